@@ -1,0 +1,109 @@
+#pragma once
+// The calendar engine: calendar kinds, the date registers through which every
+// conversion passes, the tables, and the arithmetic of each calendar.
+//
+// A caller fills sourceCalendar, srcYear, srcMonth, srcDay and targetCalendar,
+// calls convert(), and reads dayNumber, dstYear, dstMonth and dstDay.
+
+#include <cstdint>
+
+#include "engine/names.h"
+
+enum CalendarKind : int16_t {
+    GREGORIAN_STANDARD = 1, // Julian to 4 October 1582, Gregorian from 15 October 1582
+    GREGORIAN_FRANCE = 2,   // Julian to 9 December 1582, Gregorian from 20 December 1582
+    GREGORIAN_UK = 3,       // Julian to 2 September 1752, Gregorian from 14 September 1752
+    JULIAN = 4,
+    HEBREW = 5,
+    ISLAMIC = 6,
+    REPUBLICAN = 7,
+    BEYOND_LIMIT = 8, // only ever a conversion result: the day lies after the last day handled
+};
+
+inline constexpr int16_t firstCalendarKind = GREGORIAN_STANDARD;
+inline constexpr int16_t lastCalendarKind = REPUBLICAN;
+
+enum Language : int16_t { ENGLISH = 1, FRENCH = 2 };
+
+enum HebrewYearKind : int16_t { DEFICIENT = 0, REGULAR = 1, COMPLETE = 2 };
+
+// Day number 1 is 1 January 1 of the Julian calendar, a Saturday.
+inline constexpr int32_t lastDayHandled = 1826214; // 31 December 5000, Gregorian
+
+// --- The date registers: one global set, all 0 at program start. ---------------------------
+extern int16_t sourceCalendar;
+extern int16_t srcYear;
+extern int16_t srcMonth; // Hebrew: source slot 1..13
+extern int16_t srcDay;
+extern int16_t targetCalendar; // convert() may set it to BEYOND_LIMIT
+extern int16_t dstYear;
+extern int16_t dstMonth; // Hebrew: result slot 0..12; Republican: 0 outside its fourteen years
+extern int16_t dstDay;
+extern int32_t dayNumber;
+// Weekday of a double-clicked day: 1 Sunday..7 Saturday, or a décade or complementary day.
+extern int16_t clickedWeekday;
+
+// --- Registers left behind by the Hebrew arithmetic. ----------------------------------------
+extern int16_t hebrewNewYearWeekday; // position of 1 Tishri in the displayed week, 1..7
+extern int16_t hebrewYearKind;       // DEFICIENT, REGULAR or COMPLETE
+extern int16_t hebrewDayOfYear;      // day of the year of the last conversion into HEBREW
+
+// --- Application settings that the engine and the page builders read. ----------------------
+extern int16_t viewCalendar;     // the kind shown
+extern uint16_t viewYear;        // the year shown
+extern int16_t language;         // ENGLISH or FRENCH
+extern int16_t oldStyle;         // 0 New Style, 1 Old Style (GREGORIAN_UK before 1752)
+extern int16_t weekStartsSunday; // 1 Sunday first, 0 Monday first
+
+// --- Month-length tables, common-year values; leap lengths are applied locally. ------------
+extern const int16_t civilMonthLengths[12];   // Julian and Gregorian
+extern const int16_t islamicMonthLengths[12]; // Dhu'l-Hijja 30 in a leap year
+extern const int16_t hebrewMonthLengths[13];  // slots of a leap year, Tishri..Elul
+
+// Puts every register, setting and table of the engine back to its program-start value.
+void resetCalendarEngine();
+
+// --- Conversion driver. ---------------------------------------------------------------------
+void convert();
+
+// --- Julian and Gregorian arithmetic. -------------------------------------------------------
+int32_t julianDayCount(int16_t y, int16_t m, int16_t d);
+void julianDate(int32_t n);
+void gregorianDateAfterReform(int32_t n, int16_t first, int16_t reformYear);
+int16_t isLeapYear(int16_t kind, int16_t y);
+
+// --- Hebrew arithmetic. ---------------------------------------------------------------------
+extern const int32_t hebrewBlockDays[9];
+int16_t hebrewIsLeap(int16_t y);
+void hebrewNewYear(int16_t y);
+int16_t hebrewYearLength(int16_t y);
+int32_t hebrewYearStart(int16_t y);
+int16_t hebrewDaysIntoYear(int16_t y, int16_t slot, int16_t d);
+void hebrewDateOf(int32_t n);
+
+// --- Islamic arithmetic. --------------------------------------------------------------------
+extern const int16_t islamicYearLengths[30];
+int32_t islamicYearStart(int16_t y);
+int32_t islamicDayNumber(int16_t y, int16_t m, int16_t d);
+void islamicDateOf(int32_t n);
+
+// --- Republican arithmetic. -----------------------------------------------------------------
+int32_t republicanDayNumber(int16_t y, int16_t m, int16_t d);
+void republicanDateOf(int32_t n);
+
+// --- Weekday of a year's first day, as a position in the displayed week (1..7). ------------
+enum NewYearRule : int16_t { RULE_JULIAN, RULE_REFORM_YEAR, RULE_GREGORIAN, RULE_ISLAMIC, RULE_NONE };
+NewYearRule newYearRule(int16_t kind, int16_t y);
+int16_t newYearWeekday(NewYearRule rule, int16_t y);
+int16_t julianNewYearWeekday(int16_t y);
+int16_t gregorianNewYearWeekday(int16_t y);
+int16_t islamicNewYearWeekday(int16_t y);
+
+// --- Easter. --------------------------------------------------------------------------------
+struct MonthDay {
+    int16_t month;
+    int16_t day;
+};
+extern const MonthDay paschalFullMoons[19];
+// Easter Sunday of year y in GREGORIAN_STANDARD, left in dstYear, dstMonth, dstDay.
+void easterSunday(int16_t y);
