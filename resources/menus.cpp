@@ -1,0 +1,100 @@
+#include "resources/menus.h"
+
+#include <iterator>
+
+#include "engine/calendar.h"
+#include "engine/cp1252.h"
+#include "platform/resources.h"
+
+namespace {
+
+using platform::MenuItem;
+using platform::MenuItemKind;
+
+constexpr MenuItem command(const char* text, uint16_t id, bool checked = false) {
+    return {.kind = MenuItemKind::COMMAND, .text = text, .id = id, .checked = checked};
+}
+
+constexpr MenuItem separator() {
+    return {.kind = MenuItemKind::SEPARATOR};
+}
+
+template <std::size_t N> constexpr MenuItem popup(const char* text, const MenuItem (&items)[N]) {
+    return {.kind = MenuItemKind::POPUP, .text = text, .items = items, .itemCount = N};
+}
+
+constexpr bool MARKED = true;
+
+// --- English -------------------------------------------------------------------------------
+constexpr MenuItem englishFile[] = {command("&Print", COMMAND_PRINT), separator(),
+                                    command("&Language", COMMAND_LANGUAGE), separator(),
+                                    command("E&xit", COMMAND_EXIT)};
+constexpr MenuItem englishWeekStart[] = {command("&Sunday", COMMAND_WEEK_FROM_SUNDAY, MARKED),
+                                         command("&Monday", COMMAND_WEEK_FROM_MONDAY)};
+constexpr MenuItem englishStyle[] = {command("&New", COMMAND_NEW_STYLE, MARKED),
+                                     command("&Old", COMMAND_OLD_STYLE)};
+constexpr MenuItem englishOption[] = {
+    popup("&Beginning the week", englishWeekStart), popup("&Style", englishStyle), separator(),
+    command("Sa&ve option on exit", COMMAND_SAVE_OPTIONS_ON_EXIT)};
+constexpr MenuItem englishGregorian[] = {
+    command("&U.K", calendarKindCommand(GREGORIAN_UK)),
+    command("&France", calendarKindCommand(GREGORIAN_FRANCE)),
+    command("&Standard", calendarKindCommand(GREGORIAN_STANDARD), MARKED)};
+constexpr MenuItem englishType[] = {
+    popup("&Gregorian", englishGregorian),
+    command("&Julian", calendarKindCommand(JULIAN)),
+    command("&Hebrew", calendarKindCommand(HEBREW)),
+    command("&Islamic", calendarKindCommand(ISLAMIC)),
+    separator(),
+    command("&French Republicain", calendarKindCommand(REPUBLICAN))};
+constexpr MenuItem englishDate[] = {
+    command("&Year", COMMAND_YEAR), command("&Next", COMMAND_NEXT_YEAR),
+    command("Pre&ceding", COMMAND_PRECEDING_YEAR), separator(), command("&Easter", COMMAND_EASTER)};
+constexpr MenuItem englishHelp[] = {command("&Index", COMMAND_HELP_INDEX),
+                                    command("&Using Help", COMMAND_USING_HELP), separator(),
+                                    command("&About", COMMAND_ABOUT)};
+constexpr MenuItem englishBar[] = {popup("&File    ", englishFile), popup("&Option", englishOption),
+                                   popup("&Type", englishType), popup("&Date", englishDate),
+                                   popup("&Help", englishHelp)};
+
+// --- French --------------------------------------------------------------------------------
+constexpr MenuItem frenchFile[] = {command("&Imprimer", COMMAND_PRINT), separator(),
+                                   command("&Langage", COMMAND_LANGUAGE), separator(),
+                                   command("&Quitter", COMMAND_EXIT)};
+constexpr MenuItem frenchWeekStart[] = {command("&Dimanche", COMMAND_WEEK_FROM_SUNDAY, MARKED),
+                                        command("&Lundi", COMMAND_WEEK_FROM_MONDAY)};
+constexpr MenuItem frenchStyle[] = {command("&Nouveau", COMMAND_NEW_STYLE, MARKED),
+                                    command("&Ancien", COMMAND_OLD_STYLE)};
+constexpr MenuItem frenchOption[] = {
+    popup("&Commencement", frenchWeekStart), popup("&Style", frenchStyle), separator(),
+    command("Sau&vegarder options en quittant", COMMAND_SAVE_OPTIONS_ON_EXIT)};
+constexpr MenuItem frenchGregorian[] = {
+    command("&France", calendarKindCommand(GREGORIAN_FRANCE)),
+    command("&U.K", calendarKindCommand(GREGORIAN_UK)),
+    command("&Standard", calendarKindCommand(GREGORIAN_STANDARD), MARKED)};
+constexpr MenuItem frenchType[] = {popup("&Grégorien"_cp1252, frenchGregorian),
+                                   command("&Julien", calendarKindCommand(JULIAN)),
+                                   command("&Hébraïque"_cp1252, calendarKindCommand(HEBREW)),
+                                   command("&Islamique", calendarKindCommand(ISLAMIC)),
+                                   separator(),
+                                   command("&Républicain"_cp1252, calendarKindCommand(REPUBLICAN))};
+constexpr MenuItem frenchDate[] = {command("A&nnée"_cp1252, COMMAND_YEAR),
+                                   command("&Suivante", COMMAND_NEXT_YEAR),
+                                   command("&Précédente"_cp1252, COMMAND_PRECEDING_YEAR),
+                                   separator(), command("Pâ&ques"_cp1252, COMMAND_EASTER)};
+constexpr MenuItem frenchHelp[] = {command("Inde&x", COMMAND_HELP_INDEX),
+                                   command("&Comment utiliser l'Aide", COMMAND_USING_HELP),
+                                   separator(), command("A pr&opos", COMMAND_ABOUT)};
+constexpr MenuItem frenchBar[] = {popup("&Fichier", frenchFile), popup("&Option", frenchOption),
+                                  popup("&Type", frenchType), popup("&Date", frenchDate),
+                                  popup("&Aide", frenchHelp)};
+
+constexpr platform::MenuTemplate englishMenu{englishBar, std::size(englishBar)};
+constexpr platform::MenuTemplate frenchMenu{frenchBar, std::size(frenchBar)};
+
+} // namespace
+
+void registerMenus() {
+    platform::registerMenuTemplate("MENU_1", englishMenu);
+    platform::registerMenuTemplate("MENU_2", frenchMenu);
+}
