@@ -58,7 +58,7 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // The line without the '\r' of a CRLF ending.
-std::string_view content(std::string_view line) {
+std::string_view withoutCarriageReturn(std::string_view line) {
     return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
 }
 
@@ -77,7 +77,7 @@ bool sameName(std::string_view a, std::string_view b) {
 }
 
 std::optional<std::string_view> sectionName(std::string_view line) {
-    const std::string_view text = trimmed(content(line));
+    const std::string_view text = trimmed(withoutCarriageReturn(line));
     if (text.empty() || text.front() != '[') {
         return std::nullopt;
     }
@@ -90,7 +90,7 @@ struct KeyLine {
 };
 
 std::optional<KeyLine> keyLine(std::string_view line) {
-    const std::string_view text = content(line);
+    const std::string_view text = withoutCarriageReturn(line);
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos || sectionName(line)) {
         return std::nullopt;
@@ -141,7 +141,8 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
 
 // New lines follow the file's own line ending, taken from its first line.
 std::string newLine(const ProfileText& text, std::string line) {
-    if (!text.lines.empty() && content(text.lines.front()).size() != text.lines.front().size()) {
+    if (!text.lines.empty() &&
+        withoutCarriageReturn(text.lines.front()).size() != text.lines.front().size()) {
         line += '\r';
     }
     return line;
@@ -158,13 +159,14 @@ void setKey(ProfileText& text, std::string_view section, std::string_view key,
     }
     if (const auto at = findKey(text, *lines, key)) {
         std::string& line = text.lines[*at];
-        const bool crlf = content(line).size() != line.size();
+        const bool crlf = withoutCarriageReturn(line).size() != line.size();
         line = std::string(keyLine(line)->key) + "=" + std::string(value) + (crlf ? "\r" : "");
         return;
     }
     // After the section's last non-blank line, so blank separators stay before the next.
     std::size_t insertAt = lines->end;
-    while (insertAt > lines->header + 1 && trimmed(content(text.lines[insertAt - 1])).empty()) {
+    while (insertAt > lines->header + 1 &&
+           trimmed(withoutCarriageReturn(text.lines[insertAt - 1])).empty()) {
         --insertAt;
     }
     if (insertAt == text.lines.size()) {

@@ -12,11 +12,6 @@
 
 namespace {
 
-uint32_t le32At(std::span<const uint8_t> bytes, std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
-           static_cast<uint32_t>(bytes[at + 3]) << 24;
-}
-
 // The resource behind a 14-byte file header, as a .bmp file holds it.
 QByteArray bmpFile(std::span<const uint8_t> resource) {
     const uint32_t coloursUsed = le32At(resource, 32);

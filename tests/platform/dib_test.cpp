@@ -88,6 +88,10 @@ TEST(DecodeDib, RunsPastTheEdgesAreClipped) {
     EXPECT_EQ(picture->pixels, opaque(colours, {6, 6, 5, 0}));
 }
 
+std::span<const uint8_t> bytesOf(const BitmapResource& resource) {
+    return {resource.data, resource.size};
+}
+
 // The pictures the dialogs draw, with their sizes; all 4-bit with a full colour table.
 const std::map<std::string, std::pair<int, int>> catalogue = {
     {"ANNE2", {64, 64}},     {"ANNEE", {64, 64}},      {"BAS", {15, 15}},
@@ -96,23 +100,19 @@ const std::map<std::string, std::pair<int, int>> catalogue = {
     {"PAQUERET2", {94, 32}}, {"PAQUERETTE", {65, 76}}, {"SORTIE", {100, 40}},
     {"DAYGLASS", {32, 32}},  {"SABLIER", {32, 32}}};
 
-uint32_t le32At(const BitmapResource& resource, std::size_t at) {
-    return resource.data[at] | resource.data[at + 1] << 8 | resource.data[at + 2] << 16 |
-           static_cast<uint32_t>(resource.data[at + 3]) << 24;
-}
-
 TEST(BitmapResources, EveryPictureOfTheCatalogueDecodesToItsSize) {
     std::map<std::string, std::pair<int, int>> found;
     for (const BitmapResource& resource : bitmapResources()) {
         SCOPED_TRACE(resource.name);
-        const auto picture = decodeDib({resource.data, resource.size});
+        const auto picture = decodeDib(bytesOf(resource));
         ASSERT_TRUE(picture);
         found[resource.name] = {picture->width, picture->height};
-        EXPECT_EQ(le32At(resource, 8), static_cast<uint32_t>(picture->height)) << "bottom-up";
+        EXPECT_EQ(le32At(bytesOf(resource), 8), static_cast<uint32_t>(picture->height))
+            << "bottom-up";
         EXPECT_EQ(resource.data[14], 4) << "bits per pixel";
         const bool splash = std::string(resource.name) == "ECRAN";
-        EXPECT_EQ(le32At(resource, 16), splash ? 2u : 0u) << "compression";
-        EXPECT_EQ(le32At(resource, 32), splash ? 16u : 0u) << "colours used";
+        EXPECT_EQ(le32At(bytesOf(resource), 16), splash ? 2u : 0u) << "compression";
+        EXPECT_EQ(le32At(bytesOf(resource), 32), splash ? 16u : 0u) << "colours used";
         const std::size_t plainSize =
             40 + 64 + (picture->width * 4 + 31) / 32 * 4 * picture->height;
         if (splash) {
@@ -127,7 +127,7 @@ TEST(BitmapResources, EveryPictureOfTheCatalogueDecodesToItsSize) {
 TEST(BitmapResources, PicturesAreDrawnNotBlank) {
     for (const BitmapResource& resource : bitmapResources()) {
         SCOPED_TRACE(resource.name);
-        const auto picture = decodeDib({resource.data, resource.size});
+        const auto picture = decodeDib(bytesOf(resource));
         ASSERT_TRUE(picture);
         std::map<uint32_t, int> colours;
         for (const uint32_t pixel : picture->pixels) {
@@ -191,7 +191,7 @@ TEST(DecodeDibFuzz, MutatedResourcesNeverBreakTheDecoder) {
 TEST(DecodeDibFuzz, DamagedPixelBitsOfAPlainPictureStillDecode) {
     std::mt19937 random(7);
     for (const BitmapResource& resource : bitmapResources()) {
-        if (le32At(resource, 16) != 0) {
+        if (le32At(bytesOf(resource), 16) != 0) {
             continue;
         }
         SCOPED_TRACE(resource.name);

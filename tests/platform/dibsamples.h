@@ -2,6 +2,7 @@
 // Small hand-made bitmap resources with the pixels they must decode to.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ inline void appendLe16(std::vector<uint8_t>& out, uint16_t value) {
 inline void appendLe32(std::vector<uint8_t>& out, uint32_t value) {
     appendLe16(out, static_cast<uint16_t>(value));
     appendLe16(out, static_cast<uint16_t>(value >> 16));
+}
+
+inline uint32_t le32At(std::span<const uint8_t> bytes, std::size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           static_cast<uint32_t>(bytes[at + 3]) << 24;
 }
 
 struct DibFields {
