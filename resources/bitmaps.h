@@ -1,6 +1,6 @@
 #pragma once
-// The bitmap resources and icons, each a device-independent bitmap without its file header.
-// They are drawn at build time; the platform looks them up by name.
+// The bitmap resources, each a device-independent bitmap without its file header, and the
+// icons. They are drawn at build time; the platform looks them up by name.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,4 +12,8 @@ struct BitmapResource {
     std::size_t size;
 };
 
+// Every bitmap resource, the icons "DAYGLASS" and "SABLIER" included as 32 x 32 bitmaps.
 std::span<const BitmapResource> bitmapResources();
+
+// The same two icons as 32 x 32 PNG images with transparency.
+std::span<const BitmapResource> iconResources();

@@ -11,10 +11,14 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
+// The icons as resources are PNG images of the size of their bitmaps.
+constexpr int iconResourceSize = 32;
 // Icons are drawn this many times larger, then averaged down for smooth edges.
 constexpr int oversampling = 4;
 
@@ -69,19 +73,41 @@ std::string byteArray(const std::string& name, const std::vector<uint8_t>& bytes
     return text + "\n};\n\n";
 }
 
-std::string resourceSource(const std::vector<art::Picture>& pictures) {
-    std::string text = "// Drawn by tools/drawbitmaps at build time.\n"
-                       "#include \"resources/bitmaps.h\"\n\nnamespace {\n\n";
-    for (const art::Picture& picture : pictures) {
-        text += byteArray(picture.name, art::encodeDib(picture.canvas, picture.packing));
+struct NamedBytes {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+// One array per resource and a table of them, under the given function.
+std::string resourceTable(const std::string& function, const std::vector<NamedBytes>& resources,
+                          const std::string& suffix) {
+    std::string text;
+    for (const NamedBytes& resource : resources) {
+        text += byteArray(resource.name + suffix, resource.bytes);
     }
-    text += "const BitmapResource resources[] = {\n";
-    for (const art::Picture& picture : pictures) {
-        text +=
-            "    {\"" + picture.name + "\", " + picture.name + ", sizeof " + picture.name + "},\n";
+    text += "const BitmapResource " + function + "Table[] = {\n";
+    for (const NamedBytes& resource : resources) {
+        const std::string array = resource.name + suffix;
+        text += "    {\"" + resource.name + "\", " + array + ", sizeof " + array + "},\n";
     }
-    return text + "};\n\n} // namespace\n\n"
-                  "std::span<const BitmapResource> bitmapResources() { return resources; }\n";
+    return text + "};\n\n";
+}
+
+std::string resourceSource() {
+    std::vector<NamedBytes> bitmaps;
+    for (const art::Picture& picture : art::drawBitmapResources()) {
+        bitmaps.push_back({picture.name, art::encodeDib(picture.canvas, picture.packing)});
+    }
+    const std::vector<NamedBytes> icons = {
+        {"DAYGLASS", art::encodePng(smoothIcon(art::Icon::dayglass, iconResourceSize))},
+        {"SABLIER", art::encodePng(smoothIcon(art::Icon::sablier, iconResourceSize))}};
+    return "// Drawn by tools/drawbitmaps at build time.\n"
+           "#include \"resources/bitmaps.h\"\n\nnamespace {\n\n" +
+           resourceTable("bitmapResources", bitmaps, "") +
+           resourceTable("iconResources", icons, "_png") +
+           "} // namespace\n\n"
+           "std::span<const BitmapResource> bitmapResources() { return bitmapResourcesTable; }\n"
+           "std::span<const BitmapResource> iconResources() { return iconResourcesTable; }\n";
 }
 
 } // namespace
@@ -92,7 +118,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::string source = resourceSource(art::drawBitmapResources());
+        const std::string source = resourceSource();
         writeFile(argv[1], std::vector<uint8_t>(source.begin(), source.end()));
         const std::filesystem::path icons = argv[2];
         for (int i = 3; i < argc; ++i) {

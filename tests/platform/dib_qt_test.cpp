@@ -60,20 +60,34 @@ TEST(DecodeDibAgainstQt, HandMadePicturesDecodeAsQtReadsThem) {
     }
 }
 
+void expectIcon(const QImage& icon, int size) {
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.width(), size);
+    EXPECT_EQ(icon.height(), size);
+    EXPECT_EQ(qAlpha(icon.pixel(0, size - 1)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(size / 2, size * 85 / 100)), 255);
+}
+
 TEST(Icons, ThemePngFilesLoadWithTransparentCorners) {
-    for (const char* size : {"16", "32", "48", "64", "128", "256"}) {
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
         for (const char* name : {"dayglass", "dayglass-sablier"}) {
+            const std::string side = std::to_string(size);
             const std::string path =
-                std::string(ICON_FOLDER) + "/" + size + "x" + size + "/apps/" + name + ".png";
+                std::string(ICON_FOLDER) + "/" + side + "x" + side + "/apps/" + name + ".png";
             SCOPED_TRACE(path);
-            const QImage icon(QString::fromStdString(path), "PNG");
-            ASSERT_FALSE(icon.isNull());
-            EXPECT_EQ(icon.width(), std::stoi(size));
-            EXPECT_EQ(icon.height(), icon.width());
-            EXPECT_EQ(qAlpha(icon.pixel(0, icon.height() - 1)), 0);
-            EXPECT_EQ(qAlpha(icon.pixel(icon.width() / 2, icon.height() * 85 / 100)), 255);
+            expectIcon(QImage(QString::fromStdString(path), "PNG"), size);
         }
     }
+}
+
+TEST(Icons, IconResourcesArePngImages) {
+    std::vector<std::string> names;
+    for (const BitmapResource& icon : iconResources()) {
+        SCOPED_TRACE(icon.name);
+        names.push_back(icon.name);
+        expectIcon(QImage::fromData(icon.data, static_cast<int>(icon.size), "PNG"), 32);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"DAYGLASS", "SABLIER"}));
 }
 
 } // namespace
