@@ -1,0 +1,364 @@
+#include "shell/main_window.h"
+
+#include "dialogs/dialogs.h"
+#include "engine/calendar.h"
+#include "layout/yearpage.h"
+#include "platform/help.h"
+#include "platform/menu.h"
+#include "resources/help_pages.h"
+#include "resources/menus.h"
+#include "shell/painting.h"
+#include "shell/printing.h"
+#include "shell/settings.h"
+
+int16_t previousLanguage = ENGLISH;
+int16_t saveOptionsOnExit = 0;
+platform::FontHandle calendarFont = platform::NO_FONT;
+int16_t lineHeight = 0;
+int16_t linePitch = 0;
+
+platform::DialogProc yearDialogProcedure = nullptr;
+platform::DialogProc easterDialogProcedure = nullptr;
+platform::DialogProc conversionDialogProcedure = nullptr;
+
+namespace {
+
+using platform::WindowHandle;
+
+constexpr const char* WINDOW_CLASS = "DAYGLASS";
+constexpr const char* WINDOW_CAPTION = "DayGlass";
+constexpr int WINDOW_WIDTH = 640;
+constexpr int WINDOW_HEIGHT = 480;
+
+// The page font: a bold Courier design of 14 pixels, installed with the program's fonts so
+// that every machine paints the same page.
+constexpr platform::FontSpec CALENDAR_FONT{
+    .height = 14, .weight = 780, .face = "Nimbus Mono PS", .fixedPitch = true};
+
+struct YearRange {
+    int16_t lowest;
+    int16_t highest;
+};
+
+YearRange yearRangeOf(int16_t kind) {
+    switch (kind) {
+    case HEBREW:
+        return {3764, 8761};
+    case ISLAMIC:
+        return {1, 4513};
+    case REPUBLICAN:
+        return {1, 14};
+    default:
+        return {1, 5000};
+    }
+}
+
+// Before these day numbers the Hebrew and the Islamic calendar have no year: 1 Tishri 3764
+// and 1 Muharram 1 are their first days.
+constexpr int32_t FIRST_HEBREW_DAY = 987;
+constexpr int32_t FIRST_ISLAMIC_DAY = 227017;
+
+// The British Old Style page belongs to the years before 1752.
+constexpr uint16_t FIRST_NEW_STYLE_YEAR = 1752;
+constexpr int16_t NEW_STYLE_PAGE_LINES = 36;
+
+// --- Start-up. ---------------------------------------------------------------------------------
+intptr_t createMainWindow(WindowHandle window) {
+    platform::dialogBox("DEPART", window, COMMENCEMENT);
+    clearYearGrid();
+    sourceCalendar = GREGORIAN_STANDARD;
+    markerShown = 0;
+    calendarFont = platform::createFont(CALENDAR_FONT);
+
+    // The page lines follow the window's own font, not the page font.
+    const platform::DeviceContext dc = platform::getDC(window);
+    const platform::TextMetrics metrics = platform::getTextMetrics(dc);
+    lineHeight = static_cast<int16_t>(metrics.height);
+    linePitch = static_cast<int16_t>(metrics.height + metrics.externalLeading);
+    loadSettings(window);
+    previousLanguage = language;
+    platform::releaseDC(window, dc);
+
+    reloadMenu(window);
+    const int16_t year = readToday();
+    showStandardDate(year, markerMonth, markerDay);
+    return 0;
+}
+
+// --- Commands. ---------------------------------------------------------------------------------
+void chooseLanguage(WindowHandle window) {
+    platform::dialogBox("LANGUE", window, DEMANDE);
+    saveLanguage();
+    reloadMenu(window);
+    if (language != previousLanguage) {
+        repaintYearPage(window);
+        previousLanguage = language;
+    }
+}
+
+void exitProgram(WindowHandle window) {
+    if (saveOptionsOnExit == 1) {
+        saveSettings();
+    }
+    platform::postMessage(window, platform::WM_DESTROY, 0, 0);
+}
+
+platform::MenuHandle optionMenu(WindowHandle window) {
+    return platform::getSubMenu(platform::getMenu(window), OPTION_MENU_POSITION);
+}
+
+void chooseStyle(WindowHandle window, int16_t style) {
+    oldStyle = style;
+    const platform::MenuHandle options = optionMenu(window);
+    platform::checkMenuItem(options, COMMAND_OLD_STYLE, style == 1);
+    platform::checkMenuItem(options, COMMAND_NEW_STYLE, style == 0);
+    if (style == 0) {
+        layoutLines[GREGORIAN_UK] = NEW_STYLE_PAGE_LINES;
+    }
+    repaintYearPage(window);
+}
+
+void toggleSaveOptionsOnExit(WindowHandle window) {
+    saveOptionsOnExit = saveOptionsOnExit == 1 ? 0 : 1;
+    platform::checkMenuItem(optionMenu(window), COMMAND_SAVE_OPTIONS_ON_EXIT,
+                            saveOptionsOnExit == 1);
+}
+
+void chooseYear(WindowHandle window) {
+    if (yearDialogProcedure == nullptr) {
+        return;
+    }
+    platform::dialogBox("ANNEE", window, yearDialogProcedure);
+    markerShown = 0;
+    repaintYearPage(window);
+}
+
+void showNextYear(WindowHandle window) {
+    ++viewYear;
+    markerShown = 0;
+    updateScrollRange(window);
+    if (viewCalendar == REPUBLICAN && viewYear > yearRangeOf(REPUBLICAN).highest) {
+        viewYear = yearRangeOf(REPUBLICAN).highest;
+    }
+    if (yearOutOfRange(viewYear, viewCalendar)) {
+        --viewYear;
+    }
+    repaintYearPage(window);
+}
+
+void showPrecedingYear(WindowHandle window) {
+    --viewYear;
+    markerShown = 0;
+    if (viewYear == 0) {
+        viewYear = 1;
+    }
+    if (yearOutOfRange(viewYear, viewCalendar)) {
+        ++viewYear;
+    }
+    updateScrollRange(window);
+    repaintYearPage(window);
+}
+
+void showEaster(WindowHandle window) {
+    if (easterDialogProcedure != nullptr) {
+        platform::dialogBox("PAQUE", window, easterDialogProcedure);
+    }
+}
+
+void changeCalendarKind(WindowHandle window, int16_t kind) {
+    sourceCalendar = viewCalendar;
+    viewCalendar = kind;
+    targetCalendar = kind;
+    markCalendarKind(window);
+    yearForNewCalendar();
+    viewYear = static_cast<uint16_t>(dstYear);
+    markerShown = 0;
+    repaintYearPage(window);
+}
+
+// The Republican calendar always opens at its first year.
+void showRepublicanCalendar(WindowHandle window) {
+    viewCalendar = REPUBLICAN;
+    sourceCalendar = REPUBLICAN;
+    viewYear = 1;
+    markCalendarKind(window);
+    markerShown = 0;
+    repaintYearPage(window);
+}
+
+void runCommand(WindowHandle window, uintptr_t command) {
+    switch (command) {
+    case COMMAND_PRINT:
+        printYearPage();
+        return;
+    case COMMAND_LANGUAGE:
+        chooseLanguage(window);
+        return;
+    case COMMAND_EXIT:
+        exitProgram(window);
+        return;
+    case COMMAND_WEEK_FROM_SUNDAY:
+        if (weekStartsSunday == 0) {
+            startWeekOnSunday(window);
+            repaintYearPage(window);
+        }
+        return;
+    case COMMAND_WEEK_FROM_MONDAY:
+        if (weekStartsSunday == 1) {
+            startWeekOnMonday(window);
+            repaintYearPage(window);
+        }
+        return;
+    case COMMAND_NEW_STYLE:
+        chooseStyle(window, 0);
+        return;
+    case COMMAND_OLD_STYLE:
+        chooseStyle(window, 1);
+        return;
+    case COMMAND_SAVE_OPTIONS_ON_EXIT:
+        toggleSaveOptionsOnExit(window);
+        return;
+    case COMMAND_YEAR:
+        chooseYear(window);
+        return;
+    case COMMAND_NEXT_YEAR:
+        showNextYear(window);
+        return;
+    case COMMAND_PRECEDING_YEAR:
+        showPrecedingYear(window);
+        return;
+    case COMMAND_EASTER:
+        showEaster(window);
+        return;
+    case COMMAND_HELP_INDEX:
+        platform::showHelpPage(window,
+                               language == FRENCH ? FRENCH_HELP_CONTEXT : ENGLISH_HELP_CONTEXT);
+        return;
+    case COMMAND_USING_HELP:
+        platform::showUsingHelp(window);
+        return;
+    case COMMAND_ABOUT:
+        platform::dialogBox("ABOUTIR", window, APROPO);
+        return;
+    case calendarKindCommand(REPUBLICAN):
+        showRepublicanCalendar(window);
+        return;
+    default:
+        if (command > COMMAND_CALENDAR_KIND && command < calendarKindCommand(REPUBLICAN)) {
+            changeCalendarKind(window, static_cast<int16_t>(command - COMMAND_CALENDAR_KIND));
+        }
+        return;
+    }
+}
+
+// --- Double-click. -----------------------------------------------------------------------------
+// The conversion dialog asked to show the converted date: its year and kind, with the day
+// marked. The Type menu's mark follows the kind shown.
+void showConvertedDate(WindowHandle window) {
+    viewYear = static_cast<uint16_t>(dstYear);
+    viewCalendar = targetCalendar;
+    markConvertedDay(oldStyle != 0 && viewCalendar == GREGORIAN_UK &&
+                     viewYear < FIRST_NEW_STYLE_YEAR);
+    markCalendarKind(window);
+    updateScrollRange(window);
+    repaintYearPage(window);
+}
+
+void resizeClientArea(platform::Size size) {
+    clientHeight = static_cast<int16_t>((size.height / lineHeight + 1) * lineHeight);
+}
+
+} // namespace
+
+void resetShell() {
+    previousLanguage = ENGLISH;
+    saveOptionsOnExit = 0;
+    calendarFont = platform::NO_FONT;
+    lineHeight = 0;
+    linePitch = 0;
+    resetPainting();
+}
+
+int runDayGlass() {
+    platform::registerWindowClass(
+        {.name = WINDOW_CLASS, .proc = POUTPOUT, .menuName = "MENU_1", .doubleClicks = true});
+    const WindowHandle window = platform::createWindow(
+        WINDOW_CLASS, WINDOW_CAPTION, platform::WINDOW_VSCROLL | platform::WINDOW_MAXIMIZED,
+        WINDOW_WIDTH, WINDOW_HEIGHT);
+    platform::showWindow(window);
+    platform::updateWindow(window);
+    return platform::runMessageLoop();
+}
+
+intptr_t POUTPOUT(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    switch (message) {
+    case platform::WM_CREATE:
+        return createMainWindow(window);
+    case platform::WM_PAINT:
+        platform::invalidateWindow(window, true);
+        paintYearPage(window, viewYear, calendarFont);
+        return 0;
+    case platform::WM_SIZE:
+        if (lParam == 0) {
+            return 0;
+        }
+        resizeClientArea(platform::sizeFromLParam(lParam));
+        updateScrollRange(window);
+        return platform::defaultWindowProc(window, message, wParam, lParam);
+    case platform::WM_VSCROLL:
+        scrollYearPage(window, wParam, static_cast<int16_t>(lParam & 0xFFFF));
+        return 0;
+    case platform::WM_LBUTTONDBLCLK:
+        if (hitTestDay(platform::pointFromLParam(lParam), window)) {
+            showConvertedDate(window);
+        }
+        return 0;
+    case platform::WM_COMMAND:
+        runCommand(window, wParam);
+        return 0;
+    case platform::WM_DESTROY:
+        platform::postQuitMessage(0);
+        return 0;
+    default:
+        return platform::defaultWindowProc(window, message, wParam, lParam);
+    }
+}
+
+void yearForNewCalendar() {
+    const int16_t newKind = targetCalendar;
+    targetCalendar = sourceCalendar;
+    srcYear = static_cast<int16_t>(viewYear);
+    srcMonth = 1;
+    srcDay = 1;
+    convert(); // only for the day number of the shown year's first day
+    if (newKind == HEBREW && dayNumber < FIRST_HEBREW_DAY) {
+        dstYear = yearRangeOf(HEBREW).lowest;
+        return;
+    }
+    if (newKind == ISLAMIC && dayNumber < FIRST_ISLAMIC_DAY) {
+        dstYear = yearRangeOf(ISLAMIC).lowest;
+        return;
+    }
+    targetCalendar = newKind;
+    convert();
+}
+
+bool yearOutOfRange(uint16_t year, int16_t kind) {
+    const auto signedYear = static_cast<int16_t>(year);
+    const YearRange range = yearRangeOf(kind);
+    return signedYear < range.lowest || signedYear > range.highest;
+}
+
+bool hitTestDay(platform::Point point, WindowHandle owner) {
+    const std::optional<int> offset = dayDigitAt(point.x, point.y, charWidth, linePitch, scrollTop);
+    if (!offset) {
+        platform::messageBeep(platform::BEEP_STANDARD);
+        return false;
+    }
+    clickedWeekday = decodeDayAt(*offset);
+    if (conversionDialogProcedure == nullptr) {
+        return false;
+    }
+    // A missing template gives -1: no conversion to show.
+    return platform::dialogBox("conf", owner, conversionDialogProcedure) > 0;
+}

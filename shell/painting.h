@@ -1,0 +1,44 @@
+#pragma once
+// Painting the year page into the main window, and scrolling it by whole lines.
+
+#include <array>
+#include <cstdint>
+
+#include "platform/draw.h"
+#include "platform/window.h"
+
+extern int16_t scrollTop;    // the page line drawn first
+extern int16_t clientHeight; // the client height rounded up to whole lineHeights, plus one
+extern int16_t maxScroll;    // the largest scrollTop
+extern int16_t visibleLines; // page lines one paint draws
+extern int16_t charWidth;    // width of one page character, measured at every paint
+
+// What the civil or Republican page was last built with.
+struct PageCache {
+    int16_t kind = 0;
+    uint16_t year = 0;
+    int16_t weekStartsSunday = 0;
+    int16_t language = 0;
+    int16_t oldStyle = 0; // whether that paint built an Old Style page
+    friend bool operator==(const PageCache&, const PageCache&) = default;
+};
+extern PageCache pageCache;
+
+// Builds the page when it must and paints the client area; result 1.
+int paintYearPage(platform::WindowHandle window, uint16_t year, platform::FontHandle font);
+
+// Recomputes maxScroll from the page length and the client height, keeps scrollTop within
+// it, and sets the scroll bar and visibleLines.
+void updateScrollRange(platform::WindowHandle window);
+
+// The caption of the main window: the year shown.
+void setCaption(platform::WindowHandle window, uint16_t year);
+
+// WM_VSCROLL: moves scrollTop by the scroll code and repaints.
+void scrollYearPage(platform::WindowHandle window, uintptr_t code, int16_t thumbPosition);
+
+// Repaints the whole client area at once.
+void repaintYearPage(platform::WindowHandle window);
+
+// Program-start values of the painting state.
+void resetPainting();

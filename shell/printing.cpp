@@ -1,0 +1,64 @@
+#include "shell/printing.h"
+
+#include <string>
+
+#include "engine/calendar.h"
+#include "layout/yearpage.h"
+#include "platform/printer.h"
+
+namespace {
+
+// The year stands centred on four character places, its digits first.
+constexpr std::size_t YEAR_PLACES = 4;
+constexpr int YEAR_HALF_WIDTH = 2;
+constexpr int ENGLISH_HEADING_OFFSET = 9; // about half of its 17 characters
+constexpr int FRENCH_HEADING_OFFSET = 12; // about half of its 23 characters
+
+std::string yearText() {
+    std::string text = std::to_string(viewYear);
+    text.resize(YEAR_PLACES, ' ');
+    return text;
+}
+
+} // namespace
+
+void printYearPage() {
+    const std::string printer = platform::defaultPrinterName();
+    if (printer.empty()) {
+        return;
+    }
+    const platform::DeviceContext dc = platform::createPrinterContext(printer);
+    if (dc == platform::NO_CONTEXT) {
+        return;
+    }
+    const platform::TextMetrics metrics = platform::getTextMetrics(dc);
+    const int pitch = metrics.height + metrics.externalLeading;
+    const int charWidth = metrics.averageCharWidth;
+    const platform::Size sheet = platform::getPageSize(dc);
+    if (!platform::startDocument(dc, printer)) {
+        platform::deletePrinterContext(dc);
+        return;
+    }
+
+    // The page lines fill the middle of the sheet; the year stands halfway between the
+    // sheet's top and the first line, the heading one line below the year.
+    const int lines = layoutLines[viewCalendar];
+    const int top = (sheet.height - lines * pitch) / 2;
+    const int centre = sheet.width / 2;
+    platform::textOut(dc, centre - YEAR_HALF_WIDTH * charWidth, top / 2, yearText());
+    if (language == ENGLISH) {
+        platform::textOut(dc, centre - ENGLISH_HEADING_OFFSET * charWidth, top / 2 + pitch,
+                          englishPrintHeading);
+    } else {
+        platform::textOut(dc, centre - FRENCH_HEADING_OFFSET * charWidth, top / 2 + pitch,
+                          frenchPrintHeading);
+    }
+    const int left = centre - (charWidth * shownColumns) / 2;
+    for (int line = 0; line < lines; ++line) {
+        platform::textOut(dc, left, top + line * pitch, shownText(line));
+    }
+
+    platform::endPage(dc);
+    platform::endDocument(dc);
+    platform::deletePrinterContext(dc);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Printing the year page on the default printer.
+
+#include "engine/cp1252.h"
+
+// The page as the last paint built it, with the year and a heading above it, centred on one
+// sheet. Nothing happens when there is no default printer.
+void printYearPage();
+
+// The heading below the year, by language.
+inline constexpr const char* englishPrintHeading = "CALENDAR FOR YEAR";
+inline constexpr const char* frenchPrintHeading = "CALENDRIER POUR L'ANNÉE"_cp1252;

@@ -1,0 +1,16 @@
+// DayGlass, the desktop program.
+
+#include "platform/qt/run.h"
+#include "resources/dialog_templates.h"
+#include "resources/help_pages.h"
+#include "resources/menus.h"
+#include "resources/picture_registration.h"
+#include "shell/main_window.h"
+
+int main(int argc, char** argv) {
+    registerMenus();
+    registerDialogTemplates();
+    registerHelpPages();
+    registerPictures();
+    return platform::qt::runProgram(argc, argv, runDayGlass);
+}

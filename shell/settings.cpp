@@ -1,0 +1,205 @@
+#include "shell/settings.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dialogs/dialogs.h"
+#include "dialogs/hot_spot_text.h"
+#include "engine/calendar.h"
+#include "engine/cp1252.h"
+#include "layout/yearpage.h"
+#include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/menu.h"
+#include "resources/menus.h"
+#include "shell/main_window.h"
+#include "shell/settings_file.h"
+
+namespace {
+
+constexpr std::string_view SETTINGS_SECTION = "dayglass";
+// The Language command spells the section and key its own way; names match without regard
+// to case, so both reach the same line.
+constexpr std::string_view LANGUAGE_COMMAND_SECTION = "Dayglass";
+constexpr std::string_view LANGUAGE_COMMAND_KEY = "language";
+constexpr std::string_view LANGUAGE_KEY = "LANGUAGE";
+constexpr std::string_view STYLE_KEY = "style";
+constexpr std::string_view WEEK_START_KEY = "day";
+constexpr std::string_view CALENDAR_KIND_KEY = "type";
+
+constexpr std::string_view ENGLISH_SETTING = "ENGLISH";
+constexpr std::string_view FRENCH_SETTING = "FRANÇAIS"_cp1252;
+// What a missing LANGUAGE key reads as: no language, hence English.
+constexpr std::string_view NO_LANGUAGE_SETTING = "xxx";
+
+// Code-page-1252 letters in upper case: ASCII and the accented letters of the Latin-1 half,
+// so that "français" reads as "FRANÇAIS".
+unsigned char upperCase(unsigned char c) {
+    constexpr unsigned char caseDistance = 'a' - 'A';
+    constexpr unsigned char multiplicationSign = 0xF7; // no letter, sits among the small ones
+    const bool asciiSmall = c >= 'a' && c <= 'z';
+    const bool accentedSmall = c >= 0xE0 && c <= 0xFE && c != multiplicationSign;
+    return asciiSmall || accentedSmall ? static_cast<unsigned char>(c - caseDistance) : c;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (upperCase(static_cast<unsigned char>(a[i])) !=
+            upperCase(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    constexpr std::string_view blanks = " \t";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// A stored option: its value read as a whole decimal number, kept only when it is one of
+// the values from lowest to highest. Anything else (missing, empty, trailing text, out of
+// range) gives nothing, and the option takes its default.
+std::optional<int16_t> storedOption(std::string_view key, int16_t lowest, int16_t highest) {
+    const std::string stored = readSetting(SETTINGS_SECTION, key, "");
+    const std::string_view text = trimBlanks(stored);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
+        value < lowest || value > highest) {
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(value);
+}
+
+std::string_view languageSetting() {
+    return language == FRENCH ? FRENCH_SETTING : ENGLISH_SETTING;
+}
+
+platform::MenuHandle pullDown(platform::WindowHandle window, int position) {
+    return platform::getSubMenu(platform::getMenu(window), position);
+}
+
+// Of two items that exclude each other, marks the first and clears the second.
+void markOneOfTwo(platform::MenuHandle menu, uint16_t marked, uint16_t cleared) {
+    platform::checkMenuItem(menu, marked, true);
+    platform::checkMenuItem(menu, cleared, false);
+}
+
+void askLanguageOnFirstRun(platform::WindowHandle window) {
+    platform::dialogBox("LANGUE", window, DEMANDE);
+    writeSetting(SETTINGS_SECTION, LANGUAGE_KEY, languageSetting());
+    viewCalendar = GREGORIAN_STANDARD;
+    oldStyle = 0;
+    weekStartsSunday = 1;
+}
+
+void readStoredSettings(platform::WindowHandle window) {
+    const std::string storedLanguage =
+        readSetting(SETTINGS_SECTION, LANGUAGE_KEY, NO_LANGUAGE_SETTING);
+    language = equalIgnoringCase(storedLanguage, FRENCH_SETTING) ? FRENCH : ENGLISH;
+    setHotSpotTexts(language);
+    oldStyle = storedOption(STYLE_KEY, 0, 1).value_or(0);
+    if (storedOption(WEEK_START_KEY, 0, 1).value_or(1) == 0) {
+        startWeekOnMonday(window);
+    } else {
+        weekStartsSunday = 1;
+    }
+    viewCalendar = storedOption(CALENDAR_KIND_KEY, firstCalendarKind, lastCalendarKind)
+                       .value_or(GREGORIAN_STANDARD);
+}
+
+// The file is there but cannot be read: nothing is read or written, and the options keep
+// their program-start values, with the calendar kind that every other path defaults to.
+void useDefaultSettings() {
+    viewCalendar = GREGORIAN_STANDARD;
+    setHotSpotTexts(language);
+}
+
+} // namespace
+
+void loadSettings(platform::WindowHandle window) {
+    switch (settingsFileState()) {
+    case SettingsFileState::notFound:
+        askLanguageOnFirstRun(window);
+        return;
+    case SettingsFileState::found:
+        readStoredSettings(window);
+        return;
+    case SettingsFileState::unusable:
+        useDefaultSettings();
+        return;
+    }
+}
+
+void saveSettings() {
+    if (settingsFileState() != SettingsFileState::found) {
+        return;
+    }
+    writeSetting(SETTINGS_SECTION, WEEK_START_KEY, weekStartsSunday != 0 ? "1" : "0");
+    writeSetting(SETTINGS_SECTION, STYLE_KEY, oldStyle != 0 ? "1" : "0");
+    writeSetting(SETTINGS_SECTION, CALENDAR_KIND_KEY, std::to_string(viewCalendar));
+}
+
+void saveLanguage() {
+    writeSetting(LANGUAGE_COMMAND_SECTION, LANGUAGE_COMMAND_KEY, languageSetting());
+}
+
+void reloadMenu(platform::WindowHandle window) {
+    platform::destroyMenu(platform::getMenu(window));
+    platform::setMenu(window, platform::loadMenu(language == FRENCH ? "MENU_2" : "MENU_1"));
+
+    const platform::MenuHandle options = pullDown(window, OPTION_MENU_POSITION);
+    if (weekStartsSunday != 0) {
+        markOneOfTwo(options, COMMAND_WEEK_FROM_SUNDAY, COMMAND_WEEK_FROM_MONDAY);
+    } else {
+        markOneOfTwo(options, COMMAND_WEEK_FROM_MONDAY, COMMAND_WEEK_FROM_SUNDAY);
+    }
+    if (oldStyle != 0) {
+        markOneOfTwo(options, COMMAND_OLD_STYLE, COMMAND_NEW_STYLE);
+    } else {
+        markOneOfTwo(options, COMMAND_NEW_STYLE, COMMAND_OLD_STYLE);
+    }
+    // A fresh menu would show the save option cleared while Exit still saves.
+    platform::checkMenuItem(options, COMMAND_SAVE_OPTIONS_ON_EXIT, saveOptionsOnExit == 1);
+    markCalendarKind(window);
+}
+
+int startWeekOnSunday(platform::WindowHandle window) {
+    markOneOfTwo(pullDown(window, OPTION_MENU_POSITION), COMMAND_WEEK_FROM_SUNDAY,
+                 COMMAND_WEEK_FROM_MONDAY);
+    ::startWeekOnSunday();
+    return 1;
+}
+
+int startWeekOnMonday(platform::WindowHandle window) {
+    markOneOfTwo(pullDown(window, OPTION_MENU_POSITION), COMMAND_WEEK_FROM_MONDAY,
+                 COMMAND_WEEK_FROM_SUNDAY);
+    ::startWeekOnMonday();
+    return 1;
+}
+
+void markCalendarKind(platform::WindowHandle window) {
+    const platform::MenuHandle kinds = pullDown(window, TYPE_MENU_POSITION);
+    for (int16_t kind = 0; kind <= lastCalendarKind; ++kind) {
+        platform::checkMenuItem(kinds, calendarKindCommand(kind), false);
+    }
+    platform::checkMenuItem(kinds, calendarKindCommand(viewCalendar), true);
+}
+
+int16_t readToday() {
+    const platform::LocalDate today = platform::today();
+    markerMonth = static_cast<int16_t>(today.month);
+    markerDay = static_cast<int16_t>(today.day);
+    markerShown = 1;
+    return static_cast<int16_t>(today.year);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The options that survive between runs, the menu of the language, the first day of the
+// week, and today's date.
+
+#include <cstdint>
+
+#include "platform/window.h"
+
+// Reads language, style, week start and calendar kind from the settings file; on the first
+// run asks for the language and creates the file.
+void loadSettings(platform::WindowHandle window);
+
+// Writes week start, style and calendar kind when the settings file exists.
+void saveSettings();
+
+// Writes the language at once, as the Language command does.
+void saveLanguage();
+
+// Puts the menu of the language on the window, with the check marks of the options.
+void reloadMenu(platform::WindowHandle window);
+
+// Weeks begin on Sunday (on Monday): the menu marks, weekStartsSunday and the weekday
+// abbreviations of both languages. Result 1.
+int startWeekOnSunday(platform::WindowHandle window);
+int startWeekOnMonday(platform::WindowHandle window);
+
+// Moves the Type menu's mark to viewCalendar.
+void markCalendarKind(platform::WindowHandle window);
+
+// Today's year; today's month and day become the marked day.
+int16_t readToday();

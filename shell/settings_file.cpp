@@ -1,0 +1,31 @@
+#include "shell/settings_file.h"
+
+#include "platform/profile.h"
+
+namespace {
+
+// Values are read as into a buffer of 30 characters.
+constexpr std::size_t SETTING_BUFFER_SIZE = 30;
+
+} // namespace
+
+SettingsFileState settingsFileState() {
+    switch (testFileExistence(settingsPath())) {
+    case FileExistence::found:
+        return SettingsFileState::found;
+    case FileExistence::notFound:
+        return SettingsFileState::notFound;
+    case FileExistence::otherError:
+        break;
+    }
+    return SettingsFileState::unusable;
+}
+
+std::string readSetting(std::string_view section, std::string_view key,
+                        std::string_view defaultText) {
+    return readProfileString(settingsPath(), section, key, defaultText, SETTING_BUFFER_SIZE);
+}
+
+void writeSetting(std::string_view section, std::string_view key, std::string_view value) {
+    writeProfileString(settingsPath(), section, key, value);
+}
