@@ -58,8 +58,6 @@ YearRange yearRangeOf(int16_t kind) {
 constexpr int32_t FIRST_HEBREW_DAY = 987;
 constexpr int32_t FIRST_ISLAMIC_DAY = 227017;
 
-// The British Old Style page belongs to the years before 1752.
-constexpr uint16_t FIRST_NEW_STYLE_YEAR = 1752;
 constexpr int16_t NEW_STYLE_PAGE_LINES = 36;
 
 // --- Start-up. ---------------------------------------------------------------------------------
@@ -257,8 +255,7 @@ void runCommand(WindowHandle window, uintptr_t command) {
 void showConvertedDate(WindowHandle window) {
     viewYear = static_cast<uint16_t>(dstYear);
     viewCalendar = targetCalendar;
-    markConvertedDay(oldStyle != 0 && viewCalendar == GREGORIAN_UK &&
-                     viewYear < FIRST_NEW_STYLE_YEAR);
+    markConvertedDay(pageBuilderFor(viewYear) == PageBuilder::oldStyle);
     markCalendarKind(window);
     updateScrollRange(window);
     repaintYearPage(window);
@@ -276,10 +273,14 @@ void resetShell() {
     calendarFont = platform::NO_FONT;
     lineHeight = 0;
     linePitch = 0;
+    yearDialogProcedure = nullptr;
+    easterDialogProcedure = nullptr;
+    conversionDialogProcedure = nullptr;
     resetPainting();
 }
 
-int runDayGlass() {
+WindowHandle openMainWindow() {
+    // A second copy finds the class registered already and uses it as it is.
     platform::registerWindowClass(
         {.name = WINDOW_CLASS, .proc = POUTPOUT, .menuName = "MENU_1", .doubleClicks = true});
     const WindowHandle window = platform::createWindow(
@@ -287,6 +288,11 @@ int runDayGlass() {
         WINDOW_WIDTH, WINDOW_HEIGHT);
     platform::showWindow(window);
     platform::updateWindow(window);
+    return window;
+}
+
+int runDayGlass() {
+    openMainWindow();
     return platform::runMessageLoop();
 }
 

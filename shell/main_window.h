@@ -27,8 +27,11 @@ extern platform::DialogProc easterDialogProcedure;     // template "PAQUE"
 extern platform::DialogProc conversionDialogProcedure; // template "CONF"
 
 // --- The program. ------------------------------------------------------------------------------
-// Registers the window class "DAYGLASS", creates the main window, shows it and runs the
-// message loop. Result: the exit code; 1 when the main window could not be created.
+// Registers the window class "DAYGLASS", creates the main window (the start-up runs inside
+// its creation) and shows it.
+platform::WindowHandle openMainWindow();
+
+// The entry function: opens the main window and runs the message loop. Result: the exit code.
 int runDayGlass();
 
 intptr_t POUTPOUT(platform::WindowHandle window, uint32_t message, uintptr_t wParam,
