@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,13 @@ struct OutputCase {
     int exitStatus;
 };
 
-void expectOutput(const OutputCase& c) {
-    const CliRun run = runCli(c.args);
-    EXPECT_EQ(run.out, c.out) << joined(c.args);
-    EXPECT_EQ(run.err, "") << joined(c.args);
-    EXPECT_EQ(run.exitStatus, c.exitStatus) << joined(c.args);
+void expectOutputs(std::span<const OutputCase> cases) {
+    for (const OutputCase& c : cases) {
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.out, c.out) << joined(c.args);
+        EXPECT_EQ(run.err, "") << joined(c.args);
+        EXPECT_EQ(run.exitStatus, c.exitStatus) << joined(c.args);
+    }
 }
 
 TEST(DayglassCli, TheIssuesExamples) {
@@ -46,9 +49,7 @@ TEST(DayglassCli, TheIssuesExamples) {
         {{"convert", "julian", "5000", "11", "26"}, "beyond-limit\t5000\t11\t25\n", 3},
         {{"easter", "1818"}, "1818\t3\t29\n", 0},
     };
-    for (const OutputCase& c : cases) {
-        expectOutput(c);
-    }
+    expectOutputs(cases);
 }
 
 TEST(DayglassCli, ConvertPrintsTheDayInEveryKind) {
@@ -87,9 +88,7 @@ TEST(DayglassCli, ConvertPrintsTheDayInEveryKind) {
          "republican\t-\n",
          0},
     };
-    for (const OutputCase& c : cases) {
-        expectOutput(c);
-    }
+    expectOutputs(cases);
 }
 
 // One line of the output of a conversion, by the kind it starts with.
@@ -160,9 +159,7 @@ TEST(DayglassCli, DaysPastTheLastDayAreBeyondTheLimit) {
         {{"convert", "islamic", "4513", "11", "2"}, "beyond-limit\t4513\t11\t1\n", 3},
         {{"convert", "islamic", "4513", "12", "29"}, "beyond-limit\t4513\t11\t1\n", 3},
     };
-    for (const OutputCase& c : cases) {
-        expectOutput(c);
-    }
+    expectOutputs(cases);
     // The last day of each of these kinds is still converted.
     for (const Args& args : {Args{"convert", "julian", "5000", "11", "25"},
                              Args{"convert", "hebrew", "8761", "3", "29"},
@@ -192,9 +189,7 @@ TEST(DayglassCli, DaysListsEveryKindPerDayNumber) {
          "659265\t4\t1806-1-1\t1806-1-1\t1806-1-1\t1805-12-20\t5566-3-11\t1220-10-10\t-\n",
          0},
     };
-    for (const OutputCase& c : cases) {
-        expectOutput(c);
-    }
+    expectOutputs(cases);
 }
 
 TEST(DayglassCli, EasterSundays) {
@@ -204,9 +199,7 @@ TEST(DayglassCli, EasterSundays) {
         {{"easter", "2011"}, "2011\t4\t24\n", 0},
         {{"easter", "5000"}, "5000\t4\t13\n", 0},
     };
-    for (const OutputCase& c : cases) {
-        expectOutput(c);
-    }
+    expectOutputs(cases);
 }
 
 std::string usageText() {
