@@ -34,7 +34,7 @@ void expectOutputs(std::span<const OutputCase> cases) {
     }
 }
 
-TEST(DayglassCli, TheIssuesExamples) {
+TEST(DayglassCli, TheReadmeExamples) {
     const OutputCase cases[] = {
         {{"convert", "standard", "2000", "1", "1"},
          "day\t730122\tSaturday\n"
