@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/dialogdefaults.h"
+#include "platform/defaults.h"
 #include "platform/qt/qtinternal.h"
 
 namespace platform {
@@ -51,23 +51,6 @@ class FittingLineEdit : public QLineEdit {
   private:
     static constexpr int fitMargin = 2; // the frame's inner margin of a line edit
     QString lastFitting;
-};
-
-// The top-level widget of a dialog: its close button asks the dialog.
-class DialogFrame : public QWidget {
-  public:
-    explicit DialogFrame(WindowHandle owner) : window(owner) {}
-
-  protected:
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        if (platform::isWindow(window)) {
-            sendMessage(window, WM_CLOSE, 0, 0);
-        }
-    }
-
-  private:
-    WindowHandle window;
 };
 
 // Keys and mouse input of a dialog's controls go to the procedures first.
@@ -198,13 +181,8 @@ intptr_t controlProc(WindowHandle control, uint32_t message, uintptr_t wParam, i
 intptr_t dialogWindowProc(WindowHandle dialog, uint32_t message, uintptr_t wParam,
                           intptr_t lParam) {
     const WindowRecord& record = recordOf(dialog);
-    const DialogProc proc = record.dialogProc;
-    const DialogTemplate& dialogTemplate = *record.dialogTemplate;
-    const intptr_t handled = proc(dialog, message, wParam, lParam);
-    if (message == WM_INITDIALOG || handled != 0) {
-        return handled;
-    }
-    return defaultDialogMessage(dialog, dialogTemplate, message, wParam);
+    return dialogWindowMessage(dialog, record.dialogProc, *record.dialogTemplate, message, wParam,
+                               lParam);
 }
 
 QRect pixelsOf(const DialogControl& control) {
@@ -331,7 +309,7 @@ WindowHandle buildDialog(const DialogTemplate& dialogTemplate, WindowHandle owne
     const WindowHandle dialog = addWindow(std::move(record));
 
     const WindowRecord* ownerRecord = findRecord(owner);
-    auto* frame = new DialogFrame(dialog);
+    auto* frame = new Frame(dialog);
     frame->setWindowFlags(dialogFlags(dialogTemplate.style));
     frame->setWindowModality(Qt::ApplicationModal);
     frame->setWindowTitle(toQString(dialogTemplate.caption));
@@ -487,39 +465,6 @@ std::string getWindowText(WindowHandle window) {
         return fromQString(button->text());
     }
     return {};
-}
-
-void setDlgItemText(WindowHandle dialog, uint16_t id, std::string_view text) {
-    const WindowHandle control = getDlgItem(dialog, id);
-    if (control != NO_WINDOW) {
-        setWindowText(control, text);
-    }
-}
-
-std::string getDlgItemText(WindowHandle dialog, uint16_t id, std::size_t maxChars) {
-    const WindowHandle control = getDlgItem(dialog, id);
-    return control == NO_WINDOW ? std::string() : getWindowText(control).substr(0, maxChars);
-}
-
-intptr_t sendDlgItemMessage(WindowHandle dialog, uint16_t id, uint32_t message, uintptr_t wParam,
-                            intptr_t lParam) {
-    return sendMessage(getDlgItem(dialog, id), message, wParam, lParam);
-}
-
-void checkRadioButton(WindowHandle dialog, uint16_t firstId, uint16_t lastId, uint16_t checkId) {
-    for (uint16_t id = firstId; id <= lastId && id != NO_CONTROL_ID; ++id) {
-        if (getDlgItem(dialog, id) != NO_WINDOW) {
-            checkDlgButton(dialog, id, id == checkId);
-        }
-    }
-}
-
-void checkDlgButton(WindowHandle dialog, uint16_t id, bool checked) {
-    sendDlgItemMessage(dialog, id, BM_SETCHECK, checked ? 1 : 0, 0);
-}
-
-bool isDlgButtonChecked(WindowHandle dialog, uint16_t id) {
-    return sendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0) != 0;
 }
 
 } // namespace platform

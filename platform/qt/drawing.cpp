@@ -229,19 +229,10 @@ Size getTextExtent(DeviceContext context, std::string_view text) {
     return {metrics.horizontalAdvance(toQString(text)), metrics.height()};
 }
 
-void drawText(DeviceContext context, Rect& rect, std::string_view text, uint32_t flags) {
-    const Size extent = getTextExtent(context, text);
-    if ((flags & TEXT_CALC_RECT) != 0) {
-        rect.right = rect.left + extent.width;
-        rect.bottom = rect.top + extent.height;
-        return;
-    }
-    const int x =
-        (flags & TEXT_CENTER) != 0 ? rect.left + (rect.width() - extent.width) / 2 : rect.left;
-    const QRect clip(rect.left, rect.top, rect.width(), rect.height());
+void textOutClipped(DeviceContext context, int x, int y, std::string_view text, const Rect& clip) {
     draw(context, [&](QPainter& painter, const ContextRecord& record) {
-        painter.setClipRect(clip);
-        drawTextAt(painter, record, x, rect.top, text);
+        painter.setClipRect(QRect(clip.left, clip.top, clip.width(), clip.height()));
+        drawTextAt(painter, record, x, y, text);
     });
 }
 

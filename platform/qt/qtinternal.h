@@ -113,6 +113,18 @@ class ClientArea : public QWidget {
     int wheelRemainder = 0;
 };
 
+// The top-level widget of a window or dialog: its close button asks the procedure.
+class Frame : public QWidget {
+  public:
+    explicit Frame(WindowHandle owner);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    WindowHandle window;
+};
+
 // A mouse event as a message to the window.
 Message mouseMessage(WindowHandle window, uint32_t message, const QMouseEvent& event);
 

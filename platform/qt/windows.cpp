@@ -156,23 +156,6 @@ std::optional<uintptr_t> scrollCodeOfAction(int action) {
     }
 }
 
-// The frame of a top-level window: its close button asks the procedure.
-class Frame : public QWidget {
-  public:
-    explicit Frame(WindowHandle owner) : window(owner) {}
-
-  protected:
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        if (platform::isWindow(window)) {
-            sendMessage(window, WM_CLOSE, 0, 0);
-        }
-    }
-
-  private:
-    WindowHandle window;
-};
-
 // The program's scroll bar shows the position the procedure sets, nothing else.
 void connectScrollBar(QScrollBar* bar, WindowHandle window) {
     QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar, window](int action) {
@@ -314,6 +297,11 @@ void ClientArea::paintNow() {
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {
+    if (surface.devicePixelRatio() != devicePixelRatioF()) {
+        // Moved to a screen of another pixel ratio: paint afresh at the new one.
+        fitSurface();
+        invalidate(true);
+    }
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), surface);
 }
@@ -382,6 +370,15 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
         deliverInput({window, WM_KEYDOWN, *key, 0, cursor});
     } else {
         QWidget::keyPressEvent(event);
+    }
+}
+
+Frame::Frame(WindowHandle owner) : window(owner) {}
+
+void Frame::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (platform::isWindow(window)) {
+        sendMessage(window, WM_CLOSE, 0, 0);
     }
 }
 
@@ -505,19 +502,6 @@ WindowProc getWindowProc(WindowHandle window) {
 
 WindowProc setWindowProc(WindowHandle window, WindowProc proc) {
     return std::exchange(recordOf(window).proc, proc);
-}
-
-intptr_t defaultWindowProc(WindowHandle window, uint32_t message, uintptr_t, intptr_t) {
-    switch (message) {
-    case WM_CLOSE:
-        destroyWindow(window);
-        return 0;
-    case WM_PAINT:
-        endPaint(window, beginPaint(window));
-        return 0;
-    default:
-        return 0;
-    }
 }
 
 WindowHandle getParent(WindowHandle window) {

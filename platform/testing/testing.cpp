@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/dialogdefaults.h"
+#include "platform/defaults.h"
 #include "platform/helppages.h"
 #include "platform/menutree.h"
 #include "platform/names.h"
@@ -195,13 +195,8 @@ intptr_t controlProc(WindowHandle control, uint32_t message, uintptr_t wParam, i
 intptr_t dialogWindowProc(WindowHandle dialog, uint32_t message, uintptr_t wParam,
                           intptr_t lParam) {
     const Window& window = windowOf(dialog);
-    const DialogProc proc = window.dialogProc;
-    const DialogTemplate& dialogTemplate = *window.dialogTemplate;
-    const intptr_t handled = proc(dialog, message, wParam, lParam);
-    if (message == WM_INITDIALOG || handled != 0) {
-        return handled;
-    }
-    return defaultDialogMessage(dialog, dialogTemplate, message, wParam);
+    return dialogWindowMessage(dialog, window.dialogProc, *window.dialogTemplate, message, wParam,
+                               lParam);
 }
 
 WindowHandle createControl(WindowHandle dialog, const DialogControl& control) {
@@ -332,19 +327,6 @@ WindowProc getWindowProc(WindowHandle window) {
 
 WindowProc setWindowProc(WindowHandle window, WindowProc proc) {
     return std::exchange(windowOf(window).proc, proc);
-}
-
-intptr_t defaultWindowProc(WindowHandle window, uint32_t message, uintptr_t, intptr_t) {
-    switch (message) {
-    case WM_CLOSE:
-        destroyWindow(window);
-        return 0;
-    case WM_PAINT:
-        endPaint(window, beginPaint(window));
-        return 0;
-    default:
-        return 0;
-    }
 }
 
 void setWindowText(WindowHandle window, std::string_view text) {
@@ -602,37 +584,6 @@ WindowHandle getDlgItem(WindowHandle dialog, uint16_t id) {
     return NO_WINDOW;
 }
 
-void setDlgItemText(WindowHandle dialog, uint16_t id, std::string_view text) {
-    const WindowHandle control = getDlgItem(dialog, id);
-    if (control != NO_WINDOW) {
-        setWindowText(control, text);
-    }
-}
-
-std::string getDlgItemText(WindowHandle dialog, uint16_t id, std::size_t maxChars) {
-    const WindowHandle control = getDlgItem(dialog, id);
-    return control == NO_WINDOW ? std::string() : getWindowText(control).substr(0, maxChars);
-}
-
-intptr_t sendDlgItemMessage(WindowHandle dialog, uint16_t id, uint32_t message, uintptr_t wParam,
-                            intptr_t lParam) {
-    return sendMessage(getDlgItem(dialog, id), message, wParam, lParam);
-}
-
-void checkRadioButton(WindowHandle dialog, uint16_t firstId, uint16_t lastId, uint16_t checkId) {
-    for (uint16_t id = firstId; id <= lastId && id != NO_CONTROL_ID; ++id) {
-        checkDlgButton(dialog, id, id == checkId);
-    }
-}
-
-void checkDlgButton(WindowHandle dialog, uint16_t id, bool checked) {
-    sendDlgItemMessage(dialog, id, BM_SETCHECK, checked ? 1 : 0, 0);
-}
-
-bool isDlgButtonChecked(WindowHandle dialog, uint16_t id) {
-    return sendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0) != 0;
-}
-
 // --- Menus ------------------------------------------------------------------------------
 
 void setMenu(WindowHandle window, MenuHandle menu) {
@@ -707,16 +658,8 @@ Size getTextExtent(DeviceContext context, std::string_view text) {
     return {static_cast<int>(text.size()) * metrics.averageCharWidth, metrics.height};
 }
 
-void drawText(DeviceContext context, Rect& rect, std::string_view text, uint32_t flags) {
-    const Size extent = getTextExtent(context, text);
-    if ((flags & TEXT_CALC_RECT) != 0) {
-        rect.right = rect.left + extent.width;
-        rect.bottom = rect.top + extent.height;
-        return;
-    }
-    const int x =
-        (flags & TEXT_CENTER) != 0 ? rect.left + (rect.width() - extent.width) / 2 : rect.left;
-    textOut(context, x, rect.top, text);
+void textOutClipped(DeviceContext context, int x, int y, std::string_view text, const Rect&) {
+    textOut(context, x, y, text);
 }
 
 void fillRect(DeviceContext context, const Rect& rect, Color color) {
