@@ -92,7 +92,13 @@ int32_t republicanDayNumber(int16_t y, int16_t m, int16_t d);
 void republicanDateOf(int32_t n);
 
 // --- Weekday of a year's first day, as a position in the displayed week (1..7). ------------
-enum NewYearRule : int16_t { RULE_JULIAN, RULE_REFORM_YEAR, RULE_GREGORIAN, RULE_ISLAMIC, RULE_NONE };
+enum NewYearRule : int16_t {
+    RULE_JULIAN,
+    RULE_REFORM_YEAR,
+    RULE_GREGORIAN,
+    RULE_ISLAMIC,
+    RULE_NONE
+};
 NewYearRule newYearRule(int16_t kind, int16_t y);
 int16_t newYearWeekday(NewYearRule rule, int16_t y);
 int16_t julianNewYearWeekday(int16_t y);

@@ -1,7 +1,7 @@
 #pragma once
 // Texts are code-page-1252 byte strings, one byte per character, because the
 // page's column arithmetic and name centring count bytes. Sources are UTF-8;
-// CP1252_TEXT turns a UTF-8 literal into its code-page-1252 bytes at compile time.
+// the _cp1252 literal turns a UTF-8 literal into its code-page-1252 bytes at compile time.
 
 #include <array>
 #include <cstddef>
@@ -64,7 +64,6 @@ constexpr std::size_t encodedLength(std::string_view utf8) {
 template <std::size_t N> struct Text {
     std::array<char, N + 1> bytes{};
     constexpr const char* c_str() const { return bytes.data(); }
-    constexpr operator const char*() const { return bytes.data(); }
 };
 
 template <std::size_t N> consteval Text<N> encode(std::string_view utf8) {
@@ -80,6 +79,20 @@ template <std::size_t N> consteval Text<N> encode(std::string_view utf8) {
     return t;
 }
 
+// A UTF-8 string literal usable as a template argument.
+template <std::size_t N> struct Utf8Literal {
+    char chars[N]{};
+    consteval Utf8Literal(const char (&s)[N]) {
+        for (std::size_t i = 0; i < N; ++i) {
+            chars[i] = s[i];
+        }
+    }
+    constexpr std::string_view view() const { return {chars, N - 1}; }
+};
+
+// One static code-page-1252 copy per distinct literal.
+template <Utf8Literal S> inline constexpr auto encoded = encode<encodedLength(S.view())>(S.view());
+
 // Converts code-page-1252 bytes to UTF-8, for terminals and toolkits.
 std::string toUtf8(std::string_view bytes);
 
@@ -88,4 +101,7 @@ std::string fromUtf8(std::string_view utf8);
 
 } // namespace cp1252
 
-#define CP1252_TEXT(literal) (::cp1252::encode<::cp1252::encodedLength(literal)>(literal))
+// "FÉVRIER"_cp1252 is the zero-terminated code-page-1252 text of a UTF-8 literal.
+template <cp1252::Utf8Literal S> consteval const char* operator""_cp1252() {
+    return cp1252::encoded<S>.c_str();
+}

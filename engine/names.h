@@ -1,6 +1,8 @@
 #pragma once
 // The name tables, code-page-1252 byte strings shared by the whole program.
 
+#include <array>
+
 // Month names: entries 0..11 English civil months, 12..23 French civil months,
 // 24..35 Republican, 36..47 Islamic, 48..60 Hebrew slots in English, 61..73 in French,
 // 74..80 English and 81..87 French weekday abbreviations (these point into
@@ -18,7 +20,8 @@ extern const char* const monthNames[monthNameCount];
 
 // Two letters and a terminator each: English at 0..6, French at 7..13, in week order.
 inline constexpr int frenchAbbreviationOffset = 7;
-extern char weekdayAbbreviations[14][3];
+using WeekdayAbbreviationTable = std::array<std::array<char, 3>, 14>;
+extern WeekdayAbbreviationTable weekdayAbbreviations;
 
 // Weekday names: 0 ".", 1..7 English Sunday..Saturday, 8..14 French,
 // 15..24 the ten days of the Republican décade, 25..30 the six complementary days.
@@ -32,3 +35,6 @@ extern const char* const weekdayNames[weekdayNameCount];
 extern const char* const sansculotidesHeading;
 // A complementary day in the conversion dialog: day number, name, year.
 extern const char* const complementaryDayFormat;
+
+// Puts the weekday abbreviations back in their initial, Sunday-first order.
+void resetWeekdayAbbreviations();

@@ -1,0 +1,159 @@
+// The conversion driver: source date -> day number -> target date, through the registers.
+
+#include "engine/calendar.h"
+
+namespace {
+
+// The last Julian day of each Gregorian kind, and the days from its first Gregorian day
+// to 31 December of the reform year.
+struct Reform {
+    int32_t lastJulianDay;
+    int16_t daysToYearEnd;
+    int16_t year;
+};
+constexpr Reform standardReform{577737, 78, 1582}; // Thursday 4 October 1582
+constexpr Reform franceReform{577803, 12, 1582};   // 9 December 1582
+constexpr Reform britishReform{639798, 109, 1752}; // Wednesday 2 September 1752
+
+// Before 1752 the British Old Style year began on 25 March.
+constexpr int16_t lastOldStyleYear = 1751;
+constexpr int16_t oldStyleNewYearMonth = 3;
+constexpr int16_t oldStyleNewYearDay = 25;
+
+const Reform& reformOf(int16_t kind) {
+    return kind == GREGORIAN_FRANCE ? franceReform
+           : kind == GREGORIAN_UK   ? britishReform
+                                    : standardReform;
+}
+
+bool beforeOldStyleNewYear(int16_t m, int16_t d) {
+    return m < oldStyleNewYearMonth || (m == oldStyleNewYearMonth && d < oldStyleNewYearDay);
+}
+
+bool oldStyleApplies(int16_t kind, int16_t y, int16_t m, int16_t d) {
+    return kind == GREGORIAN_UK && oldStyle == 1 && y <= lastOldStyleYear &&
+           beforeOldStyleNewYear(m, d);
+}
+
+// Days by which the Gregorian calendar runs ahead of the Julian one at a Gregorian date.
+int32_t gregorianLead(int16_t y, int16_t m) {
+    int32_t lead = 10;
+    if (y > 1700 || (y == 1700 && m > 2)) {
+        const int32_t t = y - 1601;
+        lead = 10 + t / 100 - t / 400;
+    }
+    if (y % 100 == 0 && y % 400 != 0 && y >= 1700 && m > 2) {
+        ++lead;
+    }
+    return lead;
+}
+
+int32_t gregorianKindDayNumber(int16_t kind, int16_t y, int16_t m, int16_t d) {
+    // An Old Style date before 25 March lies in the calendar year after its numbered year.
+    const int16_t countedYear = oldStyleApplies(kind, y, m, d) ? static_cast<int16_t>(y + 1) : y;
+    const int32_t c = julianDayCount(countedYear, m, d);
+    if (c <= reformOf(kind).lastJulianDay) {
+        return c;
+    }
+    return c - gregorianLead(y, m);
+}
+
+int32_t sourceDayNumber() {
+    const int16_t y = srcYear;
+    const int16_t m = srcMonth;
+    const int16_t d = srcDay;
+    switch (sourceCalendar) {
+    case GREGORIAN_STANDARD:
+    case GREGORIAN_FRANCE:
+    case GREGORIAN_UK:
+        return gregorianKindDayNumber(sourceCalendar, y, m, d);
+    case JULIAN:
+        return julianDayCount(y, m, d);
+    case HEBREW: {
+        // The year start first, so that the Hebrew registers end up describing year y.
+        const int32_t start = hebrewYearStart(y);
+        return start + hebrewDaysIntoYear(y, m, d);
+    }
+    case ISLAMIC:
+        return islamicDayNumber(y, m, d);
+    case REPUBLICAN:
+        return republicanDayNumber(y, m, d);
+    default:
+        return 0;
+    }
+}
+
+// The last day handled, in the terms of the source calendar.
+void writeLastDayInSourceTerms() {
+    struct Date {
+        int16_t y, m, d;
+    };
+    Date last{};
+    switch (sourceCalendar) {
+    case JULIAN:
+        last = {5000, 11, 25};
+        break;
+    case HEBREW:
+        last = {8761, 3, 29}; // 29 Kislev, source slot numbering
+        break;
+    case ISLAMIC:
+        last = {4513, 11, 1};
+        break;
+    case REPUBLICAN: // no Republican date reaches the limit
+        return;
+    default:
+        last = {5000, 12, 31};
+        break;
+    }
+    dstYear = last.y;
+    dstMonth = last.m;
+    dstDay = last.d;
+}
+
+void writeGregorianKindDate(int16_t kind) {
+    const Reform& reform = reformOf(kind);
+    if (dayNumber > reform.lastJulianDay) {
+        gregorianDateAfterReform(dayNumber - reform.lastJulianDay, reform.daysToYearEnd,
+                                 reform.year);
+        return;
+    }
+    julianDate(dayNumber);
+    if (oldStyleApplies(kind, dstYear, dstMonth, dstDay)) {
+        --dstYear;
+    }
+}
+
+} // namespace
+
+void convert() {
+    if (sourceCalendar < firstCalendarKind || sourceCalendar > lastCalendarKind) {
+        return;
+    }
+    dayNumber = sourceDayNumber();
+    if (dayNumber > lastDayHandled) {
+        targetCalendar = BEYOND_LIMIT;
+        writeLastDayInSourceTerms();
+        return;
+    }
+    switch (targetCalendar) {
+    case GREGORIAN_STANDARD:
+    case GREGORIAN_FRANCE:
+    case GREGORIAN_UK:
+        writeGregorianKindDate(targetCalendar);
+        break;
+    case JULIAN:
+        julianDate(dayNumber);
+        break;
+    case HEBREW:
+        hebrewDateOf(dayNumber);
+        break;
+    case ISLAMIC:
+        islamicDateOf(dayNumber);
+        break;
+    case REPUBLICAN:
+        republicanDateOf(dayNumber);
+        break;
+    default: // no target: only the day number is computed
+        break;
+    }
+}

@@ -1,0 +1,72 @@
+#include "engine/names.h"
+
+#include "engine/cp1252.h"
+
+namespace {
+
+constexpr WeekdayAbbreviationTable initialAbbreviations = {{{'S', 'u', 0},
+                                                            {'M', 'o', 0},
+                                                            {'T', 'u', 0},
+                                                            {'W', 'e', 0},
+                                                            {'T', 'h', 0},
+                                                            {'F', 'r', 0},
+                                                            {'S', 'a', 0},
+                                                            {'D', 'i', 0},
+                                                            {'L', 'u', 0},
+                                                            {'M', 'a', 0},
+                                                            {'M', 'e', 0},
+                                                            {'J', 'e', 0},
+                                                            {'V', 'e', 0},
+                                                            {'S', 'a', 0}}};
+
+} // namespace
+
+WeekdayAbbreviationTable weekdayAbbreviations = initialAbbreviations;
+
+const char* const monthNames[monthNameCount] = {
+    // English civil months
+    "JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER",
+    "OCTOBER", "NOVEMBER", "DECEMBER",
+    // French civil months
+    "JANVIER", "FÉVRIER"_cp1252, "MARS", "AVRIL", "MAI", "JUIN", "JUILLET", "AOUT", "SEPTEMBRE",
+    "OCTOBRE", "NOVEMBRE", "DÉCEMBRE"_cp1252,
+    // Republican months
+    "VENDÉMIAIRE"_cp1252, "BRUMIAIRE", "FRIMAIRE", "NIVÔSE"_cp1252, "PLUVIOSE", "VENTÔSE"_cp1252,
+    "GERMINAL", "FLORÉAL"_cp1252, "PRAIRIAL", "MESSIDOR", "THERMIDOR", "FRUCTIDOR",
+    // Islamic months
+    "MUHARRAM", "SAFAR", "RABIA I", "RABIA II", "JUMÂDA I"_cp1252, "JUMÂDA II"_cp1252, "RAJAB",
+    "SHAABÂN"_cp1252, "RAMADÂN"_cp1252, "SHAWWÂL"_cp1252, "DHÛ'L-QA'DA"_cp1252,
+    "DHÛ'L-HIJJA"_cp1252,
+    // Hebrew month slots, English
+    "TISRHE", "CHESVAN", "KISLEV", "TEVET", "SHVAT", "ADAR", "VE ADAR", "NISSAN", "IYAR", "SIVAN",
+    "TAMMUZ", "AV", "ELUL",
+    // Hebrew month slots, French
+    "TICHRI", "KHECHVAN", "KISLEV", "TEVET", "CHEVAT", "ADAR I", "VE ADAR", "NISSAN", "IYAR",
+    "SIVAN", "TAMOUZ", "AV", "ELOUL",
+    // Weekday abbreviations, English then French: the strings that the week start rotates
+    weekdayAbbreviations[0].data(), weekdayAbbreviations[1].data(), weekdayAbbreviations[2].data(),
+    weekdayAbbreviations[3].data(), weekdayAbbreviations[4].data(), weekdayAbbreviations[5].data(),
+    weekdayAbbreviations[6].data(), weekdayAbbreviations[7].data(), weekdayAbbreviations[8].data(),
+    weekdayAbbreviations[9].data(), weekdayAbbreviations[10].data(),
+    weekdayAbbreviations[11].data(), weekdayAbbreviations[12].data(),
+    weekdayAbbreviations[13].data()};
+
+const char* const weekdayNames[weekdayNameCount] = {
+    ".",
+    // English
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+    // French
+    "Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi",
+    // The ten days of the décade
+    "Primidi", "Duodi", "Tridi", "Quartidi", "Quintidi", "Sextidi", "Septidi", "Octidi", "Nonodi",
+    "Décadi"_cp1252,
+    // The six complementary days
+    "de la Vertue", "du Génie"_cp1252, "du Travail", " de l'Opinion", "des Récompenses"_cp1252,
+    "de la Révolution"_cp1252};
+
+const char* const sansculotidesHeading = "SANSCULOTIDES";
+const char* const complementaryDayFormat = "SC.  %u: Jour %s  %u ";
+
+void resetWeekdayAbbreviations() {
+    weekdayAbbreviations = initialAbbreviations;
+}
