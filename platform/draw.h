@@ -47,7 +47,7 @@ struct FontSpec {
     bool fixedPitch = true; // falls back on a fixed-pitch face when the face is missing
 };
 
-FontHandle createFont(const FontSpec& spec);
+FontHandle createFont(const FontSpec& wanted);
 void deleteFont(FontHandle font);
 // Result: the font selected before.
 FontHandle selectFont(DeviceContext context, FontHandle font);

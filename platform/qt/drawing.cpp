@@ -180,14 +180,14 @@ void releaseDC(WindowHandle, DeviceContext context) {
 
 // --- Fonts and text ---------------------------------------------------------------------
 
-FontHandle createFont(const FontSpec& spec) {
-    QFont font(QString::fromLatin1(spec.face));
-    if (spec.fixedPitch) {
+FontHandle createFont(const FontSpec& wanted) {
+    QFont font(QString::fromLatin1(wanted.face));
+    if (wanted.fixedPitch) {
         font.setStyleHint(QFont::TypeWriter);
         font.setFixedPitch(true);
     }
-    font.setPixelSize(std::max(1, spec.height));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
+    font.setPixelSize(std::max(1, wanted.height));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.weight, 1, 1000)));
     const FontHandle handle{newHandle()};
     drawing().fonts[handle] = font;
     return handle;

@@ -617,9 +617,9 @@ void releaseDC(WindowHandle, DeviceContext context) {
     state().contexts.erase(context);
 }
 
-FontHandle createFont(const FontSpec& spec) {
+FontHandle createFont(const FontSpec& wanted) {
     const FontHandle font{newHandle()};
-    state().fonts[font] = spec;
+    state().fonts[font] = wanted;
     return font;
 }
 

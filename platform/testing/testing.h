@@ -4,7 +4,7 @@
 // recorded, and the test plays the user by sending messages.
 //
 // Fixed geometry: the system font is 16 pixels high with 8-pixel characters; a created
-// font is spec.height high with characters spec.height * 3 / 5 wide; every byte of a
+// font is its height high with characters 3/5 of that wide; every byte of a
 // text is one character wide. Client areas have their origin at screen (0, 0) unless
 // set otherwise. Message boxes answer IDOK unless answers were queued.
 
