@@ -1,6 +1,7 @@
 #include "platform/defaults.h"
 
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -94,6 +95,22 @@ void checkDlgButton(WindowHandle dialog, uint16_t id, bool checked) {
 
 bool isDlgButtonChecked(WindowHandle dialog, uint16_t id) {
     return sendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0) != 0;
+}
+
+FontHandle selectFont(DeviceContext context, FontHandle font) {
+    return std::exchange(contextLook(context).font, font);
+}
+
+Color setTextColor(DeviceContext context, Color color) {
+    return std::exchange(contextLook(context).textColor, color);
+}
+
+Color setBkColor(DeviceContext context, Color color) {
+    return std::exchange(contextLook(context).bkColor, color);
+}
+
+int setBkMode(DeviceContext context, int mode) {
+    return std::exchange(contextLook(context).bkMode, mode);
 }
 
 void drawText(DeviceContext context, Rect& rect, std::string_view text, uint32_t flags) {

@@ -22,6 +22,17 @@ intptr_t dialogWindowMessage(WindowHandle dialog, DialogProc proc,
                              const DialogTemplate& dialogTemplate, uint32_t message,
                              uintptr_t wParam, intptr_t lParam);
 
+// How a device context draws text, as the program sets it.
+struct ContextLook {
+    FontHandle font = NO_FONT;
+    Color textColor = rgb(0, 0, 0);
+    Color bkColor = rgb(255, 255, 255);
+    int bkMode = BACKGROUND_OPAQUE;
+};
+
+// Given by each window system: the look of a context.
+ContextLook& contextLook(DeviceContext context);
+
 // Given by each window system: textOut, clipped to a rectangle.
 void textOutClipped(DeviceContext context, int x, int y, std::string_view text, const Rect& clip);
 

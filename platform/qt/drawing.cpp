@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/defaults.h"
 #include "platform/qt/qtinternal.h"
 
 namespace platform {
@@ -32,10 +33,7 @@ void beginPendingPage(PrintJob& job) {
 struct ContextRecord {
     WindowHandle window = NO_WINDOW;
     std::shared_ptr<PrintJob> job; // a printer context
-    FontHandle font = NO_FONT;
-    Color textColor = rgb(0, 0, 0);
-    Color bkColor = rgb(255, 255, 255);
-    int bkMode = BACKGROUND_OPAQUE;
+    ContextLook look;
 };
 
 struct Drawing {
@@ -77,8 +75,8 @@ QFont printerFont() {
 }
 
 QFont fontOf(const ContextRecord& context) {
-    if (context.font != NO_FONT) {
-        return drawing().fonts.at(context.font);
+    if (context.look.font != NO_FONT) {
+        return drawing().fonts.at(context.look.font);
     }
     return context.job ? printerFont() : systemFont();
 }
@@ -126,12 +124,12 @@ void drawTextAt(QPainter& painter, const ContextRecord& context, int x, int y,
     const QString converted = toQString(text);
     const QFont font = fontOf(context);
     const QFontMetrics metrics = metricsOf(context);
-    if (context.bkMode == BACKGROUND_OPAQUE) {
+    if (context.look.bkMode == BACKGROUND_OPAQUE) {
         painter.fillRect(QRect(x, y, metrics.horizontalAdvance(converted), metrics.height()),
-                         qColor(context.bkColor));
+                         qColor(context.look.bkColor));
     }
     painter.setFont(font);
-    painter.setPen(qColor(context.textColor));
+    painter.setPen(qColor(context.look.textColor));
     painter.drawText(QPoint(x, y + metrics.ascent()), converted);
 }
 
@@ -197,25 +195,13 @@ void deleteFont(FontHandle font) {
     drawing().fonts.erase(font);
 }
 
-FontHandle selectFont(DeviceContext context, FontHandle font) {
-    return std::exchange(contextOf(context).font, font);
-}
-
 TextMetrics getTextMetrics(DeviceContext context) {
     const QFontMetrics metrics = metricsOf(contextOf(context));
     return {metrics.height(), std::max(0, metrics.leading()), metrics.averageCharWidth()};
 }
 
-Color setTextColor(DeviceContext context, Color color) {
-    return std::exchange(contextOf(context).textColor, color);
-}
-
-Color setBkColor(DeviceContext context, Color color) {
-    return std::exchange(contextOf(context).bkColor, color);
-}
-
-int setBkMode(DeviceContext context, int mode) {
-    return std::exchange(contextOf(context).bkMode, mode);
+ContextLook& contextLook(DeviceContext context) {
+    return contextOf(context).look;
 }
 
 void textOut(DeviceContext context, int x, int y, std::string_view text) {

@@ -51,10 +51,7 @@ struct Context {
     bool printer = false;
     std::string printerName;
     int document = -1; // index into printedDocuments while a document is open
-    FontHandle font = NO_FONT;
-    Color textColor = rgb(0, 0, 0);
-    Color bkColor = rgb(255, 255, 255);
-    int bkMode = BACKGROUND_OPAQUE;
+    ContextLook look;
 };
 
 // The system font of windows, in pixels.
@@ -150,10 +147,10 @@ Context printerContext(std::string_view name) {
 }
 
 TextMetrics metricsOf(const Context& context) {
-    if (context.font == NO_FONT) {
+    if (context.look.font == NO_FONT) {
         return context.printer ? state().printerMetrics : systemFontMetrics;
     }
-    const int height = state().fonts.at(context.font).height;
+    const int height = state().fonts.at(context.look.font).height;
     return {height, 0, height * fontWidthNumerator / fontWidthDenominator};
 }
 
@@ -627,30 +624,18 @@ void deleteFont(FontHandle font) {
     state().fonts.erase(font);
 }
 
-FontHandle selectFont(DeviceContext context, FontHandle font) {
-    return std::exchange(contextOf(context).font, font);
-}
-
 TextMetrics getTextMetrics(DeviceContext context) {
     return metricsOf(contextOf(context));
 }
 
-Color setTextColor(DeviceContext context, Color color) {
-    return std::exchange(contextOf(context).textColor, color);
-}
-
-Color setBkColor(DeviceContext context, Color color) {
-    return std::exchange(contextOf(context).bkColor, color);
-}
-
-int setBkMode(DeviceContext context, int mode) {
-    return std::exchange(contextOf(context).bkMode, mode);
+ContextLook& contextLook(DeviceContext context) {
+    return contextOf(context).look;
 }
 
 void textOut(DeviceContext context, int x, int y, std::string_view text) {
     const Context& drawing = contextOf(context);
-    record(drawing, {drawing.window, x, y, std::string(text), drawing.textColor, drawing.bkColor,
-                     drawing.bkMode, drawing.font});
+    record(drawing, {drawing.window, x, y, std::string(text), drawing.look.textColor,
+                     drawing.look.bkColor, drawing.look.bkMode, drawing.look.font});
 }
 
 Size getTextExtent(DeviceContext context, std::string_view text) {
