@@ -1,0 +1,211 @@
+// The settings file: what each key does at start-up, bad values, a file that cannot be
+// used, and two running copies writing it at once.
+
+#include <sys/wait.h>
+
+#include "shell_fixture.h"
+
+namespace {
+
+struct LanguageCase {
+    std::string fileText;
+    int16_t language;
+    std::string_view showCalendarTip;
+    std::string_view exitText;
+};
+
+class StoredLanguageTest : public MainWindowTest,
+                           public ::testing::WithParamInterface<LanguageCase> {};
+
+// Case does not matter, accented capitals included; any other text, or none, is English.
+TEST_P(StoredLanguageTest, SetsTheLanguageTheTooltipsAndTheMenu) {
+    const LanguageCase& c = GetParam();
+    writeSettings(c.fileText);
+    start();
+
+    EXPECT_EQ(dialogsRun(), std::vector<std::string>{"DEPART"});
+    EXPECT_EQ(language, c.language);
+    EXPECT_EQ(previousLanguage, c.language);
+    EXPECT_EQ(std::string_view(hotSpotText.showCalendar), c.showCalendarTip);
+    EXPECT_EQ(testing_::menuItemText(menu(), COMMAND_EXIT), c.exitText);
+    EXPECT_EQ(settingsText(), c.fileText); // reading writes nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguageKey, StoredLanguageTest,
+                         ::testing::Values(LanguageCase{"[dayglass]\nLANGUAGE=FRANÇAIS\n"_cp1252,
+                                                        FRENCH, "Voir calendrier", "&Quitter"},
+                                           LanguageCase{"[DayGlass]\nlanguage=français\n"_cp1252,
+                                                        FRENCH, "Voir calendrier", "&Quitter"},
+                                           LanguageCase{"[dayglass]\nLANGUAGE=English\n", ENGLISH,
+                                                        "  See calendar ", "E&xit"},
+                                           LanguageCase{"[dayglass]\nLANGUAGE=DEUTSCH\n", ENGLISH,
+                                                        "  See calendar ", "E&xit"},
+                                           LanguageCase{"[dayglass]\ntype=1\n", ENGLISH,
+                                                        "  See calendar ", "E&xit"},
+                                           LanguageCase{"", ENGLISH, "  See calendar ", "E&xit"}));
+
+struct OptionsCase {
+    std::string keys;
+    int16_t oldStyle;
+    int16_t weekStartsSunday;
+    int16_t kind;
+};
+
+class StoredOptionsTest : public MainWindowTest,
+                          public ::testing::WithParamInterface<OptionsCase> {};
+
+// A value outside the values of its option takes the option's default.
+TEST_P(StoredOptionsTest, TakeEffectAtStartUp) {
+    const OptionsCase& c = GetParam();
+    writeSettings("[dayglass]\nLANGUAGE=ENGLISH\n" + c.keys);
+    start();
+
+    EXPECT_EQ(oldStyle, c.oldStyle);
+    EXPECT_EQ(weekStartsSunday, c.weekStartsSunday);
+    EXPECT_EQ(viewCalendar, c.kind);
+    EXPECT_TRUE(marked(c.oldStyle == 1 ? COMMAND_OLD_STYLE : COMMAND_NEW_STYLE));
+    EXPECT_FALSE(marked(c.oldStyle == 1 ? COMMAND_NEW_STYLE : COMMAND_OLD_STYLE));
+    const uint16_t weekStart =
+        c.weekStartsSunday == 1 ? COMMAND_WEEK_FROM_SUNDAY : COMMAND_WEEK_FROM_MONDAY;
+    EXPECT_TRUE(marked(weekStart));
+    EXPECT_TRUE(marked(calendarKindCommand(c.kind)));
+    // The weekday rows begin with the first day of the week in both languages.
+    EXPECT_EQ(std::string_view(monthNames[englishWeekdayAbbreviations]),
+              c.weekStartsSunday == 1 ? "Su" : "Mo");
+    EXPECT_EQ(std::string_view(monthNames[frenchWeekdayAbbreviations]),
+              c.weekStartsSunday == 1 ? "Di" : "Lu");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKey, StoredOptionsTest,
+    ::testing::Values(OptionsCase{"", 0, 1, GREGORIAN_STANDARD},
+                      OptionsCase{"day=0\nstyle=1\ntype=6\n", 1, 0, ISLAMIC},
+                      OptionsCase{"DAY=1\nSTYLE=0\nTYPE=5\n", 0, 1, HEBREW},
+                      OptionsCase{"style=\nday=\ntype=\n", 0, 1, GREGORIAN_STANDARD},
+                      OptionsCase{"type= 7 \n", 0, 1, REPUBLICAN},
+                      // Out of their sets, or not numbers: the defaults.
+                      OptionsCase{"style=2\nday=7\ntype=0\n", 0, 1, GREGORIAN_STANDARD},
+                      OptionsCase{"style=-1\nday=-1\ntype=8\n", 0, 1, GREGORIAN_STANDARD},
+                      OptionsCase{"style=1x\nday=0x\ntype=5x\n", 0, 1, GREGORIAN_STANDARD},
+                      OptionsCase{"type=65541\n", 0, 1, GREGORIAN_STANDARD},
+                      OptionsCase{"style=yes\nday=Monday\ntype=HEBREW\n", 0, 1,
+                                  GREGORIAN_STANDARD}));
+
+TEST_F(MainWindowTest, AStoredHebrewCalendarOpensOnTheHebrewYearOfToday) {
+    writeSettings("[dayglass]\ntype=5\n");
+    start();
+    EXPECT_EQ(viewYear, 5755);
+    EXPECT_EQ(platform::getWindowText(window), "5755");
+    EXPECT_EQ(layoutLines[HEBREW], 45); // a leap year
+}
+
+const std::string UNUSABLE_FILE_TEXT = "[dayglass]\nLANGUAGE=FRANÇAIS\ntype=5\n"_cp1252;
+
+struct UnusableFileCase {
+    const char* name;
+    bool stopsTheSuperuser;
+    void (*spoil)(const std::filesystem::path& folder, const std::filesystem::path& file);
+    bool (*untouched)(const std::filesystem::path& file);
+};
+
+class UnusableFileTest : public MainWindowTest,
+                         public ::testing::WithParamInterface<UnusableFileCase> {};
+
+// Nothing is read, nothing is asked and nothing is written; the program runs on defaults.
+TEST_P(UnusableFileTest, LeavesTheDefaultsAndWritesNothing) {
+    const UnusableFileCase& c = GetParam();
+    if (!c.stopsTheSuperuser && ::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    }
+    writeSettings(UNUSABLE_FILE_TEXT);
+    c.spoil(settingsFolder(), settingsFile());
+    start();
+
+    EXPECT_EQ(dialogsRun(), std::vector<std::string>{"DEPART"});
+    EXPECT_EQ(language, ENGLISH);
+    EXPECT_EQ(viewCalendar, GREGORIAN_STANDARD);
+    EXPECT_EQ(std::string_view(hotSpotText.showCalendar), "  See calendar ");
+    EXPECT_EQ(std::string_view(hotSpotText.leaveDialog), " Exit...");
+    EXPECT_EQ(platform::getWindowText(window), "1995");
+
+    choose(COMMAND_WEEK_FROM_MONDAY);
+    choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
+    choose(COMMAND_EXIT);
+    EXPECT_EQ(testing_::runPostedMessages(), 0);
+    std::filesystem::permissions(settingsFolder(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    EXPECT_TRUE(c.untouched(settingsFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spoilt, UnusableFileTest,
+    ::testing::Values(
+        UnusableFileCase{"FolderInItsPlace", true,
+                         [](const std::filesystem::path&, const std::filesystem::path& file) {
+                             std::filesystem::remove(file);
+                             std::filesystem::create_directory(file);
+                         },
+                         [](const std::filesystem::path& file) {
+                             return std::filesystem::is_directory(file) &&
+                                    std::filesystem::is_empty(file);
+                         }},
+        UnusableFileCase{
+            "LinkToItself", true,
+            [](const std::filesystem::path&, const std::filesystem::path& file) {
+                std::filesystem::remove(file);
+                std::filesystem::create_symlink(file.filename(), file);
+            },
+            [](const std::filesystem::path& file) { return std::filesystem::is_symlink(file); }},
+        UnusableFileCase{"UnreadableFolder", false,
+                         [](const std::filesystem::path& folder, const std::filesystem::path&) {
+                             std::filesystem::permissions(folder, std::filesystem::perms::none);
+                         },
+                         [](const std::filesystem::path& file) {
+                             std::ifstream in(file, std::ios::binary);
+                             std::ostringstream text;
+                             text << in.rdbuf();
+                             return text.str() == UNUSABLE_FILE_TEXT;
+                         }}),
+    [](const ::testing::TestParamInfo<UnusableFileCase>& info) { return info.param.name; });
+
+TEST_F(MainWindowTest, ExitSavesNothingWhenTheFileWentAway) {
+    start();
+    std::filesystem::remove(settingsFile());
+    choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
+    choose(COMMAND_EXIT);
+    EXPECT_FALSE(std::filesystem::exists(settingsFile()));
+}
+
+// Two copies of the program: one leaves through Exit with the save option while the other
+// changes its language. Each write replaces the whole file under a lock, so no round loses
+// a key and no value comes out torn.
+TEST_F(MainWindowTest, TwoRunningCopiesWritingAtOnceLoseNothing) {
+    start();
+    oldStyle = 1;
+    weekStartsSunday = 0;
+    viewCalendar = REPUBLICAN;
+    language = FRENCH;
+    constexpr int rounds = 40;
+    for (int round = 0; round < rounds; ++round) {
+        writeSettings("[dayglass]\nLANGUAGE=ENGLISH\n");
+        const pid_t otherCopy = ::fork();
+        ASSERT_GE(otherCopy, 0);
+        if (otherCopy == 0) {
+            saveSettings();
+            ::_exit(0);
+        }
+        saveLanguage();
+        int status = 0;
+        ASSERT_EQ(::waitpid(otherCopy, &status, 0), otherCopy);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        EXPECT_EQ(readSetting("dayglass", "LANGUAGE", ""), "FRANÇAIS"_cp1252) << round;
+        EXPECT_EQ(readSetting("dayglass", "day", ""), "0") << round;
+        EXPECT_EQ(readSetting("dayglass", "style", ""), "1") << round;
+        EXPECT_EQ(readSetting("dayglass", "type", ""), "7") << round;
+        const std::string text = settingsText();
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << round;
+    }
+}
+
+} // namespace
