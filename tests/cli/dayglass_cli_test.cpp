@@ -210,8 +210,10 @@ std::string usageText() {
 
 TEST(DayglassCli, UsageListsEveryCommand) {
     const std::string usage = usageText();
-    for (const char* command : {"  convert [--old-style] KIND YEAR MONTH DAY\n",
-                                "  days FIRST LAST\n", "  easter YEAR\n"}) {
+    for (const char* command :
+         {"  convert [--old-style] KIND YEAR MONTH DAY\n", "  days FIRST LAST\n", "  easter YEAR\n",
+          "  page [--monday] [--french] [--old-style] [--mark SLOT DAY | "
+          "--no-mark]\n"}) {
         EXPECT_NE(usage.find(command), std::string::npos) << command;
     }
 }
@@ -277,7 +279,13 @@ TEST(DayglassCli, NoArgumentVectorCrashesIt) {
         "convert",
         "days",
         "easter",
+        "page",
         "--old-style",
+        "--monday",
+        "--french",
+        "--mark",
+        "--no-mark",
+        "--color=always",
         "--help",
         "standard",
         "france",
