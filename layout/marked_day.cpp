@@ -46,21 +46,12 @@ bool found(int line, int column, CellText text) {
     return true;
 }
 
-bool locateOnRepublicanPage(int slot, CellText text) {
-    if (slot == complementarySlot) {
-        for (int n = 1; n <= mostComplementaryDays; ++n) {
-            if (found(complementaryLine, complementaryCellColumn(n), text)) {
-                return true;
-            }
-        }
-        return false;
-    }
-    const int band = (slot - 1) / republicanBlocks;
-    const int k = (slot - 1) % republicanBlocks;
-    const int firstLine = republicanBandLines * band + firstDayRowOffset;
-    for (int line = firstLine; line < firstLine + decadeRows; ++line) {
-        for (int q = 1; q <= daysPerDecade; ++q) {
-            if (found(line, decadeCellColumn(k, q), text)) {
+// Searches the cells of one block: `rows` lines from firstLine, `cells` cells each.
+template <typename CellColumn>
+bool locateInBlock(int firstLine, int rows, int cells, CellColumn tensColumn, CellText text) {
+    for (int line = firstLine; line < firstLine + rows; ++line) {
+        for (int p = 1; p <= cells; ++p) {
+            if (found(line, tensColumn(p), text)) {
                 return true;
             }
         }
@@ -68,18 +59,24 @@ bool locateOnRepublicanPage(int slot, CellText text) {
     return false;
 }
 
+bool locateOnRepublicanPage(int slot, CellText text) {
+    if (slot == complementarySlot) {
+        return locateInBlock(complementaryLine, 1, mostComplementaryDays, complementaryCellColumn,
+                             text);
+    }
+    const int band = (slot - 1) / republicanBlocks;
+    const int k = (slot - 1) % republicanBlocks;
+    return locateInBlock(
+        republicanBandLines * band + firstDayRowOffset, decadeRows, daysPerDecade,
+        [k](int q) { return decadeCellColumn(k, q); }, text);
+}
+
 bool locateOnWeekPage(int slot, CellText text) {
     const int band = (slot - 1) / weekBlocks;
     const int k = slot == loneMonthSlot ? loneMonthBlock : (slot - 1) % weekBlocks;
-    const int firstLine = weekBandLines * band + firstDayRowOffset;
-    for (int line = firstLine; line < firstLine + weekRows; ++line) {
-        for (int p = 1; p <= daysPerWeek; ++p) {
-            if (found(line, weekCellColumn(k, p), text)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return locateInBlock(
+        weekBandLines * band + firstDayRowOffset, weekRows, daysPerWeek,
+        [k](int p) { return weekCellColumn(k, p); }, text);
 }
 
 } // namespace
