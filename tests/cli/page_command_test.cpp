@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -30,8 +31,14 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+// Runs the program with its clock at a local time. A sanitized build must let libfaketime
+// be preloaded ahead of its runtime.
 CliRun runAt(const char* localTime, const Args& args, bool onTerminal = false) {
-    return runCli(args, CliStart{{"faketime", localTime}, onTerminal});
+    const char* asanOptions = std::getenv("ASAN_OPTIONS");
+    const std::string options =
+        "ASAN_OPTIONS=" + std::string(asanOptions != nullptr ? asanOptions : "") +
+        ":verify_asan_link_order=0";
+    return runCli(args, CliStart{{"env", options, "faketime", localTime}, onTerminal});
 }
 
 // The page as the desktop program builds it, trimmed, in UTF-8.
