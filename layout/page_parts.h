@@ -13,7 +13,6 @@ inline constexpr int republicanBandLines = 6; // three décades
 inline constexpr int headingRole = 2;         // roles count from 1, the blank line
 inline constexpr int weekdayRowRole = 3;
 inline constexpr int firstDayRowRole = 4;
-inline constexpr int headingOffset = headingRole - 1; // heading's line within its band
 inline constexpr int firstDayRowOffset = firstDayRowRole - 1;
 inline constexpr int weekRows = weekBandLines - firstDayRowOffset;
 inline constexpr int decadeRows = republicanBandLines - firstDayRowOffset;
@@ -29,12 +28,12 @@ inline constexpr int weekBlockWidth = 24;
 inline constexpr int republicanBlocks = 2;
 inline constexpr int daysPerDecade = 10;
 inline constexpr int republicanBlockWidth = 32;
-inline constexpr int republicanMonths = 12;
 inline constexpr int complementaryBand = 6;
 inline constexpr int complementarySlot = 13;
 inline constexpr int complementaryDays = 5; // 6 in a leap year
 inline constexpr int mostComplementaryDays = 6;
-inline constexpr int complementaryLine = complementaryBand * republicanBandLines + 3;
+inline constexpr int complementaryLine =
+    complementaryBand * republicanBandLines + firstDayRowOffset;
 inline constexpr int firstComplementaryTensColumn = 27;
 
 // Tens column of position p (1..7) of block k of a seven-day band.
