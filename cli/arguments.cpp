@@ -37,6 +37,11 @@ constexpr int32_t adarTwo = 7;
 constexpr int32_t heshvan = 2;
 constexpr int32_t kislev = 3;
 
+// The Old Style year 1751 began on 25 March and ended on 31 December: 1752 began on 1 January.
+bool beforeOldStyle1751(int32_t y, int32_t m, int32_t d) {
+    return y == lastOldStyleYear && (m < 3 || (m == 3 && d < 25));
+}
+
 int32_t monthsInYear(int16_t kind) {
     return kind == HEBREW || kind == REPUBLICAN ? 13 : 12;
 }
@@ -179,7 +184,9 @@ bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
         d > monthLength(kind, y, m, oldStyle)) {
         return false;
     }
-    return !inReformGap(kind, y, m, d) && !(kind == REPUBLICAN && afterLastRepublicanDay(y, m, d));
+    return !inReformGap(kind, y, m, d) &&
+           !(kind == REPUBLICAN && afterLastRepublicanDay(y, m, d)) &&
+           !(oldStyle && kind == GREGORIAN_UK && beforeOldStyle1751(y, m, d));
 }
 
 SourceDate parseSourceDate(Arguments kindYearMonthDay, bool oldStyle) {

@@ -98,7 +98,8 @@ TEST_F(ArgumentsTest, DatesThatExist) {
         {GREGORIAN_UK, 1700, 2, 29, false},
         {JULIAN, 1700, 2, 29, false},
         {JULIAN, 5000, 12, 31, false},     // beyond the last day handled, yet a date
-        {GREGORIAN_UK, 1751, 2, 29, true}, // Old Style 1751: February of 1752
+        {GREGORIAN_UK, 1747, 2, 29, true}, // Old Style 1747: February of 1748
+        {GREGORIAN_UK, 1751, 3, 25, true}, // the first day of the Old Style year 1751
         {HEBREW, 3764, 1, 1, false},
         {HEBREW, 8761, 13, 29, false},
         {HEBREW, 5756, 2, 30, false}, // complete year: Heshvan has 30 days
@@ -140,6 +141,8 @@ TEST_F(ArgumentsTest, DatesThatDoNotExist) {
         {GREGORIAN_UK, 1800, 2, 29, false},
         {GREGORIAN_UK, 1751, 2, 29, false}, // New Style 1751 is common
         {GREGORIAN_UK, 1750, 2, 29, true},  // Old Style 1750: February of 1751
+        {GREGORIAN_UK, 1751, 2, 28, true},  // Old Style 1751 began on 25 March
+        {GREGORIAN_UK, 1751, 3, 24, true},
         {GREGORIAN_UK, 1752, 9, 3, true},
         {JULIAN, 1701, 2, 29, false},
         {HEBREW, 3763, 1, 1, false},
@@ -243,7 +246,7 @@ TEST_F(ArgumentsTest, SourceDatesAreCheckedWhole) {
     for (const auto& args : refused) {
         EXPECT_THROW(parseSourceDate(args, false), UsageError) << args[0] << ' ' << args[1];
     }
-    const std::string_view oldStyleLeapDay[] = {"uk", "1751", "2", "29"};
+    const std::string_view oldStyleLeapDay[] = {"uk", "1747", "2", "29"};
     EXPECT_NO_THROW(parseSourceDate(oldStyleLeapDay, true));
 }
 
