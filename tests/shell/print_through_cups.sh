@@ -1,0 +1,149 @@
+#!/bin/sh
+# Prints year pages through a CUPS daemon of the test's own, listening on a loopback port,
+# whose default queue keeps the PDF it receives; the text of each PDF must be the page.
+# Usage: print_through_cups.sh PRINT_PAGE_PROGRAM PPD_FILE
+set -eu
+
+print_page=$1
+ppd=$2
+skipped=77
+
+cupsd=/usr/sbin/cupsd
+for tool in "$cupsd" lpadmin lpstat pdftotext; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "print_through_cups: $tool is not installed"
+        exit $skipped
+    fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/dayglass-print.XXXXXX")
+cupsd_pid=""
+finish() {
+    if [ -n "$cupsd_pid" ]; then
+        kill "$cupsd_pid" 2>/dev/null || true
+        wait "$cupsd_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT INT TERM
+
+chmod 755 "$work"
+mkdir -p "$work/etc" "$work/spool" "$work/cache" "$work/state" "$work/log" "$work/out" \
+    "$work/tmp" "$work/home"
+# Filters run as another user: they need to write their temporary files.
+chmod 1777 "$work/tmp" "$work/out"
+cat >"$work/etc/cups-files.conf" <<CONF
+ServerRoot $work/etc
+RequestRoot $work/spool
+CacheDir $work/cache
+StateDir $work/state
+TempDir $work/tmp
+ErrorLog $work/log/error_log
+AccessLog $work/log/access_log
+PageLog $work/log/page_log
+FileDevice Yes
+CONF
+
+# A free port: cupsd ends at once when it cannot listen on the one tried.
+start_cupsd() {
+    port=$1
+    cat >"$work/etc/cupsd.conf" <<CONF
+Listen 127.0.0.1:$port
+LogLevel warn
+WebInterface No
+Browsing No
+DefaultAuthType None
+<Location />
+Order allow,deny
+Allow localhost
+</Location>
+<Policy default>
+<Limit All>
+Order deny,allow
+</Limit>
+</Policy>
+CONF
+    "$cupsd" -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" \
+        >"$work/log/cupsd.out" 2>&1 &
+    cupsd_pid=$!
+    tries=0
+    while [ $tries -lt 50 ]; do
+        if ! kill -0 "$cupsd_pid" 2>/dev/null; then
+            wait "$cupsd_pid" 2>/dev/null || true
+            cupsd_pid=""
+            return 1
+        fi
+        if CUPS_SERVER=127.0.0.1:$port lpstat -r >/dev/null 2>&1; then
+            return 0
+        fi
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    return 1
+}
+
+port=""
+attempt=0
+while [ $attempt -lt 20 ]; do
+    candidate=$((20000 + ($$ * 7 + attempt * 1543) % 40000))
+    if start_cupsd "$candidate"; then
+        port=$candidate
+        break
+    fi
+    attempt=$((attempt + 1))
+done
+if [ -z "$port" ]; then
+    echo "print_through_cups: no CUPS daemon could be started"
+    cat "$work/log/cupsd.out" "$work/log/error_log" 2>/dev/null || true
+    exit 1
+fi
+
+export CUPS_SERVER=127.0.0.1:$port
+export HOME="$work/home"
+export QT_QPA_PLATFORM=offscreen
+lpadmin -p DayGlassPDF -v "file://$work/out/page.pdf" -P "$ppd" -E 2>/dev/null
+lpadmin -d DayGlassPDF
+
+# The words of each line in order, whatever the spacing and the page breaks.
+words() {
+    tr -d '\f' | tr -s ' \t' ' ' | sed 's/^ //; s/ $//' | grep -v '^$' || true
+}
+
+failures=0
+print_and_check() {
+    kind=$1
+    year=$2
+    language=$3
+    rm -f "$work/out/page.pdf"
+    "$print_page" "$kind" "$year" "$language" | iconv -f CP1252 -t UTF-8 | words \
+        >"$work/expected.txt"
+    tries=0
+    while [ $tries -lt 100 ]; do
+        if [ -s "$work/out/page.pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ]; then
+            break
+        fi
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    if [ ! -s "$work/out/page.pdf" ]; then
+        echo "FAIL kind $kind year $year: nothing printed"
+        tail -20 "$work/log/error_log" 2>/dev/null || true
+        failures=$((failures + 1))
+        return
+    fi
+    pages=$(pdfinfo "$work/out/page.pdf" | sed -n 's/^Pages: *//p')
+    pdftotext -layout "$work/out/page.pdf" - | words >"$work/printed.txt"
+    if [ "$pages" != 1 ] || ! cmp -s "$work/expected.txt" "$work/printed.txt"; then
+        echo "FAIL kind $kind year $year language $language: $pages page(s)"
+        diff "$work/expected.txt" "$work/printed.txt" || true
+        failures=$((failures + 1))
+    else
+        echo "ok kind $kind year $year language $language"
+    fi
+}
+
+print_and_check 1 1995 1 # a standard year in English
+print_and_check 5 5755 2 # a Hebrew leap year, French accents in its heading
+print_and_check 7 14 1   # the short last Republican year
+
+[ $failures -eq 0 ]
