@@ -16,14 +16,14 @@ const char* const englishBody =
     "Republican calendar. It converts any day of the page into the other calendars, gives the "
     "date of Easter, prints the page, and speaks English or French.\n\n"
 
-    "STARTING DAYGLASS\n\n"
+    "Starting DayGlass\n\n"
     "A picture of an hourglass shows for five seconds while DayGlass starts; it goes away by "
     "itself and cannot be dismissed sooner. The very first time, DayGlass then asks which "
     "language you prefer (see Language below). The main window opens on the year of today in "
     "the calendar you last saved, with today highlighted in yellow. The window's title is the "
     "year shown. The highlight goes when you choose another year or another calendar.\n\n"
 
-    "THE YEAR PAGE\n\n"
+    "The year page\n\n"
     "The page shows the months in bands of three, side by side. Each month has its name above "
     "a row of two-letter weekday names (Su Mo Tu We Th Fr Sa), then one row of day numbers per "
     "week. The weeks begin on Sunday or on Monday, as chosen in the Option menu.\n\n"
@@ -47,7 +47,7 @@ const char* const englishBody =
     "September 1792 to 31 December 1805) in the Republican calendar. The last day DayGlass "
     "knows is 31 December 5000 of the Gregorian calendar.\n\n"
 
-    "CONVERTING A DAY\n\n"
+    "Converting a day\n\n"
     "Double-click a day number on the page. (A double-click anywhere else only beeps.) The "
     "conversion window shows the day at the top, with its weekday. Click one of the seven "
     "calendar buttons: the same day in that calendar shows at once in the line below, and you "
@@ -64,7 +64,7 @@ const char* const englishBody =
     "instead of the conversion window a message names the last day DayGlass knows, in the "
     "calendar of the page (for instance 25 NOVEMBER 5000 in the Julian calendar).\n\n"
 
-    "FILE MENU\n\n"
+    "File menu\n\n"
     "Print prints the year page shown on the default printer: the year at the top, a heading "
     "below it, and the whole page, all its lines, in the middle of the sheet. When the system "
     "has no default printer, nothing is printed.\n\n"
@@ -77,21 +77,21 @@ const char* const englishBody =
     "the week, the style and the calendar shown, so that DayGlass starts with them next time. "
     "Closing the main window in any other way saves nothing.\n\n"
 
-    "OPTION MENU\n\n"
+    "Option menu\n\n"
     "Beginning the week: Sunday or Monday, the first day of every week on the page.\n\n"
     "Style: New or Old. Old shows years of the U.K calendar before 1752 from 25 March to 24 "
     "March; it changes nothing in the other calendars.\n\n"
     "Save option on exit: when it is checked, Exit saves the beginning of the week, the style "
     "and the calendar. Choosing it again clears it. It is cleared at every start.\n\n"
 
-    "TYPE MENU\n\n"
+    "Type menu\n\n"
     "Chooses the calendar of the page. Gregorian leads to the three dates of the reform: U.K "
     "(Britain, September 1752), France (December 1582) and Standard (October 1582). Then "
     "Julian, Hebrew, Islamic and French Republicain. The page shows the year of the new "
     "calendar that contains the first day of the year shown before; the Republican calendar "
     "always opens at its year 1. The check mark shows the calendar in use.\n\n"
 
-    "DATE MENU\n\n"
+    "Date menu\n\n"
     "Year asks for the year to show. Type it and press OK or Enter. A year beyond the "
     "calendar's range gives a message (MAXIMUM or MINIMUN) and the nearest year of the range "
     "is shown. When the text holds anything but digits, the field is cleared for you to type "
@@ -107,11 +107,11 @@ const char* const englishBody =
     "nineteen dates that holds for 1900 to 2199; outside those years the date can differ from "
     "the full Gregorian reckoning.\n\n"
 
-    "HELP MENU\n\n"
+    "Help menu\n\n"
     "Index opens this page, in the language of the interface. Using Help explains the help "
     "window. About shows the name and version of DayGlass; OK or Enter closes it.\n\n"
 
-    "THE SETTINGS FILE\n\n"
+    "The settings file\n\n"
     "DayGlass keeps its options in dayglass.ini, in the folder dayglass of your configuration "
     "folder ($XDG_CONFIG_HOME, usually ~/.config). It holds the language (LANGUAGE), the first "
     "day of the week (day: 1 Sunday, 0 Monday), the style (style: 0 New, 1 Old) and the "
@@ -128,7 +128,7 @@ const char* const frenchBody =
     "le calendrier républicain. Il convertit tout jour de la page dans les autres calendriers, "
     "donne la date de Pâques, imprime la page, et parle français ou anglais.\n\n"
 
-    "AU DÉMARRAGE\n\n"
+    "Au démarrage\n\n"
     "L'image d'un sablier s'affiche pendant cinq secondes au démarrage ; elle disparaît "
     "d'elle-même et ne peut pas être fermée plus tôt. La toute première fois, DayGlass demande "
     "ensuite la langue que vous préférez (voir Langage plus bas). La fenêtre principale s'ouvre "
@@ -137,7 +137,7 @@ const char* const frenchBody =
     "vous "
     "choisissez une autre année ou un autre calendrier.\n\n"
 
-    "LA PAGE DE L'ANNÉE\n\n"
+    "La page de l'année\n\n"
     "La page montre les mois par bandes de trois, côte à côte. Chaque mois a son nom au-dessus "
     "d'une ligne de jours de la semaine en deux lettres (Di Lu Ma Me Je Ve Sa), puis une ligne "
     "de numéros par semaine. Les semaines commencent le dimanche ou le lundi, au choix dans le "
@@ -161,7 +161,7 @@ const char* const frenchBody =
     "(du 22 septembre 1792 au 31 décembre 1805) dans le calendrier républicain. Le dernier jour "
     "que DayGlass connaît est le 31 décembre 5000 du calendrier grégorien.\n\n"
 
-    "CONVERTIR UN JOUR\n\n"
+    "Convertir un jour\n\n"
     "Double-cliquez sur un numéro de jour de la page. (Un double-clic ailleurs ne fait qu'un "
     "bip.) La fenêtre de conversion montre le jour en haut, avec son jour de la semaine. "
     "Cliquez sur l'un des sept boutons de calendrier : le même jour dans ce calendrier "
@@ -181,7 +181,7 @@ const char* const frenchBody =
     "DayGlass connaît, dans le calendrier de la page (par exemple le 25 NOVEMBRE 5000 dans le "
     "calendrier julien).\n\n"
 
-    "MENU FICHIER\n\n"
+    "Menu Fichier\n\n"
     "Imprimer imprime la page de l'année affichée sur l'imprimante par défaut : l'année en "
     "haut, un titre au-dessous, et toute la page, toutes ses lignes, au milieu de la feuille. "
     "Quand le système n'a pas d'imprimante par défaut, rien n'est imprimé.\n\n"
@@ -196,7 +196,7 @@ const char* const frenchBody =
     "DayGlass démarre avec eux la fois suivante. Fermer la fenêtre principale autrement "
     "n'enregistre rien.\n\n"
 
-    "MENU OPTION\n\n"
+    "Menu Option\n\n"
     "Commencement : Dimanche ou Lundi, le premier jour de chaque semaine de la page.\n\n"
     "Style : Nouveau ou Ancien. Ancien montre les années du calendrier U.K avant 1752 du 25 "
     "mars au 24 mars ; il ne change rien aux autres calendriers.\n\n"
@@ -204,14 +204,14 @@ const char* const frenchBody =
     "commencement de la semaine, le style et le calendrier. La choisir de nouveau la décoche. "
     "Elle est décochée à chaque démarrage.\n\n"
 
-    "MENU TYPE\n\n"
+    "Menu Type\n\n"
     "Choisit le calendrier de la page. Grégorien mène aux trois dates de la réforme : France "
     "(décembre 1582), U.K (Grande-Bretagne, septembre 1752) et Standard (octobre 1582). "
     "Ensuite Julien, Hébraïque, Islamique et Républicain. La page montre l'année du nouveau "
     "calendrier qui contient le premier jour de l'année affichée auparavant ; le calendrier "
     "républicain s'ouvre toujours sur son an 1. La coche montre le calendrier en usage.\n\n"
 
-    "MENU DATE\n\n"
+    "Menu Date\n\n"
     "Année demande l'année à afficher. Tapez-la et appuyez sur OK ou Entrée. Une année hors "
     "des limites du calendrier donne un message (MAXIMUM ou MINIMUN) et l'année la plus proche "
     "dans les limites est affichée. Quand le texte contient autre chose que des chiffres, le "
@@ -229,12 +229,12 @@ const char* const frenchBody =
     "table de dix-neuf dates valable de 1900 à 2199 ; hors de ces années, la date peut différer "
     "du comput grégorien complet.\n\n"
 
-    "MENU AIDE\n\n"
+    "Menu Aide\n\n"
     "Index ouvre cette page, dans la langue de l'interface. Comment utiliser l'Aide explique la "
     "fenêtre d'aide. A propos montre le nom et la version de DayGlass ; OK ou Entrée la "
     "ferme.\n\n"
 
-    "LE FICHIER DES RÉGLAGES\n\n"
+    "Le fichier des réglages\n\n"
     "DayGlass garde ses options dans dayglass.ini, dans le dossier dayglass de votre dossier "
     "de configuration ($XDG_CONFIG_HOME, d'habitude ~/.config). Il contient la langue "
     "(LANGUAGE), le premier jour de la semaine (day : 1 dimanche, 0 lundi), le style (style : "
@@ -246,7 +246,7 @@ const char* const frenchBody =
 const char* const usingHelpTitle = "Using Help / Comment utiliser l'Aide";
 
 const char* const usingHelpBody =
-    "USING HELP\n\n"
+    "Using Help\n\n"
     "The help opens in a window of its own beside DayGlass. You may keep it open while you "
     "work in the calendar, move it, make it larger or smaller, and close it with its close "
     "button at any time; DayGlass goes on running.\n\n"
@@ -255,7 +255,7 @@ const char* const usingHelpBody =
     "In DayGlass, Help > Index opens the page on DayGlass in the language of the interface, "
     "and Help > Using Help opens this page. To read the page in the other language, change the "
     "language with File > Language, then choose Help > Index again.\n\n"
-    "COMMENT UTILISER L'AIDE\n\n"
+    "Comment utiliser l'Aide\n\n"
     "L'aide s'ouvre dans une fenêtre à part, à côté de DayGlass. Vous pouvez la garder ouverte "
     "pendant que vous travaillez dans le calendrier, la déplacer, l'agrandir ou la réduire, et "
     "la fermer à tout moment avec son bouton de fermeture ; DayGlass continue de "
