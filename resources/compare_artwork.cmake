@@ -1,0 +1,20 @@
+# Draws the artwork afresh and compares every file with the committed one.
+file(REMOVE_RECURSE ${FRESH})
+string(REPLACE " " ";" sizes "${SIZES}")
+execute_process(COMMAND ${DRAW} ${FRESH}/bitmaps.cpp ${FRESH}/icons ${sizes}
+                RESULT_VARIABLE drawn)
+if(NOT drawn EQUAL 0)
+    message(FATAL_ERROR "drawing the artwork failed")
+endif()
+file(GLOB_RECURSE fresh_files RELATIVE ${FRESH} ${FRESH}/*)
+file(GLOB_RECURSE committed_files RELATIVE ${COMMITTED} ${COMMITTED}/*)
+if(NOT fresh_files STREQUAL committed_files)
+    message(FATAL_ERROR "artwork files differ: drawn [${fresh_files}] committed [${committed_files}]")
+endif()
+foreach(name IN LISTS fresh_files)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FRESH}/${name} ${COMMITTED}/${name}
+                    RESULT_VARIABLE different)
+    if(different)
+        message(FATAL_ERROR "${name} is out of date: build the artwork target and commit it")
+    endif()
+endforeach()
