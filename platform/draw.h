@@ -41,13 +41,13 @@ void releaseDC(WindowHandle window, DeviceContext context);
 
 // --- Fonts ------------------------------------------------------------------------------
 struct FontSpec {
-    int height = 0;         // character cell height in pixels (ascent plus descent)
+    int height = 0;         // pixel size (em height); the cell getTextMetrics reports is taller
     int weight = 400;       // 100 thin .. 400 normal .. 700 bold .. 900 black
     const char* face = "";  // face name, matched without regard to case
     bool fixedPitch = true; // falls back on a fixed-pitch face when the face is missing
 };
 
-FontHandle createFont(const FontSpec& spec);
+FontHandle createFont(const FontSpec& wanted);
 void deleteFont(FontHandle font);
 // Result: the font selected before.
 FontHandle selectFont(DeviceContext context, FontHandle font);

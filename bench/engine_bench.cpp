@@ -1,0 +1,86 @@
+// Timings of the calendar engine at the top of its range, where the walks are longest:
+// every Gregorian result walks up from its reform year, every Hebrew one through a
+// 500-year block.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "cli/arguments.h"
+#include "cli/results.h"
+#include "engine/calendar.h"
+
+namespace {
+
+struct Date {
+    int16_t year;
+    int16_t month;
+    int16_t day;
+};
+
+// The last day of each kind's range, in its source numbering.
+Date lastDayOf(int16_t kind) {
+    switch (kind) {
+    case JULIAN:
+        return {5000, 11, 25};
+    case HEBREW:
+        return {8761, 3, 29};
+    case ISLAMIC:
+        return {4513, 11, 1};
+    case REPUBLICAN:
+        return {14, 4, 10};
+    default:
+        return {5000, 12, 31};
+    }
+}
+
+void convertLastDay(benchmark::State& state, int16_t source, int16_t target) {
+    resetCalendarEngine();
+    const Date last = lastDayOf(source);
+    for (auto _ : state) {
+        sourceCalendar = source;
+        srcYear = last.year;
+        srcMonth = last.month;
+        srcDay = last.day;
+        targetCalendar = target;
+        convert();
+        benchmark::DoNotOptimize(dstDay);
+    }
+}
+
+// The seven result dates of one day number, as the days command prints them: once over
+// the whole range in steps, once at the last day.
+void datesOfDaySweep(benchmark::State& state) {
+    resetCalendarEngine();
+    constexpr int32_t stride = 7919; // a prime, so the sweep meets every kind of year
+    int32_t n = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(datesOfDay(n));
+        n = n + stride > lastDayHandled ? n + stride - lastDayHandled : n + stride;
+    }
+}
+
+void datesOfLastDay(benchmark::State& state) {
+    resetCalendarEngine();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(datesOfDay(lastDayHandled));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int16_t source = firstCalendarKind; source <= lastCalendarKind; ++source) {
+        for (int16_t target = firstCalendarKind; target <= lastCalendarKind; ++target) {
+            const std::string name =
+                "convert/" + std::string(kindName(source)) + "->" + std::string(kindName(target));
+            benchmark::RegisterBenchmark(name.c_str(), convertLastDay, source, target);
+        }
+    }
+    benchmark::RegisterBenchmark("days/sweep", datesOfDaySweep);
+    benchmark::RegisterBenchmark("days/last-day", datesOfLastDay);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The Qt widgets behind windows, for tests of the Qt window system.
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/window.h"
+
+namespace platform::qt {
+
+// The top-level widget of a window or dialog, or the widget of a control.
+QWidget* widgetOf(WindowHandle window);
+// The widget that shows a window's client area (null for a control).
+QWidget* clientWidgetOf(WindowHandle window);
+// What the client area shows, at the device-pixel ratio of its screen.
+QImage clientPixels(WindowHandle window);
+
+} // namespace platform::qt

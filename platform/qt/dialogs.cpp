@@ -1,0 +1,470 @@
+// Modal dialogs from templates, their controls, and window texts.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/defaults.h"
+#include "platform/qt/qtinternal.h"
+
+namespace platform {
+
+namespace qtimpl {
+
+namespace {
+
+constexpr int dialogFontPixels = 12; // the system font of dialogs
+constexpr int pixelsPerInch = 96;    // converts a template's point size
+constexpr int pointsPerInch = 72;
+
+// A radio button that only the program checks.
+class ProgramRadioButton : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    void nextCheckState() override {}
+};
+
+// An edit that takes only what fits its width.
+class FittingLineEdit : public QLineEdit {
+  public:
+    explicit FittingLineEdit(QWidget* parent) : QLineEdit(parent) {
+        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+            const int room = contentsRect().width() - textMargins().left() - textMargins().right() -
+                             2 * fitMargin;
+            if (fontMetrics().horizontalAdvance(text) > room) {
+                setText(lastFitting);
+                setModified(true);
+            } else {
+                lastFitting = text;
+            }
+        });
+    }
+
+  private:
+    static constexpr int fitMargin = 2; // the frame's inner margin of a line edit
+    QString lastFitting;
+};
+
+// Keys and mouse input of a dialog's controls go to the procedures first.
+class ControlFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+ControlFilter& controlFilter() {
+    static ControlFilter instance;
+    return instance;
+}
+
+std::optional<uint32_t> mouseMessageOf(const QEvent& event) {
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (mouse.button() == Qt::LeftButton) {
+            return WM_LBUTTONDOWN;
+        }
+        return mouse.button() == Qt::RightButton ? std::optional(WM_RBUTTONDOWN) : std::nullopt;
+    case QEvent::MouseButtonRelease:
+        if (mouse.button() == Qt::LeftButton) {
+            return WM_LBUTTONUP;
+        }
+        return mouse.button() == Qt::RightButton ? std::optional(WM_RBUTTONUP) : std::nullopt;
+    case QEvent::MouseMove:
+        return WM_MOUSEMOVE;
+    default:
+        return std::nullopt;
+    }
+}
+
+WindowHandle dialogOf(WindowHandle window) {
+    const WindowRecord* record = findRecord(window);
+    if (record == nullptr) {
+        return NO_WINDOW;
+    }
+    return record->kind == WindowKind::CONTROL ? record->parent : window;
+}
+
+// Enter on a push button presses that button; elsewhere the dialog decides.
+bool handleDialogKey(WindowHandle window, const QKeyEvent& key) {
+    const WindowHandle dialog = dialogOf(window);
+    if (dialog == NO_WINDOW) {
+        return false;
+    }
+    if (key.key() == Qt::Key_Escape) {
+        sendMessage(dialog, WM_KEYDOWN, KEY_ESCAPE, 0);
+        return true;
+    }
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) {
+        return false;
+    }
+    const WindowRecord* record = findRecord(window);
+    if (record != nullptr && record->control != nullptr &&
+        record->control->kind == ControlKind::PUSH_BUTTON) {
+        sendMessage(dialog, WM_COMMAND, record->control->id, static_cast<intptr_t>(window));
+    } else {
+        sendMessage(dialog, WM_KEYDOWN, KEY_RETURN, 0);
+    }
+    return true;
+}
+
+bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
+    const WindowHandle window = handleOfWidget(static_cast<QWidget*>(watched));
+    if (window == NO_WINDOW) {
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        return handleDialogKey(window, static_cast<const QKeyEvent&>(*event));
+    }
+    const WindowRecord* record = findRecord(window);
+    if (record == nullptr || record->kind != WindowKind::CONTROL) {
+        return false;
+    }
+    const std::optional<uint32_t> message = mouseMessageOf(*event);
+    if (!message) {
+        return false;
+    }
+    const Message input = mouseMessage(window, *message, static_cast<const QMouseEvent&>(*event));
+    if (peekLoopActive()) {
+        deliverInput(input);
+        return true;
+    }
+    recordOf(window).letWidgetHandle = false;
+    dispatchMessage(input);
+    const WindowRecord* after = findRecord(window);
+    return after == nullptr || !after->letWidgetHandle;
+}
+
+intptr_t controlProc(WindowHandle control, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    WindowRecord& record = recordOf(control);
+    auto* edit = dynamic_cast<QLineEdit*>(record.frame);
+    auto* button = dynamic_cast<QAbstractButton*>(record.frame);
+    switch (message) {
+    case EM_GETMODIFY:
+        return edit != nullptr && edit->isModified() ? 1 : 0;
+    case EM_SETMODIFY:
+        if (edit != nullptr) {
+            edit->setModified(wParam != 0);
+        }
+        return 0;
+    case BM_GETCHECK:
+        return button != nullptr && button->isChecked() ? 1 : 0;
+    case BM_SETCHECK:
+        if (button != nullptr) {
+            button->setCheckable(true);
+            button->setChecked(wParam != 0);
+        }
+        return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        record.letWidgetHandle = true;
+        return 0;
+    default:
+        return defaultWindowProc(control, message, wParam, lParam);
+    }
+}
+
+intptr_t dialogWindowProc(WindowHandle dialog, uint32_t message, uintptr_t wParam,
+                          intptr_t lParam) {
+    const WindowRecord& record = recordOf(dialog);
+    return dialogWindowMessage(dialog, record.dialogProc, *record.dialogTemplate, message, wParam,
+                               lParam);
+}
+
+QRect pixelsOf(const DialogControl& control) {
+    return {control.x * PIXELS_PER_DIALOG_UNIT, control.y * PIXELS_PER_DIALOG_UNIT,
+            control.width * PIXELS_PER_DIALOG_UNIT, control.height * PIXELS_PER_DIALOG_UNIT};
+}
+
+void sendCommandOnClick(QAbstractButton* button, WindowHandle dialog, WindowHandle control,
+                        uint16_t id) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [dialog, control, id] {
+        sendMessage(dialog, WM_COMMAND, id, static_cast<intptr_t>(control));
+    });
+}
+
+QWidget* makeControlWidget(const DialogControl& control, QWidget* parent) {
+    const QString text = toQString(control.text);
+    const Qt::Alignment alignment = (control.style & CONTROL_CENTERED) != 0
+                                        ? Qt::AlignHCenter | Qt::AlignVCenter
+                                        : Qt::AlignLeft | Qt::AlignVCenter;
+    switch (control.kind) {
+    case ControlKind::EDIT: {
+        QLineEdit* edit = (control.style & CONTROL_NO_AUTO_SCROLL) != 0
+                              ? new FittingLineEdit(parent)
+                              : new QLineEdit(parent);
+        edit->setText(text);
+        edit->setFrame((control.style & CONTROL_BORDER) != 0);
+        edit->setAlignment(alignment);
+        return edit;
+    }
+    case ControlKind::STATIC_TEXT: {
+        auto* label = new QLabel(text, parent);
+        label->setAlignment(
+            ((control.style & CONTROL_CENTERED) != 0 ? Qt::AlignHCenter : Qt::AlignLeft) |
+            Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::RADIO_BUTTON: {
+        auto* radio = new ProgramRadioButton(text, parent);
+        radio->setAutoExclusive(false);
+        return radio;
+    }
+    case ControlKind::PUSH_BUTTON:
+    case ControlKind::DEFAULT_BUTTON: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == ControlKind::DEFAULT_BUTTON);
+        return button;
+    }
+    case ControlKind::BLACK_FRAME: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        frame->setPalette(palette);
+        return frame;
+    }
+    case ControlKind::ICON: {
+        auto* icon = new QLabel(parent);
+        if (const auto image = findIconResource(control.text)) {
+            QPixmap pixmap;
+            pixmap.loadFromData(image->data(), static_cast<uint>(image->size()));
+            icon->setPixmap(pixmap);
+        }
+        icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return icon;
+    }
+    }
+    return new QWidget(parent);
+}
+
+// Statics let clicks through to the dialog, as their pictures lie beneath.
+bool isTransparentForMouse(ControlKind kind) {
+    return kind == ControlKind::STATIC_TEXT || kind == ControlKind::BLACK_FRAME ||
+           kind == ControlKind::ICON;
+}
+
+WindowHandle createControl(WindowHandle dialog, const DialogControl& control, ClientArea* area) {
+    WindowRecord record;
+    record.kind = WindowKind::CONTROL;
+    record.proc = controlProc;
+    record.parent = dialog;
+    record.control = &control;
+    const WindowHandle handle = addWindow(std::move(record));
+    QWidget* widget = makeControlWidget(control, area);
+    widget->setGeometry(pixelsOf(control));
+    widget->setFocusPolicy((control.style & CONTROL_TAB_STOP) != 0 ? Qt::StrongFocus
+                           : control.kind == ControlKind::EDIT     ? Qt::ClickFocus
+                                                                   : Qt::NoFocus);
+    if (isTransparentForMouse(control.kind)) {
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    widget->installEventFilter(&controlFilter());
+    widget->setMouseTracking(true);
+    if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
+        sendCommandOnClick(button, dialog, handle, control.id);
+    }
+    recordOf(handle).frame = widget;
+    rememberWidget(widget, handle);
+    return handle;
+}
+
+Qt::WindowFlags dialogFlags(uint32_t style) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if ((style & DIALOG_CAPTION) != 0) {
+        flags |= Qt::WindowTitleHint;
+    } else {
+        flags |= Qt::FramelessWindowHint;
+    }
+    if ((style & DIALOG_SYSTEM_MENU) != 0) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    return flags;
+}
+
+WindowHandle buildDialog(const DialogTemplate& dialogTemplate, WindowHandle owner,
+                         DialogProc proc) {
+    WindowRecord record;
+    record.kind = WindowKind::DIALOG;
+    record.proc = dialogWindowProc;
+    record.parent = owner;
+    record.dialogProc = proc;
+    record.dialogTemplate = &dialogTemplate;
+    const WindowHandle dialog = addWindow(std::move(record));
+
+    const WindowRecord* ownerRecord = findRecord(owner);
+    auto* frame = new Frame(dialog);
+    frame->setWindowFlags(dialogFlags(dialogTemplate.style));
+    frame->setWindowModality(Qt::ApplicationModal);
+    frame->setWindowTitle(toQString(dialogTemplate.caption));
+    frame->setFont(dialogFont(dialogTemplate));
+    const QSize size(dialogTemplate.width * PIXELS_PER_DIALOG_UNIT,
+                     dialogTemplate.height * PIXELS_PER_DIALOG_UNIT);
+    if ((dialogTemplate.style & DIALOG_SIZING_BORDER) != 0) {
+        frame->resize(size);
+    } else {
+        frame->setFixedSize(size);
+    }
+    const QPoint offset(dialogTemplate.x * PIXELS_PER_DIALOG_UNIT,
+                        dialogTemplate.y * PIXELS_PER_DIALOG_UNIT);
+    const QWidget* ownerArea = ownerRecord == nullptr ? nullptr
+                               : ownerRecord->client != nullptr
+                                   ? static_cast<QWidget*>(ownerRecord->client)
+                                   : ownerRecord->frame;
+    frame->move(ownerArea != nullptr ? ownerArea->mapToGlobal(offset) : offset);
+
+    auto* area = new ClientArea(dialog, frame->palette().color(QPalette::Window), frame);
+    area->setGeometry(0, 0, size.width(), size.height());
+    area->setFocusPolicy(Qt::ClickFocus);
+    area->installEventFilter(&controlFilter());
+    area->fitSurface();
+    WindowRecord& built = recordOf(dialog);
+    built.frame = frame;
+    built.client = area;
+    rememberWidget(frame, dialog);
+    for (std::size_t i = 0; i < dialogTemplate.controlCount; ++i) {
+        const WindowHandle control = createControl(dialog, dialogTemplate.controls[i], area);
+        recordOf(dialog).controls.push_back(control);
+    }
+    return dialog;
+}
+
+// The client area follows a resizable dialog's frame.
+class FollowFrame : public QObject {
+  public:
+    FollowFrame(QWidget* frame, QWidget* area) : QObject(frame), client(area) {
+        frame->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            client->resize(static_cast<QWidget*>(watched)->size());
+        }
+        return false;
+    }
+
+  private:
+    QWidget* client;
+};
+
+} // namespace
+
+QFont systemFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(14);
+    return font;
+}
+
+QFont dialogFont(const DialogTemplate& dialogTemplate) {
+    if (dialogTemplate.fontFace == nullptr) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(dialogFontPixels);
+        return font;
+    }
+    QFont font(toQString(dialogTemplate.fontFace));
+    font.setPixelSize(dialogTemplate.fontPointSize * pixelsPerInch / pointsPerInch);
+    return font;
+}
+
+} // namespace qtimpl
+
+using namespace qtimpl;
+
+intptr_t dialogBox(const char* templateName, WindowHandle owner, DialogProc proc) {
+    const DialogTemplate* dialogTemplate = findDialogTemplate(templateName);
+    if (dialogTemplate == nullptr) {
+        return -1;
+    }
+    const WindowHandle dialog = buildDialog(*dialogTemplate, owner, proc);
+    WindowRecord& record = recordOf(dialog);
+    if ((dialogTemplate->style & DIALOG_SIZING_BORDER) != 0) {
+        new FollowFrame(record.frame, record.client);
+    }
+    const WindowHandle firstTabStop = getDlgItem(dialog, firstTabStopOf(*dialogTemplate));
+    const intptr_t focusWanted =
+        sendMessage(dialog, WM_INITDIALOG, static_cast<uintptr_t>(firstTabStop), 0);
+    if (!recordOf(dialog).ended) {
+        QEventLoop loop;
+        recordOf(dialog).loop = &loop;
+        recordOf(dialog).frame->show();
+        if (focusWanted != 0 && firstTabStop != NO_WINDOW) {
+            setFocus(firstTabStop);
+        }
+        loop.exec();
+    }
+    const intptr_t result = recordOf(dialog).result;
+    destroyWindow(dialog);
+    return result;
+}
+
+void endDialog(WindowHandle dialog, intptr_t result) {
+    WindowRecord& record = recordOf(dialog);
+    record.ended = true;
+    record.result = result;
+    if (record.loop != nullptr) {
+        record.loop->exit();
+    }
+}
+
+WindowHandle getDlgItem(WindowHandle dialog, uint16_t id) {
+    const WindowRecord* record = findRecord(dialog);
+    if (record == nullptr || id == NO_CONTROL_ID) {
+        return NO_WINDOW;
+    }
+    for (const WindowHandle control : record->controls) {
+        if (recordOf(control).control->id == id) {
+            return control;
+        }
+    }
+    return NO_WINDOW;
+}
+
+void setWindowText(WindowHandle window, std::string_view text) {
+    const WindowRecord& record = recordOf(window);
+    const QString converted = toQString(text);
+    if (record.kind != WindowKind::CONTROL) {
+        record.frame->setWindowTitle(converted);
+    } else if (auto* edit = dynamic_cast<QLineEdit*>(record.frame)) {
+        edit->setText(converted);
+    } else if (auto* label = dynamic_cast<QLabel*>(record.frame)) {
+        label->setText(converted);
+    } else if (auto* button = dynamic_cast<QAbstractButton*>(record.frame)) {
+        button->setText(converted);
+    }
+}
+
+std::string getWindowText(WindowHandle window) {
+    const WindowRecord& record = recordOf(window);
+    if (record.kind != WindowKind::CONTROL) {
+        return fromQString(record.frame->windowTitle());
+    }
+    if (const auto* edit = dynamic_cast<const QLineEdit*>(record.frame)) {
+        return fromQString(edit->text());
+    }
+    if (const auto* label = dynamic_cast<const QLabel*>(record.frame)) {
+        return fromQString(label->text());
+    }
+    if (const auto* button = dynamic_cast<const QAbstractButton*>(record.frame)) {
+        return fromQString(button->text());
+    }
+    return {};
+}
+
+} // namespace platform

@@ -1,0 +1,357 @@
+// Device contexts on client areas and printers: fonts, text, rectangles, pictures, pixels.
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/defaults.h"
+#include "platform/qt/qtinternal.h"
+
+namespace platform {
+
+namespace qtimpl {
+
+namespace {
+
+constexpr int printerDotsPerInch = 300;
+constexpr int printerFontPoints = 10;
+
+struct PrintJob {
+    std::unique_ptr<QPrinter> printer;
+    QPainter painter;
+    bool pageEnded = false; // the next drawing goes on a new page
+};
+
+// A page is only begun once something goes on it, so ending the last one leaves no blank.
+void beginPendingPage(PrintJob& job) {
+    if (job.pageEnded) {
+        job.printer->newPage();
+        job.pageEnded = false;
+    }
+}
+
+struct ContextRecord {
+    WindowHandle window = NO_WINDOW;
+    std::shared_ptr<PrintJob> job; // a printer context
+    ContextLook look;
+};
+
+struct Drawing {
+    uint32_t lastHandle = 0;
+    std::map<DeviceContext, ContextRecord> contexts;
+    std::map<FontHandle, QFont> fonts;
+    std::map<SavedPixels, std::pair<Rect, QImage>> saved;
+};
+
+Drawing& drawing() {
+    static Drawing instance;
+    return instance;
+}
+
+uint32_t newHandle() {
+    return ++drawing().lastHandle;
+}
+
+ContextRecord& contextOf(DeviceContext context) {
+    const auto found = drawing().contexts.find(context);
+    if (found == drawing().contexts.end()) {
+        throw std::logic_error("no such device context");
+    }
+    return found->second;
+}
+
+DeviceContext newContext(ContextRecord record) {
+    const DeviceContext handle{newHandle()};
+    drawing().contexts[handle] = std::move(record);
+    return handle;
+}
+
+QFont printerFont() {
+    QFont font(QStringLiteral("Courier"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSize(printerFontPoints);
+    return font;
+}
+
+QFont fontOf(const ContextRecord& context) {
+    if (context.look.font != NO_FONT) {
+        return drawing().fonts.at(context.look.font);
+    }
+    return context.job ? printerFont() : systemFont();
+}
+
+QFontMetrics metricsOf(const ContextRecord& context) {
+    if (context.job) {
+        return {fontOf(context), context.job->printer.get()};
+    }
+    return QFontMetrics(fontOf(context));
+}
+
+QColor qColor(Color color) {
+    return {color.red, color.green, color.blue};
+}
+
+ClientArea* areaOf(const ContextRecord& context) {
+    const WindowRecord* record = findRecord(context.window);
+    return record == nullptr ? nullptr : record->client;
+}
+
+// Runs one drawing step on the context's surface or printer page. Drawing outside
+// painting shows at once.
+template <typename Step> void draw(DeviceContext handle, Step step) {
+    ContextRecord& context = contextOf(handle);
+    if (context.job) {
+        if (context.job->painter.isActive()) {
+            beginPendingPage(*context.job);
+            step(context.job->painter, context);
+        }
+        return;
+    }
+    ClientArea* area = areaOf(context);
+    if (area == nullptr) {
+        return;
+    }
+    {
+        QPainter painter(&area->surface);
+        step(painter, context);
+    }
+    area->update();
+}
+
+void drawTextAt(QPainter& painter, const ContextRecord& context, int x, int y,
+                std::string_view text) {
+    const QString converted = toQString(text);
+    const QFont font = fontOf(context);
+    const QFontMetrics metrics = metricsOf(context);
+    if (context.look.bkMode == BACKGROUND_OPAQUE) {
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(converted), metrics.height()),
+                         qColor(context.look.bkColor));
+    }
+    painter.setFont(font);
+    painter.setPen(qColor(context.look.textColor));
+    painter.drawText(QPoint(x, y + metrics.ascent()), converted);
+}
+
+} // namespace
+
+} // namespace qtimpl
+
+using namespace qtimpl;
+
+// --- Window contexts --------------------------------------------------------------------
+
+DeviceContext beginPaint(WindowHandle window) {
+    ClientArea* area = recordOf(window).client;
+    if (area != nullptr) {
+        area->fitSurface();
+        if (area->erase) {
+            area->surface.fill(area->background);
+            area->erase = false;
+        }
+    }
+    ContextRecord context;
+    context.window = window;
+    return newContext(std::move(context));
+}
+
+void endPaint(WindowHandle window, DeviceContext context) {
+    drawing().contexts.erase(context);
+    if (ClientArea* area = recordOf(window).client) {
+        area->needsPaint = false;
+        if (area->isVisible()) {
+            area->repaint();
+        }
+    }
+}
+
+DeviceContext getDC(WindowHandle window) {
+    recordOf(window);
+    ContextRecord context;
+    context.window = window;
+    return newContext(std::move(context));
+}
+
+void releaseDC(WindowHandle, DeviceContext context) {
+    drawing().contexts.erase(context);
+}
+
+// --- Fonts and text ---------------------------------------------------------------------
+
+FontHandle createFont(const FontSpec& wanted) {
+    QFont font(QString::fromLatin1(wanted.face));
+    if (wanted.fixedPitch) {
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    }
+    font.setPixelSize(std::max(1, wanted.height));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.weight, 1, 1000)));
+    const FontHandle handle{newHandle()};
+    drawing().fonts[handle] = font;
+    return handle;
+}
+
+void deleteFont(FontHandle font) {
+    drawing().fonts.erase(font);
+}
+
+TextMetrics getTextMetrics(DeviceContext context) {
+    const QFontMetrics metrics = metricsOf(contextOf(context));
+    return {metrics.height(), std::max(0, metrics.leading()), metrics.averageCharWidth()};
+}
+
+ContextLook& contextLook(DeviceContext context) {
+    return contextOf(context).look;
+}
+
+void textOut(DeviceContext context, int x, int y, std::string_view text) {
+    draw(context, [&](QPainter& painter, const ContextRecord& record) {
+        drawTextAt(painter, record, x, y, text);
+    });
+}
+
+Size getTextExtent(DeviceContext context, std::string_view text) {
+    const QFontMetrics metrics = metricsOf(contextOf(context));
+    return {metrics.horizontalAdvance(toQString(text)), metrics.height()};
+}
+
+void textOutClipped(DeviceContext context, int x, int y, std::string_view text, const Rect& clip) {
+    draw(context, [&](QPainter& painter, const ContextRecord& record) {
+        painter.setClipRect(QRect(clip.left, clip.top, clip.width(), clip.height()));
+        drawTextAt(painter, record, x, y, text);
+    });
+}
+
+// --- Shapes, pictures, pixels -----------------------------------------------------------
+
+void fillRect(DeviceContext context, const Rect& rect, Color color) {
+    draw(context, [&](QPainter& painter, const ContextRecord&) {
+        painter.fillRect(QRect(rect.left, rect.top, rect.width(), rect.height()), qColor(color));
+    });
+}
+
+void frameRect(DeviceContext context, const Rect& rect, Color color) {
+    const QColor edge = qColor(color);
+    draw(context, [&](QPainter& painter, const ContextRecord&) {
+        painter.fillRect(QRect(rect.left, rect.top, rect.width(), 1), edge);
+        painter.fillRect(QRect(rect.left, rect.bottom - 1, rect.width(), 1), edge);
+        painter.fillRect(QRect(rect.left, rect.top, 1, rect.height()), edge);
+        painter.fillRect(QRect(rect.right - 1, rect.top, 1, rect.height()), edge);
+    });
+}
+
+void drawBitmap(DeviceContext context, int x, int y, const DecodedBitmap& bitmap) {
+    if (bitmap.width <= 0 || bitmap.height <= 0 ||
+        bitmap.pixels.size() < static_cast<std::size_t>(bitmap.width) * bitmap.height) {
+        return;
+    }
+    const QImage picture(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width,
+                         bitmap.height, bitmap.width * 4, QImage::Format_RGB32);
+    draw(context, [&](QPainter& painter, const ContextRecord&) {
+        // Nearest pixels: on a high-DPI surface each picture pixel becomes a whole block.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRect(x, y, bitmap.width, bitmap.height), picture);
+    });
+}
+
+SavedPixels savePixels(DeviceContext context, const Rect& rect) {
+    const ClientArea* area = areaOf(contextOf(context));
+    if (area == nullptr) {
+        return NO_SAVED_PIXELS;
+    }
+    const qreal ratio = area->surface.devicePixelRatio();
+    const QRect pixels(QPointF(rect.left * ratio, rect.top * ratio).toPoint(),
+                       QSizeF(rect.width() * ratio, rect.height() * ratio).toSize());
+    QImage copy = area->surface.copy(pixels);
+    copy.setDevicePixelRatio(ratio);
+    const SavedPixels saved{newHandle()};
+    drawing().saved[saved] = {rect, copy};
+    return saved;
+}
+
+void restorePixels(DeviceContext context, SavedPixels saved) {
+    const auto found = drawing().saved.find(saved);
+    if (found == drawing().saved.end()) {
+        return;
+    }
+    const auto [rect, copy] = found->second;
+    drawing().saved.erase(found);
+    draw(context, [&](QPainter& painter, const ContextRecord&) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(rect.left, rect.top), copy);
+    });
+}
+
+// --- Printers ---------------------------------------------------------------------------
+
+std::string defaultPrinterName() {
+    return QPrinterInfo::defaultPrinterName().toStdString();
+}
+
+namespace {
+
+DeviceContext printerContext(std::unique_ptr<QPrinter> printer) {
+    printer->setResolution(printerDotsPerInch);
+    printer->setFullPage(false);
+    ContextRecord context;
+    context.job = std::make_shared<PrintJob>();
+    context.job->printer = std::move(printer);
+    return newContext(std::move(context));
+}
+
+} // namespace
+
+DeviceContext createPrinterContext(std::string_view printerName) {
+    const QPrinterInfo info =
+        QPrinterInfo::printerInfo(QString::fromStdString(std::string(printerName)));
+    if (printerName.empty() || info.isNull()) {
+        return NO_CONTEXT;
+    }
+    return printerContext(std::make_unique<QPrinter>(info, QPrinter::HighResolution));
+}
+
+DeviceContext createPdfPrinterContext(std::string_view filePath) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(std::string(filePath)));
+    return printerContext(std::move(printer));
+}
+
+Size getPageSize(DeviceContext printer) {
+    const ContextRecord& context = contextOf(printer);
+    if (!context.job) {
+        return {};
+    }
+    return {context.job->printer->width(), context.job->printer->height()};
+}
+
+bool startDocument(DeviceContext printer, std::string_view title) {
+    ContextRecord& context = contextOf(printer);
+    if (!context.job || context.job->painter.isActive()) {
+        return false;
+    }
+    context.job->printer->setDocName(toQString(title));
+    return context.job->painter.begin(context.job->printer.get());
+}
+
+void endPage(DeviceContext printer) {
+    const ContextRecord& context = contextOf(printer);
+    if (context.job && context.job->painter.isActive()) {
+        beginPendingPage(*context.job);
+        context.job->pageEnded = true;
+    }
+}
+
+void endDocument(DeviceContext printer) {
+    const ContextRecord& context = contextOf(printer);
+    if (context.job && context.job->painter.isActive()) {
+        context.job->painter.end();
+    }
+}
+
+void deletePrinterContext(DeviceContext printer) {
+    endDocument(printer);
+    drawing().contexts.erase(printer);
+}
+
+} // namespace platform

@@ -1,0 +1,111 @@
+// Menu bars drawn from the menus of platform/menutree.h.
+#include <QAction>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/menutree.h"
+#include "platform/qt/qtinternal.h"
+
+namespace platform {
+
+namespace qtimpl {
+
+namespace {
+
+// Only a marked item is checkable, so unmarked ones show no box.
+void showCheckMark(QAction* action, bool checked) {
+    action->setCheckable(checked);
+    action->setChecked(checked);
+}
+
+void addItems(QMenu& menu, const menutree::Node& node, WindowHandle window, WindowRecord& record);
+
+void addItem(QMenu& menu, const menutree::Node& item, WindowHandle window, WindowRecord& record) {
+    switch (item.kind) {
+    case MenuItemKind::SEPARATOR:
+        menu.addSeparator();
+        return;
+    case MenuItemKind::POPUP:
+        addItems(*menu.addMenu(toQString(item.text)), item, window, record);
+        return;
+    case MenuItemKind::COMMAND: {
+        QAction* action = menu.addAction(toQString(item.text));
+        showCheckMark(action, item.checked);
+        const menutree::Node* node = &item;
+        QObject::connect(action, &QAction::triggered, action, [action, node, window] {
+            showCheckMark(action, node->checked);
+            sendMessage(window, WM_COMMAND, node->id, 0);
+        });
+        record.menuActions.emplace_back(action, node);
+        return;
+    }
+    }
+}
+
+void addItems(QMenu& menu, const menutree::Node& node, WindowHandle window, WindowRecord& record) {
+    for (const menutree::Node& item : node.items) {
+        addItem(menu, item, window, record);
+    }
+}
+
+void removeMenuBar(WindowRecord& record) {
+    record.menuActions.clear();
+    if (record.menuBar != nullptr) {
+        record.frame->layout()->setMenuBar(nullptr);
+        record.menuBar->deleteLater();
+        record.menuBar = nullptr;
+    }
+}
+
+} // namespace
+
+void buildMenuBar(WindowHandle window) {
+    WindowRecord& record = recordOf(window);
+    removeMenuBar(record);
+    const menutree::Node* root = menutree::find(record.menu);
+    if (root == nullptr) {
+        return;
+    }
+    auto* bar = new QMenuBar(record.frame);
+    for (const menutree::Node& pullDown : root->items) {
+        if (pullDown.kind == MenuItemKind::POPUP) {
+            addItems(*bar->addMenu(toQString(pullDown.text)), pullDown, window, record);
+        }
+    }
+    record.frame->layout()->setMenuBar(bar);
+    record.menuBar = bar;
+}
+
+void installMenuChangeHandler() {
+    menutree::setChangeHandler([](MenuHandle root, menutree::Change change) {
+        forEachWindow([root, change](WindowRecord& record) {
+            if (record.menu != root) {
+                return;
+            }
+            if (change == menutree::Change::DESTROYED) {
+                removeMenuBar(record);
+                record.menu = NO_MENU;
+                return;
+            }
+            for (const auto& [action, node] : record.menuActions) {
+                showCheckMark(action, node->checked);
+            }
+        });
+    });
+}
+
+} // namespace qtimpl
+
+void setMenu(WindowHandle window, MenuHandle menu) {
+    qtimpl::installMenuChangeHandler();
+    qtimpl::recordOf(window).menu = menu;
+    qtimpl::buildMenuBar(window);
+}
+
+MenuHandle getMenu(WindowHandle window) {
+    const MenuHandle menu = qtimpl::recordOf(window).menu;
+    return menutree::find(menu) == nullptr ? NO_MENU : menu;
+}
+
+} // namespace platform

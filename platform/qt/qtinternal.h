@@ -1,0 +1,138 @@
+#pragma once
+// What the parts of the Qt window system share: the window table, the painted client
+// areas, text conversion and the delivery of input.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+class QEventLoop;
+class QMenuBar;
+class QScrollBar;
+class QAction;
+
+namespace platform::menutree {
+struct Node;
+}
+
+namespace platform::qtimpl {
+
+enum class WindowKind { TOP_LEVEL, DIALOG, CONTROL };
+
+class ClientArea;
+
+struct WindowRecord {
+    WindowKind kind = WindowKind::TOP_LEVEL;
+    WindowProc proc = nullptr;
+    WindowHandle parent = NO_WINDOW;
+    QWidget* frame = nullptr;     // the top-level widget, or the control itself
+    ClientArea* client = nullptr; // the painted area of a top-level window or dialog
+    QScrollBar* scrollBar = nullptr;
+    int scrollPosition = 0;
+    uint32_t style = 0;
+    bool doubleClicks = false;
+    MenuHandle menu = NO_MENU;
+    QMenuBar* menuBar = nullptr;
+    std::vector<std::pair<QAction*, const menutree::Node*>> menuActions;
+    std::map<uintptr_t, std::unique_ptr<QTimer>> timers;
+    // A dialog.
+    DialogProc dialogProc = nullptr;
+    const DialogTemplate* dialogTemplate = nullptr;
+    bool ended = false;
+    intptr_t result = 0;
+    QEventLoop* loop = nullptr;
+    std::vector<WindowHandle> controls;
+    // A control.
+    const DialogControl* control = nullptr;
+    bool letWidgetHandle = false; // set by the control's own procedure for mouse input
+};
+
+WindowHandle addWindow(WindowRecord record);
+WindowRecord* findRecord(WindowHandle window);
+WindowRecord& recordOf(WindowHandle window); // throws when there is no such window
+void forEachWindow(const std::function<void(WindowRecord&)>& visit);
+WindowHandle handleOfWidget(const QWidget* widget);
+void forgetWidget(const QWidget* widget);
+void rememberWidget(const QWidget* widget, WindowHandle window);
+
+// Input reaches the procedure at once, or waits in the queue while a peek loop looks.
+void deliverInput(const Message& message);
+bool peekLoopActive();
+void queueMessage(const Message& message);
+
+QString toQString(std::string_view cp1252);
+std::string fromQString(const QString& text);
+
+QFont systemFont(); // of window contexts: 16 pixels high, 8-pixel characters
+QFont dialogFont(const DialogTemplate& dialogTemplate);
+
+// The painted surface of a window: the procedure draws into the image on WM_PAINT and
+// through window contexts; the widget only shows it.
+class ClientArea : public QWidget {
+  public:
+    ClientArea(WindowHandle owner, QColor background, QWidget* parent);
+
+    QImage surface;
+    QColor background;
+    bool needsPaint = true;
+    bool erase = true;
+
+    WindowHandle owner() const { return window; }
+    void invalidate(bool eraseBackground);
+    // Delivers WM_PAINT now when the area waits for it.
+    void paintNow();
+    // The surface at the widget's size and pixel ratio, keeping what it shows.
+    void fitSurface();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void schedulePaint();
+    WindowHandle window;
+    bool paintScheduled = false;
+    int wheelRemainder = 0;
+};
+
+// The top-level widget of a window or dialog: its close button asks the procedure.
+class Frame : public QWidget {
+  public:
+    explicit Frame(WindowHandle owner);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    WindowHandle window;
+};
+
+// A mouse event as a message to the window.
+Message mouseMessage(WindowHandle window, uint32_t message, const QMouseEvent& event);
+
+// Builds the menu bar of the window from its menu.
+void buildMenuBar(WindowHandle window);
+void installMenuChangeHandler();
+
+// Closes every window without telling the procedures (at the end of the program).
+void closeAllWindows();
+
+} // namespace platform::qtimpl

@@ -1,0 +1,44 @@
+#include "platform/qt/run.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/qt/qtinternal.h"
+
+namespace platform::qt {
+
+namespace {
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+bool hasDisplay() {
+    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int runProgram(int argc, char** argv, int (*entry)()) {
+    const std::string program = std::filesystem::path(argc > 0 ? argv[0] : "dayglass").filename();
+    if (!hasDisplay()) {
+        std::fprintf(stderr,
+                     "%s: no display (DISPLAY and WAYLAND_DISPLAY are unset); on a virtual "
+                     "one: xvfb-run -a %s\n",
+                     program.c_str(), program.c_str());
+        return 1;
+    }
+    // Whole device-pixel ratios keep text crisp and let pictures grow by whole factors.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication application(argc, argv);
+    const int exitCode = entry();
+    qtimpl::closeAllWindows();
+    return exitCode;
+}
+
+} // namespace platform::qt

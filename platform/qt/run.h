@@ -1,0 +1,11 @@
+#pragma once
+// Starting the program on Qt. No Qt in this header: the program's main includes it.
+
+namespace platform::qt {
+
+// Starts the window system, runs the entry function and gives back its result. Without
+// a display it says so on standard error in one line, with how to use a virtual one,
+// and gives back 1.
+int runProgram(int argc, char** argv, int (*entry)());
+
+} // namespace platform::qt

@@ -1,0 +1,736 @@
+// Windows, the message queue and loop, client areas, scroll bar, timers, mouse, boxes.
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDate>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <chrono>
+#include <deque>
+#include <stdexcept>
+
+#include "engine/cp1252.h"
+#include "platform/names.h"
+#include "platform/qt/qtinternal.h"
+
+namespace platform {
+
+namespace qtimpl {
+
+namespace {
+
+struct Windows {
+    uint32_t lastHandle = 0;
+    std::map<WindowHandle, WindowRecord> records;
+    std::map<const QWidget*, WindowHandle> byWidget;
+    std::map<std::string, WindowClass> classes;
+    std::deque<Message> queue;
+    bool drainScheduled = false;
+    int peekDepth = 0;
+    QEventLoop* mainLoop = nullptr;
+    std::optional<int> quitCode;
+    WindowHandle capture = NO_WINDOW;
+};
+
+Windows& windows() {
+    static Windows instance;
+    return instance;
+}
+
+constexpr int wheelStepPerLine = 120; // one notch of a common mouse wheel
+constexpr int linesPerWheelNotch = 3;
+
+void scheduleDrain();
+
+void drainQueue() {
+    windows().drainScheduled = false;
+    while (!windows().queue.empty() && windows().peekDepth == 0) {
+        const Message message = windows().queue.front();
+        windows().queue.pop_front();
+        if (message.message == WM_QUIT) {
+            windows().quitCode = static_cast<int>(message.wParam);
+            if (windows().mainLoop != nullptr) {
+                windows().mainLoop->exit(static_cast<int>(message.wParam));
+            }
+            return;
+        }
+        dispatchMessage(message);
+    }
+}
+
+void scheduleDrain() {
+    if (windows().drainScheduled) {
+        return;
+    }
+    windows().drainScheduled = true;
+    QTimer::singleShot(0, qApp, drainQueue);
+}
+
+uintptr_t keyState(const QMouseEvent& event) {
+    uintptr_t state = 0;
+    if ((event.buttons() & Qt::LeftButton) != 0) {
+        state |= MK_LBUTTON;
+    }
+    if ((event.buttons() & Qt::RightButton) != 0) {
+        state |= MK_RBUTTON;
+    }
+    if ((event.modifiers() & Qt::ShiftModifier) != 0) {
+        state |= MK_SHIFT;
+    }
+    if ((event.modifiers() & Qt::ControlModifier) != 0) {
+        state |= MK_CONTROL;
+    }
+    return state;
+}
+
+Point screenPoint(const QPoint& point) {
+    return {point.x(), point.y()};
+}
+
+// The scroll code of a key, when it scrolls.
+std::optional<uintptr_t> scrollCodeOfKey(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        return SB_LINEUP;
+    case Qt::Key_Down:
+        return SB_LINEDOWN;
+    case Qt::Key_PageUp:
+        return SB_PAGEUP;
+    case Qt::Key_PageDown:
+        return SB_PAGEDOWN;
+    case Qt::Key_Home:
+        return SB_TOP;
+    case Qt::Key_End:
+        return SB_BOTTOM;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<uintptr_t> keyCodeOf(int key) {
+    switch (key) {
+    case Qt::Key_Backspace:
+        return KEY_BACKSPACE;
+    case Qt::Key_Tab:
+        return KEY_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KEY_RETURN;
+    case Qt::Key_Escape:
+        return KEY_ESCAPE;
+    case Qt::Key_Space:
+        return KEY_SPACE;
+    default:
+        if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
+            return static_cast<uintptr_t>(key);
+        }
+        return std::nullopt;
+    }
+}
+
+std::optional<uintptr_t> scrollCodeOfAction(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return SB_LINEUP;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return SB_LINEDOWN;
+    case QAbstractSlider::SliderPageStepSub:
+        return SB_PAGEUP;
+    case QAbstractSlider::SliderPageStepAdd:
+        return SB_PAGEDOWN;
+    case QAbstractSlider::SliderToMinimum:
+        return SB_TOP;
+    case QAbstractSlider::SliderToMaximum:
+        return SB_BOTTOM;
+    case QAbstractSlider::SliderMove:
+        return SB_THUMBTRACK;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The program's scroll bar shows the position the procedure sets, nothing else.
+void connectScrollBar(QScrollBar* bar, WindowHandle window) {
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar, window](int action) {
+        const std::optional<uintptr_t> code = scrollCodeOfAction(action);
+        if (!code || !platform::isWindow(window)) {
+            return;
+        }
+        const int thumb = bar->sliderPosition();
+        bar->setSliderPosition(recordOf(window).scrollPosition);
+        sendMessage(window, WM_VSCROLL, *code, thumb);
+    });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [bar, window] {
+        if (platform::isWindow(window)) {
+            sendMessage(window, WM_VSCROLL, SB_THUMBPOSITION, bar->sliderPosition());
+        }
+    });
+}
+
+} // namespace
+
+WindowHandle addWindow(WindowRecord record) {
+    const WindowHandle handle{++windows().lastHandle};
+    windows().records[handle] = std::move(record);
+    return handle;
+}
+
+WindowRecord* findRecord(WindowHandle window) {
+    const auto found = windows().records.find(window);
+    return found == windows().records.end() ? nullptr : &found->second;
+}
+
+WindowRecord& recordOf(WindowHandle window) {
+    WindowRecord* record = findRecord(window);
+    if (record == nullptr) {
+        throw std::logic_error("no such window");
+    }
+    return *record;
+}
+
+void forEachWindow(const std::function<void(WindowRecord&)>& visit) {
+    for (auto& [handle, record] : windows().records) {
+        visit(record);
+    }
+}
+
+WindowHandle handleOfWidget(const QWidget* widget) {
+    const auto found = windows().byWidget.find(widget);
+    return found == windows().byWidget.end() ? NO_WINDOW : found->second;
+}
+
+void rememberWidget(const QWidget* widget, WindowHandle window) {
+    windows().byWidget[widget] = window;
+}
+
+void forgetWidget(const QWidget* widget) {
+    windows().byWidget.erase(widget);
+}
+
+bool peekLoopActive() {
+    return windows().peekDepth > 0;
+}
+
+void queueMessage(const Message& message) {
+    windows().queue.push_back(message);
+    scheduleDrain();
+}
+
+void deliverInput(const Message& message) {
+    if (peekLoopActive()) {
+        windows().queue.push_back(message);
+        return;
+    }
+    dispatchMessage(message);
+}
+
+QString toQString(std::string_view cp1252) {
+    return QString::fromStdString(cp1252::toUtf8(cp1252));
+}
+
+std::string fromQString(const QString& text) {
+    return cp1252::fromUtf8(text.toStdString());
+}
+
+Message mouseMessage(WindowHandle window, uint32_t message, const QMouseEvent& event) {
+    const QPoint point = event.position().toPoint();
+    return {window, message, keyState(event), pointToLParam(point.x(), point.y()),
+            screenPoint(event.globalPosition().toPoint())};
+}
+
+// --- Client areas -----------------------------------------------------------------------
+
+ClientArea::ClientArea(WindowHandle owner, QColor backgroundColor, QWidget* parent)
+    : QWidget(parent), background(backgroundColor), window(owner) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    rememberWidget(this, owner);
+}
+
+void ClientArea::fitSurface() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (surface.size() == pixels && surface.devicePixelRatio() == ratio) {
+        return;
+    }
+    QImage resized(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    resized.setDevicePixelRatio(ratio);
+    resized.fill(background);
+    if (!surface.isNull() && surface.devicePixelRatio() == ratio) {
+        QPainter painter(&resized);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), surface);
+    }
+    surface = resized;
+}
+
+void ClientArea::invalidate(bool eraseBackground) {
+    needsPaint = true;
+    erase = erase || eraseBackground;
+    schedulePaint();
+}
+
+void ClientArea::schedulePaint() {
+    if (paintScheduled) {
+        return;
+    }
+    paintScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        paintScheduled = false;
+        paintNow();
+    });
+}
+
+void ClientArea::paintNow() {
+    if (!needsPaint || !platform::isWindow(window)) {
+        return;
+    }
+    sendMessage(window, WM_PAINT, 0, 0);
+    needsPaint = false;
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    if (surface.devicePixelRatio() != devicePixelRatioF()) {
+        // Moved to a screen of another pixel ratio: paint afresh at the new one.
+        fitSurface();
+        invalidate(true);
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), surface);
+}
+
+void ClientArea::resizeEvent(QResizeEvent*) {
+    fitSurface();
+    if (platform::isWindow(window)) {
+        sendMessage(window, WM_SIZE, 0, pointToLParam(width(), height()));
+    }
+    invalidate(true);
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        deliverInput(mouseMessage(window, WM_LBUTTONDOWN, *event));
+    } else if (event->button() == Qt::RightButton) {
+        deliverInput(mouseMessage(window, WM_RBUTTONDOWN, *event));
+    }
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        deliverInput(mouseMessage(window, WM_LBUTTONUP, *event));
+    } else if (event->button() == Qt::RightButton) {
+        deliverInput(mouseMessage(window, WM_RBUTTONUP, *event));
+    }
+}
+
+void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    const WindowRecord* record = findRecord(window);
+    if (event->button() == Qt::LeftButton && record != nullptr && record->doubleClicks) {
+        deliverInput(mouseMessage(window, WM_LBUTTONDBLCLK, *event));
+        return;
+    }
+    mousePressEvent(event);
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+    deliverInput(mouseMessage(window, WM_MOUSEMOVE, *event));
+}
+
+void ClientArea::wheelEvent(QWheelEvent* event) {
+    const WindowRecord* record = findRecord(window);
+    if (record == nullptr || (record->style & WINDOW_VSCROLL) == 0) {
+        return;
+    }
+    wheelRemainder += event->angleDelta().y();
+    const int notches = wheelRemainder / wheelStepPerLine;
+    wheelRemainder -= notches * wheelStepPerLine;
+    const uintptr_t code = notches > 0 ? SB_LINEUP : SB_LINEDOWN;
+    for (int line = 0; line < std::abs(notches) * linesPerWheelNotch; ++line) {
+        deliverInput({window, WM_VSCROLL, code, 0, screenPoint(QCursor::pos())});
+    }
+}
+
+void ClientArea::keyPressEvent(QKeyEvent* event) {
+    const WindowRecord* record = findRecord(window);
+    if (record == nullptr) {
+        return;
+    }
+    const Point cursor = screenPoint(QCursor::pos());
+    if (const auto code = scrollCodeOfKey(event->key());
+        code && (record->style & WINDOW_VSCROLL) != 0) {
+        deliverInput({window, WM_VSCROLL, *code, 0, cursor});
+    } else if (const auto key = keyCodeOf(event->key())) {
+        deliverInput({window, WM_KEYDOWN, *key, 0, cursor});
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+Frame::Frame(WindowHandle owner) : window(owner) {}
+
+void Frame::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (platform::isWindow(window)) {
+        sendMessage(window, WM_CLOSE, 0, 0);
+    }
+}
+
+void closeAllWindows() {
+    std::vector<QWidget*> frames;
+    for (const auto& [handle, record] : windows().records) {
+        if (record.kind != WindowKind::CONTROL) {
+            frames.push_back(record.frame);
+        }
+    }
+    windows().records.clear();
+    windows().byWidget.clear();
+    windows().queue.clear();
+    for (QWidget* frame : frames) {
+        delete frame;
+    }
+}
+
+} // namespace qtimpl
+
+using namespace qtimpl;
+
+// --- Classes and windows ----------------------------------------------------------------
+
+bool registerWindowClass(const WindowClass& windowClass) {
+    return windows().classes.emplace(foldName(windowClass.name), windowClass).second;
+}
+
+WindowHandle createWindow(const char* className, const char* caption, uint32_t style, int width,
+                          int height) {
+    const auto found = windows().classes.find(foldName(className));
+    if (found == windows().classes.end()) {
+        return NO_WINDOW;
+    }
+    const WindowClass windowClass = found->second;
+    WindowRecord record;
+    record.proc = windowClass.proc;
+    record.style = style;
+    record.doubleClicks = windowClass.doubleClicks;
+    const WindowHandle window = addWindow(std::move(record));
+
+    auto* frame = new Frame(window);
+    frame->setWindowTitle(toQString(caption));
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* client = new ClientArea(window, Qt::white, frame);
+    client->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(client, 1);
+    WindowRecord& created = recordOf(window);
+    created.frame = frame;
+    created.client = client;
+    rememberWidget(frame, window);
+    if ((style & WINDOW_VSCROLL) != 0) {
+        auto* bar = new QScrollBar(Qt::Vertical, frame);
+        bar->setEnabled(false);
+        connectScrollBar(bar, window);
+        layout->addWidget(bar);
+        created.scrollBar = bar;
+    }
+    frame->resize(width, height);
+    client->fitSurface();
+    if (windowClass.menuName != nullptr) {
+        setMenu(window, loadMenu(windowClass.menuName));
+    }
+    if (sendMessage(window, WM_CREATE, 0, 0) == -1) {
+        destroyWindow(window);
+        return NO_WINDOW;
+    }
+    return window;
+}
+
+void showWindow(WindowHandle window) {
+    WindowRecord& record = recordOf(window);
+    if ((record.style & WINDOW_MAXIMIZED) != 0) {
+        record.frame->showMaximized();
+    } else {
+        record.frame->show();
+    }
+    if (record.client != nullptr) {
+        record.client->setFocus();
+    }
+}
+
+void destroyWindow(WindowHandle window) {
+    if (!platform::isWindow(window)) {
+        return;
+    }
+    sendMessage(window, WM_DESTROY, 0, 0);
+    WindowRecord* record = findRecord(window);
+    if (record == nullptr) {
+        return;
+    }
+    if (windows().capture == window) {
+        releaseCapture();
+    }
+    QWidget* frame = record->frame;
+    std::vector<WindowHandle> owned = record->controls;
+    owned.push_back(window);
+    for (const WindowHandle handle : owned) {
+        if (WindowRecord* gone = findRecord(handle)) {
+            forgetWidget(gone->frame);
+            forgetWidget(gone->client);
+            gone->timers.clear();
+        }
+        windows().records.erase(handle);
+    }
+    if (frame != nullptr && findRecord(window) == nullptr) {
+        frame->hide();
+        frame->deleteLater();
+    }
+}
+
+bool isWindow(WindowHandle window) {
+    return findRecord(window) != nullptr;
+}
+
+WindowProc getWindowProc(WindowHandle window) {
+    return recordOf(window).proc;
+}
+
+WindowProc setWindowProc(WindowHandle window, WindowProc proc) {
+    return std::exchange(recordOf(window).proc, proc);
+}
+
+WindowHandle getParent(WindowHandle window) {
+    return recordOf(window).parent;
+}
+
+bool enableWindow(WindowHandle window, bool enable) {
+    QWidget* widget = recordOf(window).frame;
+    const bool wasDisabled = !widget->isEnabled();
+    widget->setEnabled(enable);
+    return wasDisabled;
+}
+
+bool isWindowEnabled(WindowHandle window) {
+    return recordOf(window).frame->isEnabled();
+}
+
+WindowHandle setFocus(WindowHandle window) {
+    const WindowHandle before = getFocus();
+    const WindowRecord& record = recordOf(window);
+    QWidget* target = record.client != nullptr ? record.client : record.frame;
+    target->setFocus(Qt::OtherFocusReason);
+    return before;
+}
+
+WindowHandle getFocus() {
+    return handleOfWidget(QApplication::focusWidget());
+}
+
+// --- Messages ---------------------------------------------------------------------------
+
+intptr_t sendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    const WindowRecord* record = findRecord(window);
+    if (record == nullptr) {
+        return 0;
+    }
+    const WindowProc proc = record->proc;
+    return proc(window, message, wParam, lParam);
+}
+
+void postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    queueMessage({window, message, wParam, lParam, getCursorPos()});
+}
+
+void postQuitMessage(int exitCode) {
+    postMessage(NO_WINDOW, WM_QUIT, static_cast<uintptr_t>(exitCode), 0);
+}
+
+int runMessageLoop() {
+    if (windows().quitCode) {
+        return *std::exchange(windows().quitCode, std::nullopt);
+    }
+    QEventLoop loop;
+    windows().mainLoop = &loop;
+    const int exitCode = loop.exec();
+    windows().mainLoop = nullptr;
+    windows().quitCode.reset();
+    return exitCode;
+}
+
+bool peekMessage(Message& message) {
+    ++windows().peekDepth;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --windows().peekDepth;
+    auto& queue = windows().queue;
+    if (queue.empty() || queue.front().message == WM_QUIT) {
+        if (!queue.empty()) {
+            scheduleDrain();
+        }
+        return false;
+    }
+    message = queue.front();
+    queue.pop_front();
+    if (!queue.empty()) {
+        scheduleDrain();
+    }
+    return true;
+}
+
+intptr_t dispatchMessage(const Message& message) {
+    return sendMessage(message.window, message.message, message.wParam, message.lParam);
+}
+
+// --- Client area and scroll bar ---------------------------------------------------------
+
+Rect getClientRect(WindowHandle window) {
+    const WindowRecord& record = recordOf(window);
+    const QWidget* area = record.client != nullptr ? record.client : record.frame;
+    return {0, 0, area->width(), area->height()};
+}
+
+void invalidateWindow(WindowHandle window, bool erase) {
+    if (ClientArea* area = recordOf(window).client) {
+        area->invalidate(erase);
+    }
+}
+
+void updateWindow(WindowHandle window) {
+    if (ClientArea* area = recordOf(window).client) {
+        area->paintNow();
+    }
+}
+
+void scrollWindow(WindowHandle window, int dx, int dy) {
+    ClientArea* area = recordOf(window).client;
+    if (area == nullptr) {
+        return;
+    }
+    const QImage before = area->surface;
+    area->surface.fill(area->background);
+    QPainter painter(&area->surface);
+    painter.drawImage(QPoint(dx, dy), before);
+    painter.end();
+    area->invalidate(false);
+}
+
+void setScrollRange(WindowHandle window, int minimum, int maximum, bool) {
+    WindowRecord& record = recordOf(window);
+    if (record.scrollBar == nullptr) {
+        return;
+    }
+    record.scrollBar->setEnabled(maximum > minimum);
+    record.scrollBar->setRange(minimum, std::max(minimum, maximum));
+    record.scrollPosition = record.scrollBar->value();
+}
+
+void setScrollPos(WindowHandle window, int position, bool) {
+    WindowRecord& record = recordOf(window);
+    if (record.scrollBar == nullptr) {
+        return;
+    }
+    record.scrollBar->setValue(position);
+    record.scrollPosition = record.scrollBar->value();
+}
+
+int getScrollPos(WindowHandle window) {
+    return recordOf(window).scrollPosition;
+}
+
+// --- Timers and mouse -------------------------------------------------------------------
+
+void setTimer(WindowHandle window, uintptr_t id, unsigned intervalMs) {
+    auto& timer = recordOf(window).timers[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [window, id] {
+            deliverInput({window, WM_TIMER, id, 0, getCursorPos()});
+        });
+    }
+    timer->start(static_cast<int>(intervalMs));
+}
+
+void killTimer(WindowHandle window, uintptr_t id) {
+    if (WindowRecord* record = findRecord(window)) {
+        record->timers.erase(id);
+    }
+}
+
+WindowHandle setCapture(WindowHandle window) {
+    const WindowHandle before = std::exchange(windows().capture, window);
+    const WindowRecord& record = recordOf(window);
+    QWidget* target = record.client != nullptr ? record.client : record.frame;
+    target->grabMouse();
+    return before;
+}
+
+void releaseCapture() {
+    if (WindowRecord* record = findRecord(windows().capture)) {
+        QWidget* target = record->client != nullptr ? record->client : record->frame;
+        target->releaseMouse();
+    }
+    windows().capture = NO_WINDOW;
+}
+
+WindowHandle getCapture() {
+    return windows().capture;
+}
+
+Point getCursorPos() {
+    return screenPoint(QCursor::pos());
+}
+
+namespace {
+
+const QWidget* clientWidget(WindowHandle window) {
+    const WindowRecord& record = recordOf(window);
+    return record.client != nullptr ? record.client : record.frame;
+}
+
+} // namespace
+
+Point screenToClient(WindowHandle window, Point screen) {
+    const QPoint client = clientWidget(window)->mapFromGlobal(QPoint(screen.x, screen.y));
+    return {client.x(), client.y()};
+}
+
+Point clientToScreen(WindowHandle window, Point client) {
+    return screenPoint(clientWidget(window)->mapToGlobal(QPoint(client.x, client.y)));
+}
+
+// --- Message boxes, beeps, clock --------------------------------------------------------
+
+int messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
+               uint32_t flags) {
+    const WindowRecord* record = findRecord(owner);
+    QMessageBox box(record != nullptr ? record->frame : nullptr);
+    box.setWindowTitle(toQString(caption));
+    box.setText(toQString(text));
+    box.setIcon((flags & MB_ICONSTOP) != 0          ? QMessageBox::Critical
+                : (flags & MB_ICONINFORMATION) != 0 ? QMessageBox::Information
+                                                    : QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return IDOK;
+}
+
+void messageBeep(uint32_t) {
+    QApplication::beep();
+}
+
+LocalDate today() {
+    const QDate date = QDate::currentDate();
+    return {date.year(), date.month(), date.day()};
+}
+
+uint32_t tickCount() {
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
+}
+
+} // namespace platform

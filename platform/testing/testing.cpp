@@ -1,0 +1,1004 @@
+#include "platform/testing/testing.h"
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/defaults.h"
+#include "platform/helppages.h"
+#include "platform/menutree.h"
+#include "platform/names.h"
+
+namespace platform {
+
+namespace {
+
+enum class WindowKind { TOP_LEVEL, DIALOG, CONTROL };
+
+struct Window {
+    WindowKind kind = WindowKind::TOP_LEVEL;
+    WindowProc proc = nullptr;
+    WindowHandle parent = NO_WINDOW;
+    std::string text;
+    bool enabled = true;
+    bool shown = false;
+    Size client;
+    std::optional<Point> origin;
+    uint32_t style = 0;
+    bool doubleClicks = false;
+    bool needsPaint = false;
+    bool erase = false;
+    int invalidations = 0;
+    MenuHandle menu = NO_MENU;
+    testing::ScrollBarState scroll;
+    std::map<uintptr_t, unsigned> timers;
+    // A dialog.
+    DialogProc dialogProc = nullptr;
+    const DialogTemplate* dialogTemplate = nullptr;
+    std::string templateName;
+    bool ended = false;
+    intptr_t result = 0;
+    std::vector<WindowHandle> controls;
+    // A control.
+    const DialogControl* control = nullptr;
+    bool checked = false;
+    bool modified = false;
+};
+
+struct Context {
+    WindowHandle window = NO_WINDOW;
+    bool printer = false;
+    std::string printerName;
+    int document = -1; // index into printedDocuments while a document is open
+    ContextLook look;
+};
+
+// The system font of windows, in pixels.
+constexpr TextMetrics systemFontMetrics{16, 0, 8};
+// A created font's characters are 3/5 of its height wide, as in common fixed-pitch faces.
+constexpr int fontWidthNumerator = 3;
+constexpr int fontWidthDenominator = 5;
+
+constexpr LocalDate startDate{2000, 1, 1};
+constexpr Size startPrinterPage{2400, 3300};          // a letter sheet at 300 dots per inch
+constexpr TextMetrics startPrinterMetrics{50, 0, 30}; // 12-point fixed pitch at 300 dpi
+
+struct State {
+    uint32_t lastHandle = 0;
+    std::map<WindowHandle, Window> windows;
+    std::vector<WindowHandle> topLevel;
+    std::map<std::string, WindowClass> classes;
+    std::map<DeviceContext, Context> contexts;
+    std::map<FontHandle, FontSpec> fonts;
+    std::map<SavedPixels, testing::PixelsEvent> saved;
+    std::deque<Message> queue;
+    WindowHandle capture = NO_WINDOW;
+    WindowHandle focus = NO_WINDOW;
+    Point cursor;
+    LocalDate date = startDate;
+    uint32_t tick = 0;
+    uint32_t tickStep = 0;
+    std::vector<testing::MessageBoxCall> messageBoxes;
+    std::deque<int> answers;
+    std::vector<uint32_t> beeps;
+    std::vector<testing::TextRun> textRuns;
+    std::vector<testing::FilledRect> filledRects;
+    std::vector<testing::DrawnBitmap> drawnBitmaps;
+    std::vector<testing::PixelsEvent> pixelsEvents;
+    std::deque<testing::DialogHandler> dialogHandlers;
+    std::vector<testing::DialogRun> dialogRuns;
+    std::function<void()> peekHook;
+    std::function<void()> idleHook;
+    std::vector<testing::HelpRequest> helpRequests;
+    std::string defaultPrinter;
+    Size printerPage = startPrinterPage;
+    TextMetrics printerMetrics = startPrinterMetrics;
+    std::vector<testing::PrintedDocument> documents;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+uint32_t newHandle() {
+    return ++state().lastHandle;
+}
+
+Window* findWindow(WindowHandle window) {
+    const auto found = state().windows.find(window);
+    return found == state().windows.end() ? nullptr : &found->second;
+}
+
+Window& windowOf(WindowHandle window) {
+    Window* found = findWindow(window);
+    if (found == nullptr) {
+        throw std::logic_error("no such window");
+    }
+    return *found;
+}
+
+Context& contextOf(DeviceContext context) {
+    const auto found = state().contexts.find(context);
+    if (found == state().contexts.end()) {
+        throw std::logic_error("no such device context");
+    }
+    return found->second;
+}
+
+DeviceContext newContext(Context context) {
+    const DeviceContext handle{newHandle()};
+    state().contexts[handle] = std::move(context);
+    return handle;
+}
+
+Context windowContext(WindowHandle window) {
+    Context context;
+    context.window = window;
+    return context;
+}
+
+Context printerContext(std::string_view name) {
+    Context context;
+    context.printer = true;
+    context.printerName = name;
+    return context;
+}
+
+TextMetrics metricsOf(const Context& context) {
+    if (context.look.font == NO_FONT) {
+        return context.printer ? state().printerMetrics : systemFontMetrics;
+    }
+    const int height = state().fonts.at(context.look.font).height;
+    return {height, 0, height * fontWidthNumerator / fontWidthDenominator};
+}
+
+bool isButton(const Window& window) {
+    if (window.control == nullptr) {
+        return false;
+    }
+    const ControlKind kind = window.control->kind;
+    return kind == ControlKind::PUSH_BUTTON || kind == ControlKind::DEFAULT_BUTTON ||
+           kind == ControlKind::RADIO_BUTTON;
+}
+
+// What a control does itself: its flags, and a click on a button gives its command.
+intptr_t controlProc(WindowHandle control, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    Window& window = windowOf(control);
+    switch (message) {
+    case EM_GETMODIFY:
+        return window.modified ? 1 : 0;
+    case EM_SETMODIFY:
+        window.modified = wParam != 0;
+        return 0;
+    case BM_GETCHECK:
+        return window.checked ? 1 : 0;
+    case BM_SETCHECK:
+        window.checked = wParam != 0;
+        return 0;
+    case WM_LBUTTONUP:
+        if (isButton(window) && window.enabled &&
+            getClientRect(control).contains(pointFromLParam(lParam))) {
+            sendMessage(window.parent, WM_COMMAND, window.control->id,
+                        static_cast<intptr_t>(control));
+        }
+        return 0;
+    default:
+        return defaultWindowProc(control, message, wParam, lParam);
+    }
+}
+
+intptr_t dialogWindowProc(WindowHandle dialog, uint32_t message, uintptr_t wParam,
+                          intptr_t lParam) {
+    const Window& window = windowOf(dialog);
+    return dialogWindowMessage(dialog, window.dialogProc, *window.dialogTemplate, message, wParam,
+                               lParam);
+}
+
+WindowHandle createControl(WindowHandle dialog, const DialogControl& control) {
+    const WindowHandle handle{newHandle()};
+    Window window;
+    window.kind = WindowKind::CONTROL;
+    window.proc = controlProc;
+    window.parent = dialog;
+    window.text = control.text;
+    window.shown = true;
+    window.client = {control.width * PIXELS_PER_DIALOG_UNIT,
+                     control.height * PIXELS_PER_DIALOG_UNIT};
+    window.control = &control;
+    state().windows[handle] = std::move(window);
+    return handle;
+}
+
+Point clientOrigin(WindowHandle handle) {
+    const Window& window = windowOf(handle);
+    if (window.origin) {
+        return *window.origin;
+    }
+    if (window.kind == WindowKind::CONTROL) {
+        const Point dialog = clientOrigin(window.parent);
+        return {dialog.x + window.control->x * PIXELS_PER_DIALOG_UNIT,
+                dialog.y + window.control->y * PIXELS_PER_DIALOG_UNIT};
+    }
+    return {};
+}
+
+void record(const Context& context, testing::TextRun run) {
+    if (!context.printer) {
+        state().textRuns.push_back(std::move(run));
+        return;
+    }
+    if (context.document >= 0) {
+        auto& document = state().documents[static_cast<std::size_t>(context.document)];
+        document.pages.back().push_back(std::move(run));
+    }
+}
+
+testing::DialogHandler takeDialogHandler(const std::string& templateName) {
+    if (state().dialogHandlers.empty()) {
+        throw std::logic_error("dialog " + templateName + " is open and no handler is queued");
+    }
+    testing::DialogHandler handler = std::move(state().dialogHandlers.front());
+    state().dialogHandlers.pop_front();
+    return handler;
+}
+
+void destroyDialog(WindowHandle dialog) {
+    if (findWindow(dialog) != nullptr) {
+        destroyWindow(dialog);
+    }
+}
+
+} // namespace
+
+// --- Windows ----------------------------------------------------------------------------
+
+bool registerWindowClass(const WindowClass& windowClass) {
+    return state().classes.emplace(foldName(windowClass.name), windowClass).second;
+}
+
+WindowHandle createWindow(const char* className, const char* caption, uint32_t style, int width,
+                          int height) {
+    const auto found = state().classes.find(foldName(className));
+    if (found == state().classes.end()) {
+        return NO_WINDOW;
+    }
+    const WindowClass& windowClass = found->second;
+    const WindowHandle handle{newHandle()};
+    Window window;
+    window.proc = windowClass.proc;
+    window.text = caption;
+    window.style = style;
+    window.doubleClicks = windowClass.doubleClicks;
+    window.client = {width, height};
+    state().windows[handle] = std::move(window);
+    state().topLevel.push_back(handle);
+    if (windowClass.menuName != nullptr) {
+        setMenu(handle, loadMenu(windowClass.menuName));
+    }
+    if (sendMessage(handle, WM_CREATE, 0, 0) == -1) {
+        destroyWindow(handle);
+        return NO_WINDOW;
+    }
+    return handle;
+}
+
+void showWindow(WindowHandle window) {
+    Window& shown = windowOf(window);
+    shown.shown = true;
+    shown.needsPaint = true;
+    shown.erase = true;
+    sendMessage(window, WM_SIZE, 0, pointToLParam(shown.client.width, shown.client.height));
+}
+
+void destroyWindow(WindowHandle window) {
+    if (findWindow(window) == nullptr) {
+        return;
+    }
+    sendMessage(window, WM_DESTROY, 0, 0);
+    Window* destroyed = findWindow(window);
+    if (destroyed == nullptr) {
+        return;
+    }
+    for (const WindowHandle control : destroyed->controls) {
+        state().windows.erase(control);
+    }
+    state().windows.erase(window);
+    std::erase(state().topLevel, window);
+    if (state().capture == window) {
+        state().capture = NO_WINDOW;
+    }
+    if (state().focus == window || (state().focus != NO_WINDOW && !isWindow(state().focus))) {
+        state().focus = NO_WINDOW;
+    }
+}
+
+bool isWindow(WindowHandle window) {
+    return findWindow(window) != nullptr;
+}
+
+WindowProc getWindowProc(WindowHandle window) {
+    return windowOf(window).proc;
+}
+
+WindowProc setWindowProc(WindowHandle window, WindowProc proc) {
+    return std::exchange(windowOf(window).proc, proc);
+}
+
+void setWindowText(WindowHandle window, std::string_view text) {
+    Window& changed = windowOf(window);
+    changed.text = text;
+    changed.modified = false;
+}
+
+std::string getWindowText(WindowHandle window) {
+    return windowOf(window).text;
+}
+
+WindowHandle getParent(WindowHandle window) {
+    return windowOf(window).parent;
+}
+
+bool enableWindow(WindowHandle window, bool enable) {
+    return !std::exchange(windowOf(window).enabled, enable);
+}
+
+bool isWindowEnabled(WindowHandle window) {
+    return windowOf(window).enabled;
+}
+
+WindowHandle setFocus(WindowHandle window) {
+    return std::exchange(state().focus, window);
+}
+
+WindowHandle getFocus() {
+    return state().focus;
+}
+
+// --- Messages ---------------------------------------------------------------------------
+
+intptr_t sendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    const Window* target = findWindow(window);
+    if (target == nullptr) {
+        return 0;
+    }
+    const WindowProc proc = target->proc;
+    return proc(window, message, wParam, lParam);
+}
+
+void postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    state().queue.push_back({window, message, wParam, lParam, state().cursor});
+}
+
+void postQuitMessage(int exitCode) {
+    postMessage(NO_WINDOW, WM_QUIT, static_cast<uintptr_t>(exitCode), 0);
+}
+
+int runMessageLoop() {
+    for (;;) {
+        if (state().queue.empty() && state().idleHook) {
+            state().idleHook();
+        }
+        if (state().queue.empty()) {
+            throw std::logic_error("message loop idle: nothing queued and no WM_QUIT");
+        }
+        const Message message = state().queue.front();
+        state().queue.pop_front();
+        if (message.message == WM_QUIT) {
+            return static_cast<int>(message.wParam);
+        }
+        dispatchMessage(message);
+    }
+}
+
+bool peekMessage(Message& message) {
+    if (state().peekHook) {
+        state().peekHook();
+    }
+    if (state().queue.empty()) {
+        return false;
+    }
+    message = state().queue.front();
+    state().queue.pop_front();
+    return true;
+}
+
+intptr_t dispatchMessage(const Message& message) {
+    return sendMessage(message.window, message.message, message.wParam, message.lParam);
+}
+
+// --- Client area and scroll bar ---------------------------------------------------------
+
+Rect getClientRect(WindowHandle window) {
+    const Size size = windowOf(window).client;
+    return {0, 0, size.width, size.height};
+}
+
+void invalidateWindow(WindowHandle window, bool erase) {
+    Window& invalid = windowOf(window);
+    invalid.needsPaint = true;
+    invalid.erase = invalid.erase || erase;
+    ++invalid.invalidations;
+}
+
+void updateWindow(WindowHandle window) {
+    if (windowOf(window).needsPaint) {
+        sendMessage(window, WM_PAINT, 0, 0);
+    }
+}
+
+void scrollWindow(WindowHandle window, int, int) {
+    invalidateWindow(window, true);
+}
+
+void setScrollRange(WindowHandle window, int minimum, int maximum, bool) {
+    testing::ScrollBarState& scroll = windowOf(window).scroll;
+    scroll.minimum = minimum;
+    scroll.maximum = maximum;
+    if (maximum >= minimum) {
+        scroll.position = std::clamp(scroll.position, minimum, maximum);
+    }
+}
+
+void setScrollPos(WindowHandle window, int position, bool) {
+    testing::ScrollBarState& scroll = windowOf(window).scroll;
+    scroll.position = scroll.maximum >= scroll.minimum
+                          ? std::clamp(position, scroll.minimum, scroll.maximum)
+                          : position;
+}
+
+int getScrollPos(WindowHandle window) {
+    return windowOf(window).scroll.position;
+}
+
+// --- Timers, mouse, boxes ---------------------------------------------------------------
+
+void setTimer(WindowHandle window, uintptr_t id, unsigned intervalMs) {
+    windowOf(window).timers[id] = intervalMs;
+}
+
+void killTimer(WindowHandle window, uintptr_t id) {
+    if (Window* owner = findWindow(window)) {
+        owner->timers.erase(id);
+    }
+}
+
+WindowHandle setCapture(WindowHandle window) {
+    return std::exchange(state().capture, window);
+}
+
+void releaseCapture() {
+    state().capture = NO_WINDOW;
+}
+
+WindowHandle getCapture() {
+    return state().capture;
+}
+
+Point getCursorPos() {
+    return state().cursor;
+}
+
+Point screenToClient(WindowHandle window, Point screen) {
+    const Point origin = clientOrigin(window);
+    return {screen.x - origin.x, screen.y - origin.y};
+}
+
+Point clientToScreen(WindowHandle window, Point client) {
+    const Point origin = clientOrigin(window);
+    return {client.x + origin.x, client.y + origin.y};
+}
+
+int messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
+               uint32_t flags) {
+    state().messageBoxes.push_back({owner, std::string(text), std::string(caption), flags});
+    if (state().answers.empty()) {
+        return IDOK;
+    }
+    const int answer = state().answers.front();
+    state().answers.pop_front();
+    return answer;
+}
+
+void messageBeep(uint32_t kind) {
+    state().beeps.push_back(kind);
+}
+
+// --- Dialogs ----------------------------------------------------------------------------
+
+intptr_t dialogBox(const char* templateName, WindowHandle owner, DialogProc proc) {
+    const DialogTemplate* dialogTemplate = findDialogTemplate(templateName);
+    if (dialogTemplate == nullptr) {
+        return -1;
+    }
+    const WindowHandle dialog{newHandle()};
+    Window window;
+    window.kind = WindowKind::DIALOG;
+    window.proc = dialogWindowProc;
+    window.parent = owner;
+    window.text = dialogTemplate->caption;
+    window.client = {dialogTemplate->width * PIXELS_PER_DIALOG_UNIT,
+                     dialogTemplate->height * PIXELS_PER_DIALOG_UNIT};
+    window.dialogProc = proc;
+    window.dialogTemplate = dialogTemplate;
+    window.templateName = templateName;
+    state().windows[dialog] = std::move(window);
+    for (std::size_t i = 0; i < dialogTemplate->controlCount; ++i) {
+        const WindowHandle control = createControl(dialog, dialogTemplate->controls[i]);
+        windowOf(dialog).controls.push_back(control);
+    }
+    const std::size_t run = state().dialogRuns.size();
+    state().dialogRuns.push_back({templateName, false, 0});
+
+    const WindowHandle firstTabStop = getDlgItem(dialog, firstTabStopOf(*dialogTemplate));
+    const auto focusWanted =
+        sendMessage(dialog, WM_INITDIALOG, static_cast<uintptr_t>(firstTabStop), 0);
+    if (focusWanted != 0 && firstTabStop != NO_WINDOW) {
+        setFocus(firstTabStop);
+    }
+    if (!windowOf(dialog).ended) {
+        state().dialogRuns[run].shown = true;
+        showWindow(dialog);
+        updateWindow(dialog);
+    }
+    if (!windowOf(dialog).ended) {
+        const testing::DialogHandler handler = takeDialogHandler(templateName);
+        try {
+            handler(dialog);
+        } catch (...) {
+            destroyDialog(dialog);
+            throw;
+        }
+    }
+    if (!windowOf(dialog).ended) {
+        destroyDialog(dialog);
+        throw std::logic_error(std::string("dialog ") + templateName +
+                               " is still open after its handler");
+    }
+    const intptr_t result = windowOf(dialog).result;
+    state().dialogRuns[run].result = result;
+    destroyDialog(dialog);
+    return result;
+}
+
+void endDialog(WindowHandle dialog, intptr_t result) {
+    Window& ended = windowOf(dialog);
+    ended.ended = true;
+    ended.result = result;
+}
+
+WindowHandle getDlgItem(WindowHandle dialog, uint16_t id) {
+    const Window* window = findWindow(dialog);
+    if (window == nullptr || id == NO_CONTROL_ID) {
+        return NO_WINDOW;
+    }
+    for (const WindowHandle control : window->controls) {
+        if (windowOf(control).control->id == id) {
+            return control;
+        }
+    }
+    return NO_WINDOW;
+}
+
+// --- Menus ------------------------------------------------------------------------------
+
+void setMenu(WindowHandle window, MenuHandle menu) {
+    windowOf(window).menu = menu;
+}
+
+MenuHandle getMenu(WindowHandle window) {
+    const MenuHandle menu = windowOf(window).menu;
+    return menutree::find(menu) == nullptr ? NO_MENU : menu;
+}
+
+// --- Drawing ----------------------------------------------------------------------------
+
+DeviceContext beginPaint(WindowHandle window) {
+    Window& painted = windowOf(window);
+    painted.erase = false;
+    return newContext(windowContext(window));
+}
+
+void endPaint(WindowHandle window, DeviceContext context) {
+    windowOf(window).needsPaint = false;
+    state().contexts.erase(context);
+}
+
+DeviceContext getDC(WindowHandle window) {
+    windowOf(window);
+    return newContext(windowContext(window));
+}
+
+void releaseDC(WindowHandle, DeviceContext context) {
+    state().contexts.erase(context);
+}
+
+FontHandle createFont(const FontSpec& wanted) {
+    const FontHandle font{newHandle()};
+    state().fonts[font] = wanted;
+    return font;
+}
+
+void deleteFont(FontHandle font) {
+    state().fonts.erase(font);
+}
+
+TextMetrics getTextMetrics(DeviceContext context) {
+    return metricsOf(contextOf(context));
+}
+
+ContextLook& contextLook(DeviceContext context) {
+    return contextOf(context).look;
+}
+
+void textOut(DeviceContext context, int x, int y, std::string_view text) {
+    const Context& drawing = contextOf(context);
+    record(drawing, {drawing.window, x, y, std::string(text), drawing.look.textColor,
+                     drawing.look.bkColor, drawing.look.bkMode, drawing.look.font});
+}
+
+Size getTextExtent(DeviceContext context, std::string_view text) {
+    const TextMetrics metrics = metricsOf(contextOf(context));
+    return {static_cast<int>(text.size()) * metrics.averageCharWidth, metrics.height};
+}
+
+void textOutClipped(DeviceContext context, int x, int y, std::string_view text, const Rect&) {
+    textOut(context, x, y, text);
+}
+
+void fillRect(DeviceContext context, const Rect& rect, Color color) {
+    state().filledRects.push_back({contextOf(context).window, rect, color, false});
+}
+
+void frameRect(DeviceContext context, const Rect& rect, Color color) {
+    state().filledRects.push_back({contextOf(context).window, rect, color, true});
+}
+
+void drawBitmap(DeviceContext context, int x, int y, const DecodedBitmap& bitmap) {
+    state().drawnBitmaps.push_back({contextOf(context).window, x, y, bitmap});
+}
+
+SavedPixels savePixels(DeviceContext context, const Rect& rect) {
+    const testing::PixelsEvent event{contextOf(context).window, rect, false};
+    state().pixelsEvents.push_back(event);
+    const SavedPixels saved{newHandle()};
+    state().saved[saved] = event;
+    return saved;
+}
+
+void restorePixels(DeviceContext context, SavedPixels saved) {
+    const auto found = state().saved.find(saved);
+    if (found == state().saved.end()) {
+        return;
+    }
+    state().pixelsEvents.push_back({contextOf(context).window, found->second.rect, true});
+    state().saved.erase(found);
+}
+
+// --- Printer, help, clock ---------------------------------------------------------------
+
+std::string defaultPrinterName() {
+    return state().defaultPrinter;
+}
+
+DeviceContext createPrinterContext(std::string_view printerName) {
+    if (printerName.empty() || printerName != state().defaultPrinter) {
+        return NO_CONTEXT;
+    }
+    return newContext(printerContext(printerName));
+}
+
+DeviceContext createPdfPrinterContext(std::string_view filePath) {
+    return newContext(printerContext(filePath));
+}
+
+Size getPageSize(DeviceContext) {
+    return state().printerPage;
+}
+
+bool startDocument(DeviceContext printer, std::string_view title) {
+    Context& context = contextOf(printer);
+    context.document = static_cast<int>(state().documents.size());
+    state().documents.push_back({context.printerName, std::string(title), {{}}, false});
+    return true;
+}
+
+void endPage(DeviceContext printer) {
+    const Context& context = contextOf(printer);
+    if (context.document >= 0) {
+        state().documents[static_cast<std::size_t>(context.document)].pages.emplace_back();
+    }
+}
+
+void endDocument(DeviceContext printer) {
+    Context& context = contextOf(printer);
+    if (context.document < 0) {
+        return;
+    }
+    auto& document = state().documents[static_cast<std::size_t>(context.document)];
+    if (document.pages.back().empty()) {
+        document.pages.pop_back();
+    }
+    document.ended = true;
+    context.document = -1;
+}
+
+void deletePrinterContext(DeviceContext printer) {
+    state().contexts.erase(printer);
+}
+
+bool showHelpPage(WindowHandle owner, int context) {
+    state().helpRequests.push_back({owner, context, false});
+    return helppages::find(context).has_value();
+}
+
+bool showUsingHelp(WindowHandle owner) {
+    state().helpRequests.push_back({owner, 0, true});
+    return helppages::usingHelp().has_value();
+}
+
+LocalDate today() {
+    return state().date;
+}
+
+uint32_t tickCount() {
+    const uint32_t now = state().tick;
+    state().tick += state().tickStep;
+    return now;
+}
+
+// --- The test's side --------------------------------------------------------------------
+
+namespace testing {
+
+void reset() {
+    state() = State{};
+    menutree::clear();
+}
+
+void setToday(LocalDate date) {
+    state().date = date;
+}
+void setTickCount(uint32_t ms) {
+    state().tick = ms;
+}
+void setTickStep(uint32_t ms) {
+    state().tickStep = ms;
+}
+void setCursorPos(Point screen) {
+    state().cursor = screen;
+}
+void setClientOrigin(WindowHandle window, Point screen) {
+    windowOf(window).origin = screen;
+}
+
+const std::vector<MessageBoxCall>& messageBoxes() {
+    return state().messageBoxes;
+}
+void queueMessageBoxAnswer(int answer) {
+    state().answers.push_back(answer);
+}
+const std::vector<uint32_t>& beeps() {
+    return state().beeps;
+}
+
+const std::vector<TextRun>& textRuns() {
+    return state().textRuns;
+}
+const std::vector<FilledRect>& filledRects() {
+    return state().filledRects;
+}
+const std::vector<DrawnBitmap>& drawnBitmaps() {
+    return state().drawnBitmaps;
+}
+const std::vector<PixelsEvent>& pixelsEvents() {
+    return state().pixelsEvents;
+}
+
+void clearDrawing() {
+    state().textRuns.clear();
+    state().filledRects.clear();
+    state().drawnBitmaps.clear();
+    state().pixelsEvents.clear();
+}
+
+std::vector<std::string> textsDrawn(WindowHandle window) {
+    std::vector<std::string> texts;
+    for (const TextRun& run : state().textRuns) {
+        if (run.window == window) {
+            texts.push_back(run.text);
+        }
+    }
+    return texts;
+}
+
+int invalidationCount(WindowHandle window) {
+    return windowOf(window).invalidations;
+}
+bool needsPaint(WindowHandle window) {
+    return windowOf(window).needsPaint;
+}
+void paint(WindowHandle window) {
+    sendMessage(window, WM_PAINT, 0, 0);
+}
+
+std::vector<WindowHandle> topLevelWindows() {
+    return state().topLevel;
+}
+bool isShown(WindowHandle window) {
+    return windowOf(window).shown;
+}
+
+void resizeClient(WindowHandle window, Size size) {
+    windowOf(window).client = size;
+    sendMessage(window, WM_SIZE, 0, pointToLParam(size.width, size.height));
+}
+
+ScrollBarState scrollBar(WindowHandle window) {
+    return windowOf(window).scroll;
+}
+
+std::map<uintptr_t, unsigned> timers(WindowHandle window) {
+    return windowOf(window).timers;
+}
+
+bool fireTimer(WindowHandle window, uintptr_t id) {
+    if (!windowOf(window).timers.contains(id)) {
+        return false;
+    }
+    sendMessage(window, WM_TIMER, id, 0);
+    return true;
+}
+
+namespace {
+
+// After the press the window may be gone, or its dialog ended: then no release follows.
+bool stillThere(WindowHandle window) {
+    const Window* target = findWindow(window);
+    if (target == nullptr) {
+        return false;
+    }
+    const WindowHandle dialog = target->kind == WindowKind::CONTROL ? target->parent : window;
+    const Window* owner = findWindow(dialog);
+    return owner != nullptr && !owner->ended;
+}
+
+} // namespace
+
+void leftClick(WindowHandle window, Point client) {
+    const intptr_t point = pointToLParam(client.x, client.y);
+    sendMessage(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    if (stillThere(window)) {
+        sendMessage(window, WM_LBUTTONUP, 0, point);
+    }
+}
+
+void leftDoubleClick(WindowHandle window, Point client) {
+    leftClick(window, client);
+    if (!stillThere(window)) {
+        return;
+    }
+    const intptr_t point = pointToLParam(client.x, client.y);
+    const bool doubleClicks = windowOf(window).doubleClicks;
+    sendMessage(window, doubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, point);
+    if (stillThere(window)) {
+        sendMessage(window, WM_LBUTTONUP, 0, point);
+    }
+}
+
+void rightClick(WindowHandle window, Point client) {
+    const intptr_t point = pointToLParam(client.x, client.y);
+    sendMessage(window, WM_RBUTTONDOWN, MK_RBUTTON, point);
+    if (stillThere(window)) {
+        sendMessage(window, WM_RBUTTONUP, 0, point);
+    }
+}
+
+void mouseMove(WindowHandle window, Point client) {
+    sendMessage(window, WM_MOUSEMOVE, 0, pointToLParam(client.x, client.y));
+}
+
+bool chooseMenuCommand(WindowHandle window, uint16_t id) {
+    const menutree::Node* menu = menutree::find(getMenu(window));
+    if (menu == nullptr || menutree::findCommand(*menu, id) == nullptr) {
+        return false;
+    }
+    sendMessage(window, WM_COMMAND, id, 0);
+    return true;
+}
+
+std::string menuItemText(MenuHandle menu, uint16_t id) {
+    const menutree::Node* node = menutree::find(menu);
+    const menutree::Node* command = node == nullptr ? nullptr : menutree::findCommand(*node, id);
+    return command == nullptr ? std::string() : command->text;
+}
+
+void onNextDialog(DialogHandler handler) {
+    state().dialogHandlers.push_back(std::move(handler));
+}
+
+const std::vector<DialogRun>& dialogRuns() {
+    return state().dialogRuns;
+}
+
+std::string dialogTemplateName(WindowHandle dialog) {
+    return windowOf(dialog).templateName;
+}
+
+bool isDialogEnded(WindowHandle dialog) {
+    return windowOf(dialog).ended;
+}
+
+void clickControl(WindowHandle dialog, uint16_t id) {
+    const WindowHandle control = getDlgItem(dialog, id);
+    if (control == NO_WINDOW) {
+        throw std::logic_error("no control " + std::to_string(id));
+    }
+    const Size size = windowOf(control).client;
+    leftClick(control, {size.width / 2, size.height / 2});
+}
+
+void typeText(WindowHandle dialog, uint16_t id, const std::string& text) {
+    const WindowHandle control = getDlgItem(dialog, id);
+    if (control == NO_WINDOW) {
+        throw std::logic_error("no control " + std::to_string(id));
+    }
+    Window& edit = windowOf(control);
+    edit.text = text;
+    edit.modified = true;
+}
+
+void pressEnter(WindowHandle dialog) {
+    sendMessage(dialog, WM_KEYDOWN, KEY_RETURN, 0);
+}
+void pressEscape(WindowHandle dialog) {
+    sendMessage(dialog, WM_KEYDOWN, KEY_ESCAPE, 0);
+}
+void closeWindow(WindowHandle window) {
+    sendMessage(window, WM_CLOSE, 0, 0);
+}
+
+std::vector<Message> pendingMessages() {
+    return {state().queue.begin(), state().queue.end()};
+}
+
+int runPostedMessages() {
+    while (!state().queue.empty()) {
+        const Message message = state().queue.front();
+        state().queue.pop_front();
+        if (message.message == WM_QUIT) {
+            return static_cast<int>(message.wParam);
+        }
+        dispatchMessage(message);
+    }
+    return -1;
+}
+
+void setPeekHook(std::function<void()> hook) {
+    state().peekHook = std::move(hook);
+}
+void setIdleHook(std::function<void()> hook) {
+    state().idleHook = std::move(hook);
+}
+
+const std::vector<HelpRequest>& helpRequests() {
+    return state().helpRequests;
+}
+
+void setDefaultPrinter(const std::string& name) {
+    state().defaultPrinter = name;
+}
+
+void setPrinterGeometry(Size page, TextMetrics metrics) {
+    state().printerPage = page;
+    state().printerMetrics = metrics;
+}
+
+const std::vector<PrintedDocument>& printedDocuments() {
+    return state().documents;
+}
+
+} // namespace testing
+
+} // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+// Runs the real dayglass-cli as a child process and captures what it printed.
+
+#include <string>
+#include <vector>
+
+struct CliRun {
+    int exitStatus;  // the exit status, or 128 + the signal that ended the process
+    bool signalled;  // the process died of a signal: a crash
+    std::string out; // standard output
+    std::string err; // standard error
+};
+
+// stdoutPath: a file to write standard output to instead of capturing it (e.g. /dev/full).
+CliRun runCli(const std::vector<std::string>& args, const char* stdoutPath = nullptr);

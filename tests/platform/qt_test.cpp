@@ -1,0 +1,484 @@
+// The Qt window system, offscreen: dialogs, keys, menus, text, pixels, subclassing,
+// timers, the queue and printing.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/qt/access.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr uint16_t yearField = 4361;
+constexpr uint16_t englishRadio = 1205;
+constexpr uint16_t okButton = 1764;
+constexpr uint16_t otherButton = 1765;
+
+constexpr DialogControl testControls[] = {
+    {yearField, ControlKind::EDIT, 57, 30, 22, 12, "1995", CONTROL_BORDER | CONTROL_TAB_STOP},
+    {englishRadio, ControlKind::RADIO_BUTTON, 53, 53, 58, 15, "ENGLISH", 0},
+    {NO_CONTROL_ID, ControlKind::BLACK_FRAME, 19, 45, 124, 51, "", 0},
+    {okButton, ControlKind::DEFAULT_BUTTON, 13, 70, 51, 19, "OK", CONTROL_TAB_STOP},
+    {otherButton, ControlKind::PUSH_BUTTON, 80, 70, 51, 19, "Other", 0},
+};
+constexpr DialogTemplate withSystemMenu{
+    "PAQUE",      94,
+    57,           142,
+    92,           DIALOG_CAPTION | DIALOG_SYSTEM_MENU | DIALOG_MODAL_FRAME,
+    nullptr,      0,
+    testControls, std::size(testControls)};
+constexpr DialogTemplate withoutSystemMenu{"ANNEE",      52,
+                                           37,           142,
+                                           92,           DIALOG_CAPTION | DIALOG_MODAL_FRAME,
+                                           nullptr,      0,
+                                           testControls, std::size(testControls)};
+
+// What the dialog procedure under test saw.
+struct DialogLog {
+    WindowHandle dialog = NO_WINDOW;
+    std::vector<uintptr_t> commands;
+    std::vector<uint32_t> messages;
+    bool endDuringInit = false;
+    bool endOnCommand = true;
+} log;
+
+intptr_t testDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t) {
+    log.messages.push_back(message);
+    switch (message) {
+    case WM_INITDIALOG:
+        log.dialog = dialog;
+        if (log.endDuringInit) {
+            endDialog(dialog, 9);
+        }
+        return 1;
+    case WM_COMMAND:
+        log.commands.push_back(wParam);
+        if (log.endOnCommand && wParam != englishRadio) {
+            endDialog(dialog, static_cast<intptr_t>(wParam));
+        }
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// Runs the dialog; `whileOpen` acts as the user once it is shown. A dialog still open
+// afterwards is ended with -2.
+intptr_t runDialog(const char* name, const std::function<void(WindowHandle)>& whileOpen) {
+    QTimer::singleShot(0, [whileOpen] {
+        const WindowHandle dialog = log.dialog;
+        whileOpen(dialog);
+        if (isWindow(dialog)) {
+            endDialog(dialog, -2);
+        }
+    });
+    return dialogBox(name, NO_WINDOW, testDialogProc);
+}
+
+class QtDialogs : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        clearResources();
+        registerDialogTemplate("paque", withSystemMenu);
+        registerDialogTemplate("annee", withoutSystemMenu);
+        log = DialogLog{};
+    }
+};
+
+TEST_F(QtDialogs, ControlsSitAtTwicePixelsOfTheirDialogUnits) {
+    runDialog("PAQUE", [](WindowHandle dialog) {
+        EXPECT_EQ(qt::clientWidgetOf(dialog)->size(), QSize(284, 184));
+        EXPECT_EQ(qt::widgetOf(getDlgItem(dialog, yearField))->geometry(), QRect(114, 60, 44, 24));
+        EXPECT_EQ(qt::widgetOf(getDlgItem(dialog, okButton))->geometry(), QRect(26, 140, 102, 38));
+        EXPECT_EQ(getWindowText(dialog), "PAQUE");
+        EXPECT_EQ(getDlgItemText(dialog, yearField, 9), "1995");
+    });
+}
+
+TEST_F(QtDialogs, KeysAndTheCloseButtonGiveTheirCommands) {
+    struct Case {
+        const char* dialog;
+        std::function<void(WindowHandle)> act;
+        std::vector<uintptr_t> commands;
+    };
+    const auto key = [](Qt::Key pressed) {
+        return [pressed](WindowHandle dialog) {
+            QTest::keyClick(qt::widgetOf(getDlgItem(dialog, yearField)), pressed);
+        };
+    };
+    const auto closeButton = [](WindowHandle dialog) { qt::widgetOf(dialog)->close(); };
+    const Case cases[] = {
+        {"PAQUE", key(Qt::Key_Return), {okButton}},
+        {"PAQUE", key(Qt::Key_Enter), {okButton}},
+        {"PAQUE", key(Qt::Key_Escape), {IDCANCEL}},
+        {"PAQUE", closeButton, {IDCANCEL}},
+        {"ANNEE", closeButton, {}},
+        {"PAQUE",
+         [](WindowHandle dialog) {
+             QWidget* other = qt::widgetOf(getDlgItem(dialog, otherButton));
+             other->setFocus();
+             QTest::keyClick(other, Qt::Key_Return);
+         },
+         {otherButton}},
+    };
+    for (const Case& c : cases) {
+        log = DialogLog{};
+        runDialog(c.dialog, c.act);
+        EXPECT_EQ(log.commands, c.commands) << c.dialog;
+    }
+}
+
+TEST_F(QtDialogs, RadioButtonIsCheckedOnlyByTheProgram) {
+    log.endOnCommand = false;
+    bool checkedByClick = true;
+    bool checkedByProgram = false;
+    runDialog("PAQUE", [&](WindowHandle dialog) {
+        auto* radio = static_cast<QAbstractButton*>(qt::widgetOf(getDlgItem(dialog, englishRadio)));
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+        QTest::keyClick(radio, Qt::Key_Space);
+        checkedByClick = isDlgButtonChecked(dialog, englishRadio);
+        checkRadioButton(dialog, englishRadio, englishRadio, englishRadio);
+        checkedByProgram = radio->isChecked();
+    });
+    EXPECT_EQ(log.commands, (std::vector<uintptr_t>{englishRadio, englishRadio}));
+    EXPECT_FALSE(checkedByClick);
+    EXPECT_TRUE(checkedByProgram);
+}
+
+// Counts top-level widgets being shown.
+class ShowCounter : public QObject {
+  public:
+    int shown = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && static_cast<QWidget*>(watched)->isWindow()) {
+            ++shown;
+        }
+        return false;
+    }
+};
+
+TEST_F(QtDialogs, DialogEndedDuringInitIsNeverShown) {
+    log.endDuringInit = true;
+    ShowCounter counter;
+    qApp->installEventFilter(&counter);
+    EXPECT_EQ(dialogBox("PAQUE", NO_WINDOW, testDialogProc), 9);
+    qApp->removeEventFilter(&counter);
+    EXPECT_EQ(counter.shown, 0);
+    EXPECT_EQ(std::count(log.messages.begin(), log.messages.end(), WM_PAINT), 0);
+}
+
+// --- Subclassing ------------------------------------------------------------------------
+
+std::vector<uint32_t> subclassSaw;
+WindowProc previousControlProc = nullptr;
+
+intptr_t watchingProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    subclassSaw.push_back(message);
+    return previousControlProc(window, message, wParam, lParam);
+}
+
+intptr_t swallowingProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    subclassSaw.push_back(message);
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
+        return 0;
+    }
+    return previousControlProc(window, message, wParam, lParam);
+}
+
+TEST_F(QtDialogs, SubclassedControlSeesItsMouseMessagesFirst) {
+    log.endOnCommand = false;
+    subclassSaw.clear();
+    int cursorAfterClick = -1;
+    runDialog("PAQUE", [&](WindowHandle dialog) {
+        const WindowHandle edit = getDlgItem(dialog, yearField);
+        previousControlProc = setWindowProc(edit, watchingProc);
+        auto* editor = static_cast<QLineEdit*>(qt::widgetOf(edit));
+        editor->setCursorPosition(4);
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(4, editor->height() / 2));
+        cursorAfterClick = editor->cursorPosition();
+
+        const WindowHandle button = getDlgItem(dialog, otherButton);
+        previousControlProc = setWindowProc(button, swallowingProc);
+        QTest::mouseClick(qt::widgetOf(button), Qt::LeftButton);
+    });
+    EXPECT_EQ(subclassSaw,
+              (std::vector<uint32_t>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(cursorAfterClick, 0) << "passed on, the edit placed its cursor";
+    EXPECT_TRUE(log.commands.empty()) << "swallowed, the button never saw the click";
+}
+
+// --- Main window ------------------------------------------------------------------------
+
+constexpr MenuItem weekItems[] = {
+    {MenuItemKind::COMMAND, "&Sunday", 106, true, nullptr, 0},
+    {MenuItemKind::COMMAND, "&Monday", 107, false, nullptr, 0},
+};
+constexpr MenuItem optionItems[] = {
+    {MenuItemKind::POPUP, "&Beginning the week", 0, false, weekItems, std::size(weekItems)},
+    {MenuItemKind::SEPARATOR, "", 0, false, nullptr, 0},
+    {MenuItemKind::COMMAND, "Sa&ve option on exit", 110, false, nullptr, 0},
+};
+constexpr MenuItem fileItems[] = {{MenuItemKind::COMMAND, "E&xit", 105, false, nullptr, 0}};
+constexpr MenuItem barItems[] = {
+    {MenuItemKind::POPUP, "&File    ", 0, false, fileItems, std::size(fileItems)},
+    {MenuItemKind::POPUP, "&Option", 0, false, optionItems, std::size(optionItems)},
+};
+constexpr MenuTemplate barTemplate{barItems, std::size(barItems)};
+
+constexpr char february[] = "F\xC9VRIER"; // code page 1252
+
+struct MainLog {
+    std::vector<uint32_t> messages;
+    std::vector<std::pair<uint32_t, uintptr_t>> calls; // message and wParam
+    std::function<void(WindowHandle, uint32_t, uintptr_t)> onMessage;
+} mainLog;
+
+intptr_t mainProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    mainLog.messages.push_back(message);
+    mainLog.calls.emplace_back(message, wParam);
+    if (mainLog.onMessage) {
+        mainLog.onMessage(window, message, wParam);
+    }
+    if (message == WM_PAINT) {
+        const DeviceContext dc = beginPaint(window);
+        setTextColor(dc, rgb(0, 0, 55));
+        textOut(dc, 2, 16, february);
+        endPaint(window, dc);
+        return 0;
+    }
+    return defaultWindowProc(window, message, wParam, lParam);
+}
+
+class QtMainWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        clearResources();
+        registerMenuTemplate("MENU_1", barTemplate);
+        mainLog = MainLog{};
+        static const bool registered = registerWindowClass({"DAYGLASS", mainProc, "menu_1", true});
+        ASSERT_TRUE(registered);
+        window = createWindow("DAYGLASS", "DayGlass", WINDOW_VSCROLL, 640, 480);
+        ASSERT_NE(window, NO_WINDOW);
+        showWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(qt::widgetOf(window)));
+        updateWindow(window);
+    }
+    void TearDown() override { destroyWindow(window); }
+
+    QAction* actionNamed(const QString& text) {
+        for (QAction* action : qt::widgetOf(window)->findChildren<QAction*>()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+
+    WindowHandle window = NO_WINDOW;
+};
+
+TEST_F(QtMainWindow, MenuMarksFollowTheProgramNotTheClicks) {
+    const MenuHandle option = getSubMenu(getMenu(window), 1);
+    QAction* sunday = actionNamed("&Sunday");
+    QAction* monday = actionNamed("&Monday");
+    ASSERT_NE(sunday, nullptr);
+    ASSERT_NE(monday, nullptr);
+    EXPECT_TRUE(sunday->isChecked());
+    EXPECT_FALSE(monday->isChecked());
+    EXPECT_EQ(checkMenuItem(option, 107, true), 0);
+    EXPECT_EQ(checkMenuItem(option, 106, false), 1);
+    EXPECT_TRUE(monday->isChecked());
+    EXPECT_FALSE(sunday->isChecked());
+
+    monday->trigger();
+    EXPECT_EQ(mainLog.calls.back(), (std::pair<uint32_t, uintptr_t>{WM_COMMAND, 107}));
+    EXPECT_TRUE(monday->isChecked()) << "a choice does not toggle the mark by itself";
+    ASSERT_NE(actionNamed("&File    "), nullptr) << "pull-down titles keep their blanks";
+}
+
+TEST_F(QtMainWindow, Cp1252TextIsDrawnAndMeasuredAsUnicode) {
+    const QImage drawn = qt::clientPixels(window);
+    const QString unicode = QString::fromUtf8("F\u00C9VRIER");
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(14);
+    const QFontMetrics metrics(font);
+    QImage expected(drawn.size(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(drawn.devicePixelRatio());
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(QColor(0, 0, 55));
+        painter.drawText(QPoint(2, 16 + metrics.ascent()), unicode);
+    }
+    const QRect line(0, 0, drawn.width(), 16 + metrics.height());
+    EXPECT_EQ(drawn.copy(line), expected.copy(line));
+
+    const DeviceContext dc = getDC(window);
+    EXPECT_EQ(getTextExtent(dc, february).width, metrics.horizontalAdvance(unicode));
+    EXPECT_EQ(getTextMetrics(dc).height, 16) << "the system font's cell";
+    releaseDC(window, dc);
+}
+
+TEST_F(QtMainWindow, RestoredPixelsAreExactlyThoseSaved) {
+    const QImage before = qt::clientPixels(window);
+    const Rect box{0, 6, 90, 40};
+    const DeviceContext dc = getDC(window);
+    const SavedPixels saved = savePixels(dc, box);
+    fillRect(dc, box, rgb(255, 255, 0));
+    frameRect(dc, box, rgb(0, 0, 0));
+    setBkMode(dc, BACKGROUND_TRANSPARENT);
+    setTextColor(dc, rgb(255, 0, 0));
+    textOut(dc, 4, 10, "Exit...");
+    EXPECT_NE(qt::clientPixels(window), before);
+    restorePixels(dc, saved);
+    releaseDC(window, dc);
+    EXPECT_EQ(qt::clientPixels(window), before);
+}
+
+TEST_F(QtMainWindow, BitmapIsDrawnUnscaledAndClipped) {
+    DecodedBitmap bitmap{
+        3, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF000000, 0xFFFFFFFF, 0xFF808080}};
+    const Rect client = getClientRect(window);
+    const DeviceContext dc = getDC(window);
+    drawBitmap(dc, 10, 20, bitmap);
+    drawBitmap(dc, client.right - 1, client.bottom - 1, bitmap);
+    releaseDC(window, dc);
+    const QImage pixels = qt::clientPixels(window);
+    const int ratio = static_cast<int>(pixels.devicePixelRatio());
+    EXPECT_EQ(pixels.pixel(10 * ratio, 20 * ratio), 0xFFFF0000);
+    EXPECT_EQ(pixels.pixel(12 * ratio, 21 * ratio), 0xFF808080);
+    EXPECT_EQ(pixels.pixel(13 * ratio, 21 * ratio), 0xFFFFFFFF) << "no wider than 3";
+    EXPECT_EQ(pixels.pixel(pixels.width() - 1, pixels.height() - 1), 0xFFFF0000);
+}
+
+TEST_F(QtMainWindow, ScrollKeysAndWheelArriveAsScrollCodes) {
+    const struct {
+        Qt::Key key;
+        uintptr_t code;
+    } cases[] = {
+        {Qt::Key_Up, SB_LINEUP},         {Qt::Key_Down, SB_LINEDOWN}, {Qt::Key_PageUp, SB_PAGEUP},
+        {Qt::Key_PageDown, SB_PAGEDOWN}, {Qt::Key_Home, SB_TOP},      {Qt::Key_End, SB_BOTTOM},
+    };
+    QWidget* client = qt::clientWidgetOf(window);
+    for (const auto& c : cases) {
+        QTest::keyClick(client, c.key);
+        EXPECT_EQ(mainLog.calls.back(), (std::pair<uint32_t, uintptr_t>{WM_VSCROLL, c.code}));
+    }
+    mainLog.calls.clear();
+    QWheelEvent wheel(QPointF(50, 50), client->mapToGlobal(QPointF(50, 50)), {}, {0, -120},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(client, &wheel);
+    EXPECT_EQ(mainLog.calls,
+              (std::vector<std::pair<uint32_t, uintptr_t>>(3, {WM_VSCROLL, SB_LINEDOWN})));
+}
+
+TEST_F(QtMainWindow, DoubleClickOfTheClassArrivesAsDoubleClick) {
+    mainLog.messages.clear();
+    QTest::mouseDClick(qt::clientWidgetOf(window), Qt::LeftButton, {}, QPoint(100, 40));
+    EXPECT_NE(std::find(mainLog.messages.begin(), mainLog.messages.end(), WM_LBUTTONDBLCLK),
+              mainLog.messages.end());
+}
+
+TEST_F(QtMainWindow, TimersFireUntilKilled) {
+    int fired = 0;
+    mainLog.onMessage = [&](WindowHandle target, uint32_t message, uintptr_t id) {
+        if (message == WM_TIMER && id == 99 && ++fired == 2) {
+            killTimer(target, 99);
+        }
+    };
+    setTimer(window, 99, 5);
+    QTest::qWait(150);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(QtMainWindow, PostedMessageArrivesAfterTheCurrentOne) {
+    constexpr uint32_t first = WM_USER;
+    constexpr uint32_t posted = WM_USER + 1;
+    constexpr uint32_t sent = WM_USER + 2;
+    std::vector<uint32_t> order;
+    mainLog.onMessage = [&](WindowHandle target, uint32_t message, uintptr_t) {
+        if (message < WM_USER) {
+            return;
+        }
+        order.push_back(message);
+        if (message == first) {
+            postMessage(target, posted, 0, 0);
+            sendMessage(target, sent, 0, 0);
+            order.push_back(0); // the end of handling the first message
+        }
+        if (message == posted) {
+            postQuitMessage(5);
+        }
+    };
+    postMessage(window, first, 0, 0);
+    EXPECT_EQ(runMessageLoop(), 5);
+    EXPECT_EQ(order, (std::vector<uint32_t>{first, sent, 0, posted}));
+}
+
+TEST_F(QtMainWindow, PeekLoopTakesQueuedInputWithItsCursor) {
+    QWidget* client = qt::clientWidgetOf(window);
+    mainLog.messages.clear();
+    QTimer::singleShot(
+        0, [client] { QTest::mouseRelease(client, Qt::RightButton, {}, QPoint(30, 40)); });
+    Message message;
+    int tries = 0;
+    while (!peekMessage(message) && ++tries < 1000) {
+    }
+    EXPECT_EQ(message.message, WM_RBUTTONUP);
+    EXPECT_EQ(pointFromLParam(message.lParam), (Point{30, 40}));
+    EXPECT_EQ(screenToClient(window, message.cursor), (Point{30, 40}));
+    EXPECT_TRUE(std::find(mainLog.messages.begin(), mainLog.messages.end(), WM_RBUTTONUP) ==
+                mainLog.messages.end())
+        << "taken from the queue, not dispatched";
+}
+
+TEST(QtPrinting, PdfDocumentHasOnlyThePagesThatWereEnded) {
+    QTemporaryDir folder;
+    const std::string path = (folder.path() + "/page.pdf").toStdString();
+    const DeviceContext printer = createPdfPrinterContext(path);
+    ASSERT_NE(printer, NO_CONTEXT);
+    const Size page = getPageSize(printer);
+    const TextMetrics metrics = getTextMetrics(printer);
+    EXPECT_GT(page.width, 2000) << "printer pixels, not screen pixels";
+    EXPECT_EQ(getTextExtent(printer, "MMMM").width, getTextExtent(printer, "iiii").width)
+        << "fixed pitch";
+    ASSERT_TRUE(startDocument(printer, "PDF"));
+    textOut(printer, page.width / 2, metrics.height, february);
+    endPage(printer);
+    endDocument(printer);
+    deletePrinterContext(printer);
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n"), 1) << "no blank page after the last one";
+}
+
+TEST(QtPrinting, UnknownPrinterGivesNoContext) {
+    EXPECT_EQ(createPrinterContext("no such printer"), NO_CONTEXT);
+    EXPECT_EQ(createPrinterContext(""), NO_CONTEXT);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
