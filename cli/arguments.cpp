@@ -164,6 +164,17 @@ YearRange yearRangeOf(int16_t kind) {
     }
 }
 
+int16_t parseYear(int16_t kind, std::string_view text) {
+    const YearRange range = yearRangeOf(kind);
+    const int32_t y = parseInteger(text, "YEAR");
+    if (y < range.first || y > range.last) {
+        throw UsageError("year " + std::to_string(y) + " is outside " +
+                         std::to_string(range.first) + " to " + std::to_string(range.last) +
+                         " for " + std::string(kindName(kind)));
+    }
+    return static_cast<int16_t>(y);
+}
+
 bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
     if (kind < firstCalendarKind || kind > lastCalendarKind) {
         return false;
@@ -180,20 +191,14 @@ bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
 
 SourceDate parseSourceDate(Arguments kindYearMonthDay, bool oldStyle) {
     const int16_t kind = parseKind(kindYearMonthDay[0]);
-    const YearRange range = yearRangeOf(kind);
-    const int32_t y = parseInteger(kindYearMonthDay[1], "YEAR");
-    if (y < range.first || y > range.last) {
-        throw UsageError("year " + std::to_string(y) + " is outside " +
-                         std::to_string(range.first) + " to " + std::to_string(range.last) +
-                         " for " + std::string(kindName(kind)));
-    }
+    const int16_t y = parseYear(kind, kindYearMonthDay[1]);
     const int32_t m = parseInteger(kindYearMonthDay[2], "MONTH");
     const int32_t d = parseInteger(kindYearMonthDay[3], "DAY");
     if (!dateExists(kind, y, m, d, oldStyle)) {
         throw UsageError("no such day in " + std::string(kindName(kind)) + ": " +
                          std::to_string(y) + " " + std::to_string(m) + " " + std::to_string(d));
     }
-    return {kind, static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d)};
+    return {kind, y, static_cast<int16_t>(m), static_cast<int16_t>(d)};
 }
 
 void expectArgumentCount(Arguments args, std::size_t count, std::string_view command) {

@@ -40,6 +40,9 @@ struct YearRange {
 };
 YearRange yearRangeOf(int16_t kind);
 
+// A YEAR of the kind, refused outside the kind's range.
+int16_t parseYear(int16_t kind, std::string_view text);
+
 // Whether y m d (Hebrew months 1 to 13) is a day of the calendar kind: a year of its range,
 // a month of that year, a day of that month, outside the reform gaps and, for the
 // Republican calendar, no later than 10 Nivôse XIV. With oldStyle a British date before

@@ -17,3 +17,6 @@ int convertCommand(Arguments args, std::ostream& out);
 int daysCommand(Arguments args, std::ostream& out);
 // easter YEAR
 int easterCommand(Arguments args, std::ostream& out);
+// page [--monday] [--french] [--old-style] [--mark SLOT DAY | --no-mark] [--color=WHEN]
+//      [KIND [YEAR]]
+int pageCommand(Arguments args, std::ostream& out);

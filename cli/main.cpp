@@ -22,6 +22,12 @@ constexpr Command commands[] = {
     {"days", "FIRST LAST", "day numbers FIRST to LAST (1 to 1826214) in the seven calendars",
      daysCommand},
     {"easter", "YEAR", "Easter Sunday of a year from 1583 to 5000", easterCommand},
+    {"page",
+     "[--monday] [--french] [--old-style] [--mark SLOT DAY | --no-mark]\n"
+     "       [--color=always|never|auto] [KIND [YEAR]]",
+     "the year page (default: the year holding today) with the marked day (default: today)\n"
+     "      in reverse video on a terminal; SLOT is the page's month block 1 to 13",
+     pageCommand},
 };
 
 void printUsage(std::ostream& out) {

@@ -210,8 +210,10 @@ std::string usageText() {
 
 TEST(DayglassCli, UsageListsEveryCommand) {
     const std::string usage = usageText();
-    for (const char* command : {"  convert [--old-style] KIND YEAR MONTH DAY\n",
-                                "  days FIRST LAST\n", "  easter YEAR\n"}) {
+    for (const char* command :
+         {"  convert [--old-style] KIND YEAR MONTH DAY\n", "  days FIRST LAST\n", "  easter YEAR\n",
+          "  page [--monday] [--french] [--old-style] [--mark SLOT DAY | "
+          "--no-mark]\n"}) {
         EXPECT_NE(usage.find(command), std::string::npos) << command;
     }
 }
@@ -253,6 +255,22 @@ TEST(DayglassCli, RefusalsSayWhatIsWrongOnOneLineThenTheUsage) {
         {{"easter", "1582"}, "YEAR 1582 is outside 1583 to 5000"},
         {{"easter", "5001"}, "YEAR 5001 is outside 1583 to 5000"},
         {{"convert", "standard\n", "2000", "1", "1"}, "unknown calendar kind 'standard?'"},
+        {{"page", "standard", "5001"}, "year 5001 is outside 1 to 5000 for standard"},
+        {{"page", "hebrew", "3763"}, "year 3763 is outside 3764 to 8761 for hebrew"},
+        {{"page", "islamic", "4514"}, "year 4514 is outside 1 to 4513 for islamic"},
+        {{"page", "republican", "0"}, "year 0 is outside 1 to 14 for republican"},
+        {{"page", "standard", "19x5"}, "YEAR '19x5' is not a whole number"},
+        {{"page", "gregorian"}, "unknown calendar kind 'gregorian'"},
+        {{"page", "standard", "1995", "3"}, "page takes at most KIND and YEAR, not 3 arguments"},
+        {{"page", "--sunday"}, "unknown option '--sunday'"},
+        {{"page", "--color"}, "unknown option '--color'"},
+        {{"page", "--color=sometimes"}, "--color takes always, never or auto, not 'sometimes'"},
+        {{"page", "--mark", "1"}, "--mark takes a month SLOT and a DAY"},
+        {{"page", "--mark", "14", "1"}, "SLOT 14 is outside 1 to 13"},
+        {{"page", "--mark", "0", "1"}, "SLOT 0 is outside 1 to 13"},
+        {{"page", "--mark", "1", "32"}, "DAY 32 is outside 1 to 31"},
+        {{"page", "--mark", "1", "x"}, "DAY 'x' is not a whole number"},
+        {{"page", "--mark", "1", "1", "--no-mark"}, "give --mark or --no-mark once"},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.args);
@@ -277,7 +295,13 @@ TEST(DayglassCli, NoArgumentVectorCrashesIt) {
         "convert",
         "days",
         "easter",
+        "page",
         "--old-style",
+        "--monday",
+        "--french",
+        "--mark",
+        "--no-mark",
+        "--color=always",
         "--help",
         "standard",
         "france",

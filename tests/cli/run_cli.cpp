@@ -1,11 +1,15 @@
 #include "run_cli.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
+#include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -44,18 +48,73 @@ class CaptureFile {
     int fd_;
 };
 
-} // namespace
+// A pseudo-terminal whose output side the child gets as standard output. Raw mode keeps
+// line ends as the program wrote them.
+class Terminal {
+  public:
+    Terminal() {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
+            throw std::runtime_error("cannot open a pseudo-terminal");
+        }
+        path_ = ptsname(master_);
+        // Held open so that the terminal keeps its mode and its unread output.
+        slave_ = open(path_.c_str(), O_RDWR | O_NOCTTY);
+        termios mode{};
+        if (slave_ < 0 || tcgetattr(slave_, &mode) != 0) {
+            throw std::runtime_error("cannot open " + path_);
+        }
+        cfmakeraw(&mode);
+        tcsetattr(slave_, TCSANOW, &mode);
+        fcntl(master_, F_SETFL, O_NONBLOCK);
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    ~Terminal() {
+        close(slave_);
+        close(master_);
+    }
 
-CliRun runCli(const std::vector<std::string>& args, const char* stdoutPath) {
+    const char* path() const { return path_.c_str(); }
+
+    // Reads what is there, waiting up to timeoutMs for the first byte.
+    void readAvailable(std::string& text, int timeoutMs) const {
+        pollfd ready{master_, POLLIN, 0};
+        if (poll(&ready, 1, timeoutMs) <= 0) {
+            return;
+        }
+        char buffer[4096];
+        for (ssize_t n; (n = read(master_, buffer, sizeof buffer)) > 0;) {
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+
+  private:
+    int master_ = -1;
+    int slave_ = -1;
+    std::string path_;
+};
+
+int exitStatusOf(int status) {
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+CliRun spawnCli(const std::vector<std::string>& args, const CliStart& start,
+                const char* stdoutPath) {
+    std::vector<std::string> words(start.wrapper);
+    words.push_back(DAYGLASS_CLI_PATH);
+    words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    std::string program = DAYGLASS_CLI_PATH;
-    argv.push_back(program.data());
-    std::vector<std::string> copies(args);
-    for (std::string& arg : copies) {
-        argv.push_back(arg.data());
+    for (std::string& word : words) {
+        argv.push_back(word.data());
     }
     argv.push_back(nullptr);
 
+    std::optional<Terminal> terminal;
+    if (start.onTerminal) {
+        terminal.emplace();
+        stdoutPath = terminal->path();
+    }
     CaptureFile out;
     CaptureFile err;
     posix_spawn_file_actions_t actions;
@@ -68,14 +127,32 @@ CliRun runCli(const std::vector<std::string>& args, const char* stdoutPath) {
     posix_spawn_file_actions_adddup2(&actions, err.fd(), STDERR_FILENO);
     pid_t pid = 0;
     const int spawnError =
-        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawnp(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawnError != 0) {
-        throw std::runtime_error("cannot start " + program);
+        throw std::runtime_error(std::string("cannot start ") + argv.front());
     }
     int status = 0;
-    waitpid(pid, &status, 0);
-    const bool signalled = WIFSIGNALED(status);
-    return {signalled ? 128 + WTERMSIG(status) : WEXITSTATUS(status), signalled, out.contents(),
+    std::string terminalText;
+    if (terminal) {
+        // Read while the child writes: a terminal holds only a few kilobytes.
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            terminal->readAvailable(terminalText, 10);
+        }
+        terminal->readAvailable(terminalText, 0);
+    } else {
+        waitpid(pid, &status, 0);
+    }
+    return {exitStatusOf(status), WIFSIGNALED(status), terminal ? terminalText : out.contents(),
             err.contents()};
+}
+
+} // namespace
+
+CliRun runCli(const std::vector<std::string>& args, const char* stdoutPath) {
+    return spawnCli(args, {}, stdoutPath);
+}
+
+CliRun runCli(const std::vector<std::string>& args, const CliStart& start) {
+    return spawnCli(args, start, nullptr);
 }

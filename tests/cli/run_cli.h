@@ -13,3 +13,13 @@ struct CliRun {
 
 // stdoutPath: a file to write standard output to instead of capturing it (e.g. /dev/full).
 CliRun runCli(const std::vector<std::string>& args, const char* stdoutPath = nullptr);
+
+// How the program is started.
+struct CliStart {
+    // A program that starts it, found on PATH, with its arguments: {"faketime", "1995-03-15"}.
+    std::vector<std::string> wrapper;
+    // Standard output on a terminal (a pseudo-terminal in raw mode) instead of a file.
+    bool onTerminal = false;
+};
+
+CliRun runCli(const std::vector<std::string>& args, const CliStart& start);

@@ -1,0 +1,171 @@
+// page: the year page as the desktop program paints and prints it, with the marked day in
+// reverse video on a terminal.
+
+#include <ctime>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "cli/commands.h"
+#include "engine/calendar.h"
+#include "engine/cp1252.h"
+#include "layout/yearpage.h"
+
+namespace {
+
+constexpr int16_t firstSlot = 1;
+constexpr int16_t lastSlot = 13;
+constexpr int16_t lastDayOfMonth = 31;
+constexpr int tmYearBase = 1900;
+
+// The terminal's standout, as cal shows today.
+constexpr std::string_view reverseVideo = "\x1b[7m";
+constexpr std::string_view normalVideo = "\x1b[27m";
+
+enum class Colour { never, always, onTerminal };
+enum class Mark { today, given, none };
+
+struct PageRequest {
+    int16_t kind = GREGORIAN_STANDARD;
+    std::optional<int16_t> year;
+    bool mondayFirst = false;
+    bool french = false;
+    bool oldStyle = false;
+    Mark mark = Mark::today;
+    int16_t slot = 0;
+    int16_t day = 0;
+    Colour colour = Colour::onTerminal;
+};
+
+Colour parseColour(std::string_view when) {
+    if (when == "always") {
+        return Colour::always;
+    }
+    if (when == "never") {
+        return Colour::never;
+    }
+    if (when == "auto") {
+        return Colour::onTerminal;
+    }
+    throw UsageError("--color takes always, never or auto, not " + quotedArgument(when));
+}
+
+void chooseMark(PageRequest& request, Mark mark) {
+    if (request.mark != Mark::today) {
+        throw UsageError("give --mark or --no-mark once");
+    }
+    request.mark = mark;
+}
+
+PageRequest parsePageRequest(Arguments args) {
+    constexpr std::string_view colourOption = "--color=";
+    PageRequest request;
+    std::vector<std::string_view> kindAndYear;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--monday") {
+            request.mondayFirst = true;
+        } else if (arg == "--french") {
+            request.french = true;
+        } else if (arg == "--old-style") {
+            request.oldStyle = true;
+        } else if (arg == "--no-mark") {
+            chooseMark(request, Mark::none);
+        } else if (arg == "--mark") {
+            chooseMark(request, Mark::given);
+            if (args.size() - i < 3) {
+                throw UsageError("--mark takes a month SLOT and a DAY");
+            }
+            request.slot =
+                static_cast<int16_t>(parseIntegerIn(args[i + 1], "SLOT", firstSlot, lastSlot));
+            request.day =
+                static_cast<int16_t>(parseIntegerIn(args[i + 2], "DAY", 1, lastDayOfMonth));
+            i += 2;
+        } else if (arg.starts_with(colourOption)) {
+            request.colour = parseColour(arg.substr(colourOption.size()));
+        } else if (arg.starts_with("--")) {
+            throw UsageError("unknown option " + quotedArgument(arg));
+        } else {
+            kindAndYear.push_back(arg);
+        }
+    }
+    if (kindAndYear.size() > 2) {
+        throw UsageError("page takes at most KIND and YEAR, not " +
+                         std::to_string(kindAndYear.size()) + " arguments");
+    }
+    if (!kindAndYear.empty()) {
+        request.kind = parseKind(kindAndYear[0]);
+    }
+    if (kindAndYear.size() == 2) {
+        request.year = parseYear(request.kind, kindAndYear[1]);
+    }
+    return request;
+}
+
+void applySettings(const PageRequest& request) {
+    viewCalendar = request.kind;
+    language = request.french ? FRENCH : ENGLISH;
+    oldStyle = request.oldStyle ? 1 : 0;
+    if (request.mondayFirst) {
+        startWeekOnMonday();
+    }
+}
+
+// The year and marked day as the desktop program opens on today's local date, then the
+// year and mark asked for.
+void showRequestedYear(const PageRequest& request) {
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    showStandardDate(static_cast<int16_t>(today.tm_year + tmYearBase),
+                     static_cast<int16_t>(today.tm_mon + 1), static_cast<int16_t>(today.tm_mday));
+    if (request.year) {
+        if (*request.year != static_cast<int16_t>(viewYear)) {
+            markerShown = 0; // today lies on another page
+        }
+        viewYear = static_cast<uint16_t>(*request.year);
+    }
+    if (request.mark == Mark::given) {
+        markerShown = 1;
+        markerMonth = request.slot;
+        markerDay = request.day;
+    } else if (request.mark == Mark::none) {
+        markerShown = 0;
+    }
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
+void printPage(std::ostream& out, bool highlight) {
+    for (int line = 0; line < layoutLines[viewCalendar]; ++line) {
+        const std::string_view text = withoutTrailingBlanks(shownText(line));
+        if (highlight && line == markerLine) {
+            // The cell ends with a digit, so it lies inside the trimmed text.
+            const auto cell = static_cast<std::size_t>(markerColumn - firstShownColumn);
+            out << cp1252::toUtf8(text.substr(0, cell)) << reverseVideo
+                << cp1252::toUtf8(text.substr(cell, 2)) << normalVideo
+                << cp1252::toUtf8(text.substr(cell + 2));
+        } else {
+            out << cp1252::toUtf8(text);
+        }
+        out << '\n';
+    }
+}
+
+} // namespace
+
+int pageCommand(Arguments args, std::ostream& out) {
+    const PageRequest request = parsePageRequest(args);
+    applySettings(request);
+    showRequestedYear(request);
+    buildPageWith(pageBuilderFor(viewYear), viewYear);
+    const bool colour = request.colour == Colour::always ||
+                        (request.colour == Colour::onTerminal && isatty(STDOUT_FILENO) == 1);
+    printPage(out, colour && markerShown == 1 && locateMarkedDay());
+    return exitSuccess;
+}

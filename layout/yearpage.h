@@ -1,0 +1,82 @@
+#pragma once
+// The year page: one year of viewCalendar as 50 lines of 72 code-page-1252 characters, the
+// builders that write it, the marked day and the reading of a cell back into a date.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/calendar.h"
+
+// --- The page. ------------------------------------------------------------------------------
+inline constexpr int pageLines = 50;
+inline constexpr int pageColumns = 72;
+inline constexpr int yearGridBytes = pageLines * pageColumns;
+// Columns 0 and 1 are never written; painting and printing take columns 2..71.
+inline constexpr int firstShownColumn = 2;
+inline constexpr int lastShownColumn = 71;
+inline constexpr int shownColumns = lastShownColumn - firstShownColumn + 1;
+
+// Character of line L and column C is yearGrid[L * pageColumns + C]; no line ends.
+extern std::array<char, yearGridBytes> yearGrid;
+
+// Lines of the page per CalendarKind (entry 0 belongs to no kind): the length of the page
+// shown, and the last line that a builder visits.
+extern std::array<int16_t, 8> layoutLines;
+
+void clearYearGrid();
+// '0' + v for a digit value v.
+char digitChar(int16_t v);
+// Columns 2..71 of a page line, as painting, printing and the command line show them.
+std::string_view shownText(int line);
+
+// --- The builders: each clears the page, sets its layoutLines entry and writes the year. ----
+// They read viewCalendar, language and weekStartsSunday; decodeDayAt later reads viewYear,
+// so callers show the year they build.
+void buildCivilYear(uint16_t year);    // Gregorian kinds, Julian, Islamic, Republican
+void buildHebrewYear(uint16_t year);   // HEBREW
+void buildOldStyleYear(uint16_t year); // GREGORIAN_UK in Old Style, years before 1752
+
+enum class PageBuilder : int16_t { civil, hebrew, oldStyle };
+// The builder of the page of viewCalendar for year, given oldStyle. The Hebrew and Old Style
+// pages are built at every paint, the civil page only when the page cache differs.
+PageBuilder pageBuilderFor(uint16_t year);
+void buildPageWith(PageBuilder builder, uint16_t year);
+
+// --- The marked day. ------------------------------------------------------------------------
+extern int16_t markerShown;  // 1 while the marked day is highlighted
+extern int16_t markerMonth;  // month slot of the page, 1..13, in reading order
+extern int16_t markerDay;    // day number as printed on the page
+extern int16_t markerLine;   // where locateMarkedDay last found it,
+extern int16_t markerColumn; // the column of its tens character
+
+// Finds the cell of markerMonth and markerDay on the page; false, leaving markerLine and
+// markerColumn as they were, when the page does not show that day.
+bool locateMarkedDay();
+// Marks the date of the last conversion (dstMonth, dstDay) on the page of viewCalendar and
+// viewYear, turning the month into its slot on that page. oldStyleShift: the page is an
+// Old Style page, whose year runs from 25 March.
+void markConvertedDay(bool oldStyleShift);
+// How the program opens: the year of viewCalendar that holds a standard Gregorian date
+// becomes viewYear, with that day marked.
+void showStandardDate(int16_t year, int16_t month, int16_t day);
+
+// --- Reading the page back. -----------------------------------------------------------------
+// The page offset (line * 72 + column) of the digit under a point of the window, or nothing
+// when the point lies off the drawn text or on anything but a digit. Line scrollTop is drawn
+// one linePitch below the top, column 2 from x = 2.
+std::optional<int> dayDigitAt(int x, int y, int charWidth, int linePitch, int scrollTop);
+// Puts the date of the cell holding the digit at offset o into sourceCalendar, srcYear,
+// srcMonth and srcDay; returns the weekday for clickedWeekday (1 Sunday..7 Saturday, or the
+// day of the décade, or the number of a complementary day).
+int16_t decodeDayAt(int o);
+
+// --- First day of the week. -----------------------------------------------------------------
+// Set weekStartsSunday and rotate the weekday abbreviations of both languages in place, so
+// that position 0 holds the first day of the displayed week.
+void startWeekOnSunday();
+void startWeekOnMonday();
+
+// Puts the page, layoutLines and the marked day back to their program-start values.
+void resetYearPage();
