@@ -1,0 +1,26 @@
+#pragma once
+// The dialog procedures, each run with platform::dialogBox on its template, owned by the main
+// window. Every one returns TRUE for each WM_COMMAND it receives.
+
+#include <cstdint>
+
+#include "platform/window.h"
+
+// "LANGUE": English or French. A choice sets `language` and the tooltip texts at once, before
+// OK; Cancel (the exit picture, Escape, the close button) puts back the language of the
+// opening. Ends with 1 after OK, 0 after Cancel; the caller saves the language and reloads the
+// menu whatever the result.
+intptr_t DEMANDE(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam,
+                 intptr_t lParam);
+
+// "ABOUTIR": the program's name, version and icons; only OK (or Enter) closes it. Ends with 0.
+intptr_t APROPO(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// "DEPART": the splash picture, shown first of all at start-up. It ends by itself five seconds
+// after its first paint and ignores all input meanwhile. Ends with 0.
+intptr_t COMMENCEMENT(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam,
+                      intptr_t lParam);
+
+// The timer that ends the splash.
+inline constexpr uintptr_t SPLASH_TIMER_ID = 1;
+inline constexpr uint32_t SPLASH_DURATION_MS = 5000;

@@ -1,0 +1,119 @@
+// The language dialog: two flags and two radio buttons for English and French, an exit
+// picture and OK.
+
+#include "dialogs/bitmap_painter.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/hot_spot_text.h"
+#include "engine/calendar.h"
+#include "platform/dialog.h"
+#include "resources/dialog_ids.h"
+
+namespace {
+
+// A picture that acts as a button. Its click area is fixed, whether or not the picture could
+// be drawn: both side columns belong to it, the top and bottom rows do not.
+struct PictureButton {
+    const char* name;
+    platform::Point topLeft;
+    platform::Size size;
+    uint16_t command;
+
+    bool isHit(platform::Point p) const {
+        return topLeft.x <= p.x && p.x <= topLeft.x + size.width && topLeft.y < p.y &&
+               p.y < topLeft.y + size.height;
+    }
+};
+
+constexpr platform::Size flagSize{40, 40};
+constexpr platform::Size exitPictureSize{100, 40};
+
+constexpr PictureButton pictureButtons[] = {
+    {"drapa", {53, 98}, flagSize, ENGLISH_BUTTON},
+    {"drapf", {53, 149}, flagSize, FRENCH_BUTTON},
+    {"sortie", {180, 200}, exitPictureSize, platform::IDCANCEL},
+};
+
+// The language in force when the dialog opened, for Cancel.
+int16_t savedLanguage = ENGLISH;
+BitmapHeader pictureHeader;
+
+uint16_t buttonOfLanguage(int16_t lang) {
+    return static_cast<uint16_t>(ENGLISH_BUTTON + (lang - ENGLISH));
+}
+
+void checkLanguageButton(platform::WindowHandle dialog, uint16_t button) {
+    platform::checkRadioButton(dialog, ENGLISH_BUTTON, FRENCH_BUTTON, button);
+}
+
+void chooseLanguage(platform::WindowHandle dialog, int16_t lang) {
+    checkLanguageButton(dialog, buttonOfLanguage(lang));
+    setHotSpotTexts(lang);
+    language = lang;
+}
+
+void initialise(platform::WindowHandle dialog) {
+    savedLanguage = language;
+    platform::setFocus(dialog);
+    checkLanguageButton(dialog, buttonOfLanguage(language));
+}
+
+void paint(platform::WindowHandle dialog) {
+    const platform::DeviceContext dc = platform::beginPaint(dialog);
+    for (const PictureButton& button : pictureButtons) {
+        paintBitmapResource(dc, button.topLeft.x, button.topLeft.y, button.name, pictureHeader);
+    }
+    platform::endPaint(dialog, dc);
+}
+
+void pressPictures(platform::WindowHandle dialog, intptr_t lParam) {
+    const platform::Point p = platform::pointFromLParam(lParam);
+    for (const PictureButton& button : pictureButtons) {
+        if (button.isHit(p)) {
+            platform::sendMessage(dialog, platform::WM_COMMAND, button.command, 0);
+        }
+    }
+}
+
+void command(platform::WindowHandle dialog, uintptr_t id) {
+    switch (id) {
+    case ENGLISH_BUTTON:
+        chooseLanguage(dialog, ENGLISH);
+        break;
+    case FRENCH_BUTTON:
+        chooseLanguage(dialog, FRENCH);
+        break;
+    case LANGUAGE_OK_BUTTON:
+        setHotSpotTexts(language);
+        platform::endDialog(dialog, 1);
+        break;
+    case platform::IDCANCEL:
+        language = savedLanguage;
+        setHotSpotTexts(language);
+        platform::endDialog(dialog, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+intptr_t DEMANDE(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam,
+                 intptr_t lParam) {
+    switch (message) {
+    case platform::WM_INITDIALOG:
+        initialise(dialog);
+        return 0;
+    case platform::WM_PAINT:
+        paint(dialog);
+        return 0;
+    case platform::WM_LBUTTONDOWN:
+        pressPictures(dialog, lParam);
+        return 0;
+    case platform::WM_COMMAND:
+        command(dialog, wParam);
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Control ids and commands shared by the dialog templates and the dialog procedures.
+
+#include <cstdint>
+
+// Language dialog "LANGUE".
+inline constexpr uint16_t ENGLISH_BUTTON = 1205;
+inline constexpr uint16_t FRENCH_BUTTON = 1206;
+inline constexpr uint16_t LANGUAGE_OK_BUTTON = 1764;
+
+// The About box "ABOUTIR" closes through the standard OK command, 1.

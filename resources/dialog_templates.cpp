@@ -1,0 +1,81 @@
+#include "resources/dialog_templates.h"
+
+#include <iterator>
+
+#include "engine/cp1252.h"
+#include "platform/resources.h"
+#include "resources/dialog_ids.h"
+
+namespace {
+
+using platform::ControlKind;
+using platform::DialogControl;
+using platform::DialogTemplate;
+using platform::NO_CONTROL_ID;
+
+constexpr uint32_t captionedDialog =
+    platform::DIALOG_CAPTION | platform::DIALOG_SYSTEM_MENU | platform::DIALOG_MODAL_FRAME;
+
+const DialogControl languageControls[] = {
+    {NO_CONTROL_ID, ControlKind::STATIC_TEXT, 12, 10, 134, 9, "-WHICH LANGUAGE DO YOU PREFER?"},
+    {NO_CONTROL_ID, ControlKind::STATIC_TEXT, 13, 26, 133, 8,
+     "-QUELLE LANGUE DÉSIREZ-VOUS?"_cp1252},
+    {ENGLISH_BUTTON, ControlKind::RADIO_BUTTON, 53, 53, 58, 15, "ENGLISH"},
+    {FRENCH_BUTTON, ControlKind::RADIO_BUTTON, 53, 78, 52, 12, "FRANÇAIS"_cp1252},
+    {NO_CONTROL_ID, ControlKind::BLACK_FRAME, 19, 45, 124, 51, ""},
+    {LANGUAGE_OK_BUTTON, ControlKind::DEFAULT_BUTTON, 22, 101, 51, 20, "OK",
+     platform::CONTROL_TAB_STOP},
+};
+
+const DialogTemplate languageDialog{
+    .caption = "DAYGLASS",
+    .x = 87,
+    .y = 49,
+    .width = 156,
+    .height = 125,
+    .style = captionedDialog,
+    .controls = languageControls,
+    .controlCount = std::size(languageControls),
+};
+
+const DialogControl aboutControls[] = {
+    {NO_CONTROL_ID, ControlKind::STATIC_TEXT, 36, 9, 122, 8, "Dayglass",
+     platform::CONTROL_CENTERED},
+    {NO_CONTROL_ID, ControlKind::STATIC_TEXT, 30, 16, 124, 8, "Version 1.0",
+     platform::CONTROL_CENTERED},
+    {NO_CONTROL_ID, ControlKind::ICON, 6, 6, 18, 20, "dayglass"},
+    {NO_CONTROL_ID, ControlKind::ICON, 157, 8, 18, 20, "sablier"},
+    {platform::IDOK, ControlKind::DEFAULT_BUTTON, 72, 154, 44, 14, "OK",
+     platform::CONTROL_TAB_STOP},
+};
+
+const DialogTemplate aboutDialog{
+    .caption = "Dayglass",
+    .x = 101,
+    .y = 48,
+    .width = 184,
+    .height = 174,
+    .style = captionedDialog,
+    .fontFace = "Helv",
+    .fontPointSize = 8,
+    .controls = aboutControls,
+    .controlCount = std::size(aboutControls),
+};
+
+// No caption and no controls: the splash picture fills it.
+const DialogTemplate splashDialog{
+    .caption = "",
+    .x = 80,
+    .y = 8,
+    .width = 175,
+    .height = 168,
+    .style = platform::DIALOG_MODAL_FRAME,
+};
+
+} // namespace
+
+void registerDialogTemplates() {
+    platform::registerDialogTemplate("LANGUE", languageDialog);
+    platform::registerDialogTemplate("ABOUTIR", aboutDialog);
+    platform::registerDialogTemplate("DEPART", splashDialog);
+}

@@ -1,0 +1,46 @@
+// The About box "ABOUTIR" (APROPO).
+#include <gtest/gtest.h>
+
+#include "dialog_fixture.h"
+#include "dialogs/dialogs.h"
+
+using namespace platform;
+namespace pt = platform::testing;
+
+namespace {
+
+using AboutDialogTest = DialogTest;
+
+TEST_F(AboutDialogTest, OpensWithTheFocusOnOk) {
+    runDialog("ABOUTIR", APROPO, [](WindowHandle dialog) {
+        EXPECT_EQ(getFocus(), getDlgItem(dialog, IDOK));
+        pt::pressEnter(dialog);
+    });
+}
+
+TEST_F(AboutDialogTest, EscapeAndTheCloseButtonAreIgnored) {
+    runDialog("ABOUTIR", APROPO, [](WindowHandle dialog) {
+        pt::pressEscape(dialog);
+        EXPECT_FALSE(pt::isDialogEnded(dialog));
+        pt::closeWindow(dialog);
+        EXPECT_FALSE(pt::isDialogEnded(dialog));
+        pt::pressEnter(dialog);
+    });
+}
+
+TEST_F(AboutDialogTest, EnterAndTheOkButtonCloseIt) {
+    const std::pair<const char*, std::function<void(WindowHandle)>> closes[] = {
+        {"Enter", [](WindowHandle dialog) { pt::pressEnter(dialog); }},
+        {"OK", [](WindowHandle dialog) { pt::clickControl(dialog, IDOK); }},
+    };
+    for (const auto& [name, close] : closes) {
+        SCOPED_TRACE(name);
+        const intptr_t result = runDialog("ABOUTIR", APROPO, [&](WindowHandle dialog) {
+            close(dialog);
+            EXPECT_TRUE(pt::isDialogEnded(dialog));
+        });
+        EXPECT_EQ(result, 0);
+    }
+}
+
+} // namespace

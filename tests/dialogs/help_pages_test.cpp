@@ -1,0 +1,85 @@
+// DayGlass's own help pages, as the help viewer finds them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/helppages.h"
+#include "platform/platform.h"
+#include "platform/testing/testing.h"
+#include "resources/help_pages.h"
+#include "resources/menus.h"
+
+using namespace platform;
+
+namespace {
+
+class HelpPagesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::testing::reset();
+        clearResources();
+        clearHelpPages();
+        registerMenus();
+        registerHelpPages();
+    }
+    void TearDown() override {
+        clearResources();
+        clearHelpPages();
+    }
+};
+
+// An item's text as the user reads it: no mnemonic mark, no trailing blanks.
+std::string shownText(const char* text) {
+    std::string shown;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c != '&') {
+            shown += *c;
+        }
+    }
+    return shown.substr(0, shown.find_last_not_of(' ') + 1);
+}
+
+void collectItemTexts(const MenuItem* items, std::size_t count, std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (items[i].kind == MenuItemKind::SEPARATOR) {
+            continue;
+        }
+        texts.push_back(shownText(items[i].text));
+        if (items[i].kind == MenuItemKind::POPUP) {
+            collectItemTexts(items[i].items, items[i].itemCount, texts);
+        }
+    }
+}
+
+// Every menu and command of a menu bar is explained on the help page of its language.
+TEST_F(HelpPagesTest, EachPageExplainsEveryItemOfTheMenuOfItsLanguage) {
+    const struct {
+        const char* menu;
+        int context;
+    } languages[] = {{"MENU_1", ENGLISH_HELP_CONTEXT}, {"MENU_2", FRENCH_HELP_CONTEXT}};
+    for (const auto& [menuName, context] : languages) {
+        SCOPED_TRACE(menuName);
+        EXPECT_TRUE(showHelpPage(NO_WINDOW, context));
+        const auto page = helppages::find(context);
+        ASSERT_TRUE(page.has_value());
+        const MenuTemplate* menu = findMenuTemplate(menuName);
+        ASSERT_NE(menu, nullptr);
+        std::vector<std::string> texts;
+        collectItemTexts(menu->items, menu->itemCount, texts);
+        ASSERT_FALSE(texts.empty());
+        for (const std::string& text : texts) {
+            EXPECT_NE(page->body.find(text), std::string::npos) << "not explained: " << text;
+        }
+    }
+}
+
+TEST_F(HelpPagesTest, UsingHelpHasAPageOfItsOwnInBothLanguages) {
+    EXPECT_TRUE(showUsingHelp(NO_WINDOW));
+    const auto page = helppages::usingHelp();
+    ASSERT_TRUE(page.has_value());
+    EXPECT_NE(page->body.find("Using Help"), std::string::npos);
+    EXPECT_NE(page->body.find("Comment utiliser l'Aide"), std::string::npos);
+}
+
+} // namespace
