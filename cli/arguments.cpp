@@ -151,19 +151,6 @@ int32_t parseIntegerIn(std::string_view text, std::string_view what, int32_t fir
     return value;
 }
 
-YearRange yearRangeOf(int16_t kind) {
-    switch (kind) {
-    case HEBREW:
-        return {3764, 8761};
-    case ISLAMIC:
-        return {1, 4513};
-    case REPUBLICAN:
-        return {1, 14};
-    default:
-        return {1, 5000};
-    }
-}
-
 int16_t parseYear(int16_t kind, std::string_view text) {
     const YearRange range = yearRangeOf(kind);
     const int32_t y = parseInteger(text, "YEAR");

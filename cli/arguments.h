@@ -34,12 +34,6 @@ int32_t parseInteger(std::string_view text, std::string_view what);
 // parseInteger, refused unless first <= value <= last.
 int32_t parseIntegerIn(std::string_view text, std::string_view what, int32_t first, int32_t last);
 
-struct YearRange {
-    int16_t first;
-    int16_t last;
-};
-YearRange yearRangeOf(int16_t kind);
-
 // A YEAR of the kind, refused outside the kind's range.
 int16_t parseYear(int16_t kind, std::string_view text);
 

@@ -23,6 +23,13 @@ enum CalendarKind : int16_t {
 inline constexpr int16_t firstCalendarKind = GREGORIAN_STANDARD;
 inline constexpr int16_t lastCalendarKind = REPUBLICAN;
 
+// The years a kind shows and accepts; the engine itself converts outside them too.
+struct YearRange {
+    int16_t first;
+    int16_t last;
+};
+YearRange yearRangeOf(int16_t kind);
+
 enum Language : int16_t { ENGLISH = 1, FRENCH = 2 };
 
 enum HebrewYearKind : int16_t { DEFICIENT = 0, REGULAR = 1, COMPLETE = 2 };

@@ -35,30 +35,10 @@ constexpr int WINDOW_HEIGHT = 480;
 constexpr platform::FontSpec CALENDAR_FONT{
     .height = 14, .weight = 780, .face = "Nimbus Mono PS", .fixedPitch = true};
 
-struct YearRange {
-    int16_t lowest;
-    int16_t highest;
-};
-
-YearRange yearRangeOf(int16_t kind) {
-    switch (kind) {
-    case HEBREW:
-        return {3764, 8761};
-    case ISLAMIC:
-        return {1, 4513};
-    case REPUBLICAN:
-        return {1, 14};
-    default:
-        return {1, 5000};
-    }
-}
-
 // Before these day numbers the Hebrew and the Islamic calendar have no year: 1 Tishri 3764
 // and 1 Muharram 1 are their first days.
 constexpr int32_t FIRST_HEBREW_DAY = 987;
 constexpr int32_t FIRST_ISLAMIC_DAY = 227017;
-
-constexpr int16_t NEW_STYLE_PAGE_LINES = 36;
 
 // --- Start-up. ---------------------------------------------------------------------------------
 intptr_t createMainWindow(WindowHandle window) {
@@ -135,8 +115,8 @@ void showNextYear(WindowHandle window) {
     ++viewYear;
     markerShown = 0;
     updateScrollRange(window);
-    if (viewCalendar == REPUBLICAN && viewYear > yearRangeOf(REPUBLICAN).highest) {
-        viewYear = yearRangeOf(REPUBLICAN).highest;
+    if (viewCalendar == REPUBLICAN && viewYear > yearRangeOf(REPUBLICAN).last) {
+        viewYear = yearRangeOf(REPUBLICAN).last;
     }
     if (yearOutOfRange(viewYear, viewCalendar)) {
         --viewYear;
@@ -338,11 +318,11 @@ void yearForNewCalendar() {
     srcDay = 1;
     convert(); // only for the day number of the shown year's first day
     if (newKind == HEBREW && dayNumber < FIRST_HEBREW_DAY) {
-        dstYear = yearRangeOf(HEBREW).lowest;
+        dstYear = yearRangeOf(HEBREW).first;
         return;
     }
     if (newKind == ISLAMIC && dayNumber < FIRST_ISLAMIC_DAY) {
-        dstYear = yearRangeOf(ISLAMIC).lowest;
+        dstYear = yearRangeOf(ISLAMIC).first;
         return;
     }
     targetCalendar = newKind;
@@ -352,7 +332,7 @@ void yearForNewCalendar() {
 bool yearOutOfRange(uint16_t year, int16_t kind) {
     const auto signedYear = static_cast<int16_t>(year);
     const YearRange range = yearRangeOf(kind);
-    return signedYear < range.lowest || signedYear > range.highest;
+    return signedYear < range.first || signedYear > range.last;
 }
 
 bool hitTestDay(platform::Point point, WindowHandle owner) {

@@ -22,9 +22,8 @@ constexpr platform::Color PAGE_BACKGROUND = platform::rgb(255, 255, 255);
 constexpr platform::Color MARKED_DAY_BACKGROUND = platform::rgb(255, 255, 0);
 constexpr int LEFT_EDGE = 2; // x of page column 2, the first one drawn
 
-// The British page of every year from 1752 on is a New Style page of four bands.
+// The British page of every year from 1752 on is a New Style page.
 constexpr uint16_t FIRST_NEW_STYLE_YEAR = 1752;
-constexpr int16_t NEW_STYLE_PAGE_LINES = 36;
 
 // The marked day is two characters: the tens and the units of its cell.
 constexpr int MARKED_DAY_WIDTH = 2;
