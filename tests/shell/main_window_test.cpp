@@ -29,6 +29,18 @@ TEST_F(MainWindowTest, FirstRunAsksTheLanguageThenOpensOnTodayHighlighted) {
     EXPECT_EQ(yellow[0].y, 5 * TEST_LINE_PITCH);
 }
 
+TEST_F(MainWindowTest, AFirstRunInFrenchSavesFrancaisAndShowsTheFrenchMenu) {
+    passSplash();
+    answerLanguage(FRENCH);
+    window = openMainWindow();
+
+    EXPECT_EQ(settingsText(), "[dayglass]\nLANGUAGE=FRAN\xC7"
+                              "AIS\n");
+    EXPECT_EQ(testing_::menuItemText(menu(), COMMAND_EXIT), "&Quitter");
+    EXPECT_EQ(std::string_view(hotSpotText.leaveDialog), "Sortie..");
+    EXPECT_EQ(previousLanguage, FRENCH);
+}
+
 struct StartUpCase {
     platform::LocalDate today;
     int16_t kind;
@@ -356,6 +368,16 @@ TEST_F(LaterDialogTest, WithoutTheirDialogsYearEasterAndTheDoubleClickDoNothing)
     EXPECT_EQ(testing_::invalidationCount(window), invalidations);
     EXPECT_TRUE(testing_::beeps().empty());
     EXPECT_EQ(markerShown, 1);
+}
+
+TEST_F(MainWindowTest, AConversionWithoutItsTemplateShowsNothing) {
+    start();
+    conversionDialogProcedure = standInDialog; // "CONF" is not registered
+    dstYear = 5755;
+    targetCalendar = HEBREW;
+    testing_::leftDoubleClick(window, pointOfCharacter(5, 60));
+    EXPECT_EQ(viewCalendar, GREGORIAN_STANDARD);
+    EXPECT_EQ(viewYear, 1995);
 }
 
 TEST_F(LaterDialogTest, TheYearDialogShowsTheYearItChoseUnmarked) {
