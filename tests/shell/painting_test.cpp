@@ -15,6 +15,17 @@ int yOfLine(int line, int top) {
     return (line - top + 1) * TEST_LINE_PITCH;
 }
 
+// The pieces drawn at the height of one line, in drawing order.
+std::vector<testing_::TextRun> runsOnLine(int y) {
+    std::vector<testing_::TextRun> pieces;
+    for (const testing_::TextRun& run : testing_::textRuns()) {
+        if (run.y == y) {
+            pieces.push_back(run);
+        }
+    }
+    return pieces;
+}
+
 TEST_F(MainWindowTest, APaintDrawsTheLinesThatFitFromTheFirstLineShown) {
     start();
     // 480 pixels hold 31 lines of the window font, which is 16 pixels high, although the
@@ -38,12 +49,7 @@ TEST_F(MainWindowTest, APaintDrawsTheLinesThatFitFromTheFirstLineShown) {
 
 TEST_F(MainWindowTest, TheMarkedDayIsDrawnInThreePieces) {
     start();
-    std::vector<testing_::TextRun> pieces;
-    for (const testing_::TextRun& run : runsOnWindow()) {
-        if (run.y == yOfLine(5, 1)) {
-            pieces.push_back(run);
-        }
-    }
+    const std::vector<testing_::TextRun> pieces = runsOnLine(yOfLine(5, 1));
     ASSERT_EQ(pieces.size(), 3u);
     EXPECT_EQ(pieces[0].x, 2);
     EXPECT_EQ(pieces[0].text, shownText(5).substr(0, 57));
@@ -59,12 +65,7 @@ TEST_F(MainWindowTest, AMarkedDayInTheFirstColumnHasAnEmptyFirstPiece) {
     testing_::setToday({1995, 1, 16});
     writeSettings("[dayglass]\nday=0\n");
     start();
-    std::vector<testing_::TextRun> pieces;
-    for (const testing_::TextRun& run : runsOnWindow()) {
-        if (run.y == yOfLine(6, 1)) {
-            pieces.push_back(run);
-        }
-    }
+    const std::vector<testing_::TextRun> pieces = runsOnLine(yOfLine(6, 1));
     ASSERT_EQ(pieces.size(), 3u);
     EXPECT_EQ(pieces[0].text, "");
     EXPECT_EQ(pieces[1].x, 2);
