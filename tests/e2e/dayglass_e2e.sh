@@ -1,0 +1,301 @@
+#!/bin/sh
+# DayGlass as a person meets it, on a virtual display of its own with a window manager,
+# driven with real keys and clicks, today fixed at Wednesday 15 March 1995:
+#   first run:  the splash for five seconds, the language question, OK, the year 1995 with
+#               today on yellow, the Type menu to Julian (1994) and Hebrew (5754), the save
+#               option, Exit writing the options;
+#   second run: no question, the saved Hebrew calendar at today's year 5755 with today on
+#               yellow, the language changed to French with a click on the flag, Quit from
+#               the French menu.
+# Screenshots go to SCREENSHOT_FOLDER; main.png is the main window of the first run.
+# Usage: dayglass_e2e.sh DAYGLASS_PROGRAM SCREENSHOT_FOLDER
+set -eu
+
+dayglass=$1
+shots=$2
+skipped=77
+today='1995-03-15 12:00:00'
+patience=20 # seconds that any one thing the program shows may take to come
+
+for tool in Xvfb openbox xdotool import convert faketime setsid; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "dayglass_e2e: $tool is not installed"
+        exit $skipped
+    fi
+done
+
+# --- The program, in a process group of its own so that nothing it starts outlives us. ----
+program_group=""
+program_waiter=""
+
+start_program() {
+    rm -f "$work/program.pid" "$work/program.rc"
+    (
+        set +e
+        # shellcheck disable=SC2016 # the inner shell expands them
+        setsid -w sh -c 'echo $$ >"$1"; shift; exec faketime "$@"' sh "$work/program.pid" \
+            "$today" "$dayglass" >"$work/program$1.log" 2>&1
+        echo $? >"$work/program.rc"
+    ) &
+    program_waiter=$!
+    wait_until "$patience" test -s "$work/program.pid" || fail "the program did not start"
+    program_group=$(cat "$work/program.pid")
+}
+
+stop_program() {
+    if [ -n "$program_group" ]; then
+        kill -TERM -- "-$program_group" 2>/dev/null || true
+        program_group=""
+    fi
+    if [ -n "$program_waiter" ]; then
+        wait "$program_waiter" 2>/dev/null || true
+        program_waiter=""
+    fi
+}
+
+# The program ended by itself with exit status 0.
+expect_clean_exit() {
+    wait_until "$patience" test -s "$work/program.rc" || fail "the program did not end"
+    program_group=""
+    wait "$program_waiter"
+    program_waiter=""
+    [ "$(cat "$work/program.rc")" = 0 ] || fail "exit status $(cat "$work/program.rc")"
+}
+
+mkdir -p "$shots"
+rm -f "$shots/failure.png"
+work=$(mktemp -d "${TMPDIR:-/tmp}/dayglass-e2e.XXXXXX")
+xvfb_pid=""
+openbox_pid=""
+finish() {
+    stop_program
+    for pid in $openbox_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAIL: $*"
+    import -strip -window root "$shots/failure.png" 2>/dev/null || true
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && { echo "--- $log"; tail -20 "$log"; }
+    done
+    exit 1
+}
+
+now_ms() { date +%s%3N; }
+
+# Runs the command until it succeeds, at most $1 seconds.
+wait_until() {
+    deadline=$(($(now_ms) + $1 * 1000))
+    shift
+    until "$@"; do
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# --- The display: Xvfb picks a free number itself; openbox manages the windows. ----------
+mkdir -p "$work/home" "$work/config" "$work/tmp"
+mkdir -m 700 "$work/runtime"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+export TMPDIR="$work/tmp"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+settings="$XDG_CONFIG_HOME/dayglass/dayglass.ini"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_until "$patience" test -s "$work/display" || fail "Xvfb did not start"
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+# Openbox runs its start-up command once it manages windows; a window mapped earlier can
+# stay unmapped for good.
+openbox --sm-disable --startup "touch '$work/openbox-ready'" >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+wait_until "$patience" test -e "$work/openbox-ready" || fail "openbox did not start"
+
+# --- Windows, found the way a person sees them: mapped, by caption or by size. ------------
+program_windows() { xdotool search --onlyvisible --classname '^dayglass$' 2>/dev/null || true; }
+
+# Prints the program's visible window captioned exactly $1.
+window_captioned() {
+    for id in $(program_windows); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Prints the program's visible window of $1 x $2 pixels.
+window_sized() {
+    for id in $(program_windows); do
+        WIDTH="" HEIGHT=""
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+        if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+is_visible() { program_windows | grep -qx "$1"; }
+is_gone() { ! is_visible "$1"; }
+caption_is() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
+
+# Types keys into the window, a pause after each so that a menu can open before the next.
+type_keys() {
+    window=$1
+    shift
+    timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || fail "no focus for $window"
+    xdotool key --delay 250 "$@"
+}
+
+# --- Pixels. --------------------------------------------------------------------------------
+screenshot() { import -strip -window root "$1"; }
+
+# Pixels of the marked day's yellow, RGB(255, 255, 0).
+yellow_pixels() {
+    convert "$1" -alpha off -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Width and height of the box around every yellow pixel.
+yellow_box() { convert "$1" -alpha off -fill black +opaque '#FFFF00' -trim -format '%w %h' info:; }
+
+colours_in() { convert "$1" -alpha off -format '%k' info:; }
+
+# Shoots the screen until the yellow highlight is there ($2 = yes) or not ($2 = no).
+shoot_until_highlight() {
+    shot=$1
+    wanted=$2
+    deadline=$(($(now_ms) + patience * 1000))
+    while :; do
+        screenshot "$shot"
+        count=$(yellow_pixels "$shot")
+        if [ "$wanted" = yes ] && [ "$count" -gt 0 ]; then return 0; fi
+        if [ "$wanted" = no ] && [ "$count" -eq 0 ]; then return 0; fi
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# The highlight covers the two digits of one day: about two characters of the 14-pixel page
+# font wide and one line high, mostly yellow around the digits.
+expect_one_day_highlighted() {
+    box=$(yellow_box "$1")
+    width=${box% *}
+    height=${box#* }
+    count=$(yellow_pixels "$1")
+    if [ "$width" -lt 12 ] || [ "$width" -gt 24 ] || [ "$height" -lt 12 ] ||
+        [ "$height" -gt 22 ] || [ "$count" -lt $((width * height / 2)) ]; then
+        fail "$1: the yellow is $width x $height pixels ($count of them), not one day's digits"
+    fi
+}
+
+# The splash picture, not an empty box: its many colours in the window.
+expect_picture() {
+    import -strip -window "$1" "$work/window.png"
+    colours=$(colours_in "$work/window.png")
+    [ "$colours" -ge 8 ] || fail "$2 shows $colours colours: no picture"
+}
+
+# The settings file line KEY=VALUE exactly (names as the program spells them).
+expect_setting() {
+    grep -qx "$1" "$settings" || fail "$settings lacks '$1':$(echo; cat "$settings")"
+}
+
+# --- First run. -----------------------------------------------------------------------------
+# DEPART is 175 x 168 dialog units, LANGUE 156 x 125: 2 pixels each.
+splash_width=350
+splash_height=336
+
+start_program 1
+started=$(now_ms)
+splash=$(wait_until "$patience" window_sized $splash_width $splash_height) ||
+    fail "no splash of $splash_width x $splash_height"
+splash_seen=$(now_ms)
+screenshot "$shots/splash.png"
+expect_picture "$splash" "the splash"
+wait_until "$patience" is_gone "$splash" || fail "the splash stays"
+splash_shown=$(($(now_ms) - splash_seen))
+[ "$splash_shown" -ge 4500 ] || fail "the splash went after $splash_shown ms, not five seconds"
+echo "ok splash on screen $((splash_seen - started)) ms after the start, for $splash_shown ms"
+
+question=$(wait_until "$patience" window_captioned DAYGLASS) || fail "no language question"
+wait_until "$patience" window_sized 312 250 >/dev/null || fail "the language dialog's size"
+screenshot "$shots/language.png"
+import -strip -window "$question" "$work/question.png"
+for flag in 40x40+53+98 40x40+53+149; do
+    convert "$work/question.png" -crop "$flag" +repage "$work/flag.png"
+    [ "$(colours_in "$work/flag.png")" -ge 3 ] || fail "no flag picture at $flag"
+done
+echo "ok language question with both flags"
+
+type_keys "$question" Return
+main=$(wait_until "$patience" window_captioned 1995) || fail "no main window captioned 1995"
+shoot_until_highlight "$shots/main.png" yes || fail "no yellow day on the 1995 page"
+expect_one_day_highlighted "$shots/main.png"
+printf '[dayglass]\nLANGUAGE=ENGLISH\n' | cmp -s - "$settings" ||
+    fail "after the first run's question $settings holds:$(echo; cat "$settings")"
+echo "ok main window 1995 with today highlighted; settings file LANGUAGE=ENGLISH"
+
+# Type, Julian: the Julian year holding 1 January 1995 (19 December 1994), nothing marked.
+type_keys "$main" alt+t j
+wait_until "$patience" caption_is "$main" 1994 || fail "Julian: caption $(xdotool getwindowname "$main")"
+shoot_until_highlight "$work/julian.png" no || fail "Julian 1994 still highlights a day"
+# Type, Hebrew: 1 January 1994 Julian is 2 Shevat 5754.
+type_keys "$main" alt+t h
+wait_until "$patience" caption_is "$main" 5754 || fail "Hebrew: caption $(xdotool getwindowname "$main")"
+echo "ok Type menu: Julian 1994, Hebrew 5754"
+
+# Option, Save option on exit; File, Exit.
+type_keys "$main" alt+o v alt+f x
+expect_clean_exit
+expect_setting LANGUAGE=ENGLISH
+expect_setting day=1
+expect_setting style=0
+expect_setting type=5
+echo "ok Exit with the save option: day=1 style=0 type=5, exit status 0"
+
+# --- Second run: the saved options, no question. --------------------------------------------
+start_program 2
+splash=$(wait_until "$patience" window_sized $splash_width $splash_height) || fail "no splash on the second run"
+wait_until "$patience" is_gone "$splash" || fail "the splash stays on the second run"
+# Today, 15 March 1995, is 13 Adar II 5755. A language question would hold the window back.
+main=$(wait_until "$patience" window_captioned 5755) ||
+    fail "no main window captioned 5755 on the second run"
+window_captioned DAYGLASS >/dev/null && fail "the language question came again"
+shoot_until_highlight "$shots/hebrew.png" yes || fail "no yellow day on the Hebrew page"
+expect_one_day_highlighted "$shots/hebrew.png"
+type_keys "$main" alt+t
+sleep 0.5
+screenshot "$shots/type-menu.png"
+type_keys "$main" Escape
+echo "ok second run: the saved Hebrew calendar at 5755 with today highlighted"
+
+# File, Language: a click on the French flag, OK. The choice is written at once.
+type_keys "$main" alt+f l
+question=$(wait_until "$patience" window_captioned DAYGLASS) || fail "no language dialog"
+timeout 10 xdotool windowactivate --sync "$question" 2>/dev/null || fail "no focus for the dialog"
+xdotool mousemove --window "$question" 73 169 click 1
+sleep 0.3
+screenshot "$shots/language-french.png"
+xdotool key Return
+french_language_written() { LC_ALL=C grep -qix "language=FRAN$(printf '\307')AIS" "$settings"; }
+wait_until "$patience" french_language_written || fail "FRANÇAIS not written:$(echo; cat "$settings")"
+wait_until "$patience" is_gone "$question" || fail "the language dialog stays"
+screenshot "$shots/french.png"
+# Fichier, Quitter: only the French menu has that mnemonic. Without the save option the
+# saved calendar stays.
+type_keys "$main" alt+f q
+expect_clean_exit
+expect_setting type=5
+echo "ok French chosen with a click on its flag, written at once; Quitter ends the program"
