@@ -10,6 +10,8 @@
 # Screenshots go to SCREENSHOT_FOLDER; main.png is the main window of the first run.
 # Usage: dayglass_e2e.sh DAYGLASS_PROGRAM SCREENSHOT_FOLDER
 set -eu
+# shellcheck source=tests/e2e/virtual_display.sh
+. "$(dirname "$0")/virtual_display.sh"
 
 dayglass=$1
 shots=$2
@@ -24,55 +26,11 @@ for tool in Xvfb openbox xdotool import convert faketime setsid; do
     fi
 done
 
-# --- The program, in a process group of its own so that nothing it starts outlives us. ----
-program_group=""
-program_waiter=""
-
-start_program() {
-    rm -f "$work/program.pid" "$work/program.rc"
-    (
-        set +e
-        # shellcheck disable=SC2016 # the inner shell expands them
-        setsid -w sh -c 'echo $$ >"$1"; shift; exec faketime "$@"' sh "$work/program.pid" \
-            "$today" "$dayglass" >"$work/program$1.log" 2>&1
-        echo $? >"$work/program.rc"
-    ) &
-    program_waiter=$!
-    wait_until "$patience" test -s "$work/program.pid" || fail "the program did not start"
-    program_group=$(cat "$work/program.pid")
-}
-
-stop_program() {
-    if [ -n "$program_group" ]; then
-        kill -TERM -- "-$program_group" 2>/dev/null || true
-        program_group=""
-    fi
-    if [ -n "$program_waiter" ]; then
-        wait "$program_waiter" 2>/dev/null || true
-        program_waiter=""
-    fi
-}
-
-# The program ended by itself with exit status 0.
-expect_clean_exit() {
-    wait_until "$patience" test -s "$work/program.rc" || fail "the program did not end"
-    program_group=""
-    wait "$program_waiter"
-    program_waiter=""
-    [ "$(cat "$work/program.rc")" = 0 ] || fail "exit status $(cat "$work/program.rc")"
-}
-
 mkdir -p "$shots"
 rm -f "$shots/failure.png"
 work=$(mktemp -d "${TMPDIR:-/tmp}/dayglass-e2e.XXXXXX")
-xvfb_pid=""
-openbox_pid=""
 finish() {
-    stop_program
-    for pid in $openbox_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    stop_virtual_display
     rm -rf "$work"
 }
 trap finish EXIT
@@ -87,68 +45,8 @@ fail() {
     exit 1
 }
 
-now_ms() { date +%s%3N; }
-
-# Runs the command until it succeeds, at most $1 seconds.
-wait_until() {
-    deadline=$(($(now_ms) + $1 * 1000))
-    shift
-    until "$@"; do
-        [ "$(now_ms)" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
-# --- The display: Xvfb picks a free number itself; openbox manages the windows. ----------
-mkdir -p "$work/home" "$work/config" "$work/tmp"
-mkdir -m 700 "$work/runtime"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-export TMPDIR="$work/tmp"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_virtual_display
 settings="$XDG_CONFIG_HOME/dayglass/dayglass.ini"
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_until "$patience" test -s "$work/display" || fail "Xvfb did not start"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-
-# Openbox runs its start-up command once it manages windows; a window mapped earlier can
-# stay unmapped for good.
-openbox --sm-disable --startup "touch '$work/openbox-ready'" >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-wait_until "$patience" test -e "$work/openbox-ready" || fail "openbox did not start"
-
-# --- Windows, found the way a person sees them: mapped, by caption or by size. ------------
-program_windows() { xdotool search --onlyvisible --classname '^dayglass$' 2>/dev/null || true; }
-
-# Prints the program's visible window captioned exactly $1.
-window_captioned() {
-    for id in $(program_windows); do
-        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-
-# Prints the program's visible window of $1 x $2 pixels.
-window_sized() {
-    for id in $(program_windows); do
-        WIDTH="" HEIGHT=""
-        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
-        if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-
-is_visible() { program_windows | grep -qx "$1"; }
-is_gone() { ! is_visible "$1"; }
-caption_is() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
 
 # Types keys into the window, a pause after each so that a menu can open before the next.
 type_keys() {
@@ -212,14 +110,18 @@ expect_setting() {
     grep -qx "$1" "$settings" || fail "$settings lacks '$1':$(echo; cat "$settings")"
 }
 
-# --- First run. -----------------------------------------------------------------------------
-# DEPART is 175 x 168 dialog units, LANGUE 156 x 125: 2 pixels each.
-splash_width=350
-splash_height=336
+# The program's exit status 0 once it ends by itself.
+expect_clean_exit() {
+    wait_for_program_end
+    [ "$program_status" = 0 ] || fail "exit status $program_status"
+}
 
-start_program 1
+run_program() { start_program "$work/program$1.log" faketime "$today" "$dayglass"; }
+
+# --- First run. -----------------------------------------------------------------------------
+run_program 1
 started=$(now_ms)
-splash=$(wait_until "$patience" window_sized $splash_width $splash_height) ||
+splash=$(wait_until "$patience" window_sized "$splash_width" "$splash_height") ||
     fail "no splash of $splash_width x $splash_height"
 splash_seen=$(now_ms)
 screenshot "$shots/splash.png"
@@ -230,6 +132,7 @@ splash_shown=$(($(now_ms) - splash_seen))
 echo "ok splash on screen $((splash_seen - started)) ms after the start, for $splash_shown ms"
 
 question=$(wait_until "$patience" window_captioned DAYGLASS) || fail "no language question"
+# LANGUE is 156 x 125 dialog units.
 wait_until "$patience" window_sized 312 250 >/dev/null || fail "the language dialog's size"
 screenshot "$shots/language.png"
 import -strip -window "$question" "$work/question.png"
@@ -266,8 +169,8 @@ expect_setting type=5
 echo "ok Exit with the save option: day=1 style=0 type=5, exit status 0"
 
 # --- Second run: the saved options, no question. --------------------------------------------
-start_program 2
-splash=$(wait_until "$patience" window_sized $splash_width $splash_height) || fail "no splash on the second run"
+run_program 2
+splash=$(wait_until "$patience" window_sized "$splash_width" "$splash_height") || fail "no splash on the second run"
 wait_until "$patience" is_gone "$splash" || fail "the splash stays on the second run"
 # Today, 15 March 1995, is 13 Adar II 5755. A language question would hold the window back.
 main=$(wait_until "$patience" window_captioned 5755) ||

@@ -1,0 +1,130 @@
+# shellcheck shell=sh disable=SC2154,SC2034 # variables shared with the sourcing script
+# A virtual display of our own with a window manager, the program started on it in a process
+# group of its own, and its windows found as a person sees them. Sourced by the end-to-end
+# test and the start-up benchmark.
+#
+# The caller sets `work` (an empty temporary folder) and `patience` (the seconds that any
+# one thing may take to come), defines `fail MESSAGE`, and calls stop_virtual_display at
+# its end. HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR and TMPDIR all point into `work`.
+
+xvfb_pid=""
+openbox_pid=""
+program_group=""
+program_waiter=""
+
+now_ms() { date +%s%3N; }
+
+# Runs the command until it succeeds, at most $1 seconds.
+wait_until() {
+    deadline=$(($(now_ms) + $1 * 1000))
+    shift
+    until "$@"; do
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# Xvfb picks a free display number itself and tells it on a file descriptor.
+start_virtual_display() {
+    mkdir -p "$work/home" "$work/config" "$work/tmp"
+    mkdir -m 700 "$work/runtime"
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+    export TMPDIR="$work/tmp"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    wait_until "$patience" test -s "$work/display" || fail "Xvfb did not start"
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
+
+    # Openbox runs its start-up command once it manages windows; a window mapped before
+    # that can stay unmapped for good.
+    openbox --sm-disable --startup "touch '$work/openbox-ready'" >"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    wait_until "$patience" test -e "$work/openbox-ready" || fail "openbox did not start"
+}
+
+stop_virtual_display() {
+    stop_program
+    for pid in $openbox_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    openbox_pid=""
+    xvfb_pid=""
+}
+
+# Starts the command (arguments 2 on) with its output in the file $1. Its process id, which
+# is also its process group, is in program_group; its exit status goes to $work/program.rc.
+start_program() {
+    log=$1
+    shift
+    rm -f "$work/program.pid" "$work/program.rc"
+    (
+        set +e
+        # shellcheck disable=SC2016 # the inner shell expands them
+        setsid -w sh -c 'echo $$ >"$1"; shift; exec "$@"' sh "$work/program.pid" "$@" \
+            >"$log" 2>&1
+        echo $? >"$work/program.rc"
+    ) &
+    program_waiter=$!
+    wait_until "$patience" test -s "$work/program.pid" || fail "the program did not start"
+    program_group=$(cat "$work/program.pid")
+}
+
+# Waits for the program to end by itself; its exit status is then in program_status.
+wait_for_program_end() {
+    wait_until "$patience" test -s "$work/program.rc" || fail "the program did not end"
+    wait "$program_waiter"
+    program_group=""
+    program_waiter=""
+    program_status=$(cat "$work/program.rc")
+}
+
+# Ends the program and everything it started.
+stop_program() {
+    if [ -n "$program_group" ]; then
+        kill -TERM -- "-$program_group" 2>/dev/null || true
+        program_group=""
+    fi
+    if [ -n "$program_waiter" ]; then
+        wait "$program_waiter" 2>/dev/null || true
+        program_waiter=""
+    fi
+}
+
+# --- The program's windows: mapped ones only, as a person sees them. ------------------------
+program_windows() { xdotool search --onlyvisible --classname '^dayglass$' 2>/dev/null || true; }
+
+# Prints the program's visible window captioned exactly $1.
+window_captioned() {
+    for id in $(program_windows); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Prints the program's visible window of $1 x $2 pixels.
+window_sized() {
+    for id in $(program_windows); do
+        WIDTH="" HEIGHT=""
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+        if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+is_visible() { program_windows | grep -qx "$1"; }
+is_gone() { ! is_visible "$1"; }
+caption_is() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
+
+# The splash DEPART is 175 x 168 dialog units of 2 pixels.
+splash_width=350 splash_height=336
