@@ -11,6 +11,7 @@ xvfb_pid=""
 openbox_pid=""
 program_group=""
 program_waiter=""
+poll_pause=0.05 # seconds between two looks of wait_until
 
 now_ms() { date +%s%3N; }
 
@@ -20,7 +21,7 @@ wait_until() {
     shift
     until "$@"; do
         [ "$(now_ms)" -lt "$deadline" ] || return 1
-        sleep 0.05
+        sleep "$poll_pause"
     done
 }
 
@@ -86,7 +87,7 @@ wait_for_program_end() {
 # Ends the program and everything it started.
 stop_program() {
     if [ -n "$program_group" ]; then
-        kill -TERM -- "-$program_group" 2>/dev/null || true
+        kill -TERM "-$program_group" 2>/dev/null || true
         program_group=""
     fi
     if [ -n "$program_waiter" ]; then
