@@ -91,11 +91,20 @@ class OwnConfiguration {
     std::filesystem::path root;
 };
 
+// The first paints of a run fill the glyph caches: they are not what a command costs.
+void warmUp() {
+    constexpr int commands = 200;
+    for (int i = 0; i < commands; ++i) {
+        runCommand(i % 2 == 0 ? COMMAND_NEXT_YEAR : COMMAND_PRECEDING_YEAR);
+    }
+}
+
 int openWindowAndMeasure() {
     mainWindow = openMainWindow();
     if (!settleOn(viewYear)) {
         return 1;
     }
+    warmUp();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }
