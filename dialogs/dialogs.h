@@ -24,3 +24,12 @@ intptr_t COMMENCEMENT(platform::WindowHandle dialog, uint32_t message, uintptr_t
 // The timer that ends the splash.
 inline constexpr uintptr_t SPLASH_TIMER_ID = 1;
 inline constexpr uint32_t SPLASH_DURATION_MS = 5000;
+
+// "CONF": converts the double-clicked day, left in the source registers and clickedWeekday,
+// into the kind of each radio button clicked. Ends with 1 through the binoculars after a
+// conversion into another kind than the one shown, otherwise 0; the date registers keep the
+// last conversion. A day past the last day handled gets a message and no dialog.
+intptr_t CHANGE(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// Back to program start: no picture painted yet, so the picture buttons have no click area.
+void resetConversionDialog();

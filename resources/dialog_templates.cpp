@@ -72,10 +72,44 @@ const DialogTemplate splashDialog{
     .style = platform::DIALOG_MODAL_FRAME,
 };
 
+// The radio buttons' texts are the French ones; the dialog puts those of the language.
+const DialogControl conversionControls[] = {
+    {SOURCE_LINE_EDIT, ControlKind::EDIT, 14, 13, 127, 12, "",
+     platform::CONTROL_BORDER | platform::CONTROL_CENTERED},
+    {CONVERT_IN_HEADING, ControlKind::STATIC_TEXT, 14, 33, 127, 8,
+     "                  Conversion en"},
+    {GREGORIAN_FRANCE_BUTTON, ControlKind::RADIO_BUTTON, 20, 43, 95, 12,
+     " GRÉGORIEN-FRANÇAIS"_cp1252},
+    {GREGORIAN_UK_BUTTON, ControlKind::RADIO_BUTTON, 20, 55, 89, 12, "GRÉGORIEN ANGLAIS"_cp1252},
+    {GREGORIAN_STANDARD_BUTTON, ControlKind::RADIO_BUTTON, 20, 66, 91, 12,
+     "GRÉGORIEN STANDARD"_cp1252},
+    {JULIAN_BUTTON, ControlKind::RADIO_BUTTON, 20, 78, 94, 12, "JULIEN"},
+    {ISLAMIC_BUTTON, ControlKind::RADIO_BUTTON, 20, 102, 114, 12, "ISLAMIQUE"},
+    {REPUBLICAN_BUTTON, ControlKind::RADIO_BUTTON, 20, 113, 79, 12, "RÉPUBLICAIN"_cp1252},
+    {RESULT_LINE_EDIT, ControlKind::EDIT, 14, 137, 125, 12, "",
+     platform::CONTROL_BORDER | platform::CONTROL_TAB_STOP},
+    {NO_CONTROL_ID, ControlKind::BLACK_FRAME, 16, 31, 124, 99, ""},
+    {HEBREW_BUTTON, ControlKind::RADIO_BUTTON, 20, 90, 83, 12, "HEBRAÏQUE"_cp1252},
+};
+
+// No system menu: only the two picture buttons close it.
+const DialogTemplate conversionDialog{
+    .caption = "CONVERSION",
+    .x = 89,
+    .y = 12,
+    .width = 149,
+    .height = 184,
+    .style =
+        platform::DIALOG_CAPTION | platform::DIALOG_SIZING_BORDER | platform::DIALOG_MODAL_FRAME,
+    .controls = conversionControls,
+    .controlCount = std::size(conversionControls),
+};
+
 } // namespace
 
 void registerDialogTemplates() {
     platform::registerDialogTemplate("LANGUE", languageDialog);
     platform::registerDialogTemplate("ABOUTIR", aboutDialog);
     platform::registerDialogTemplate("DEPART", splashDialog);
+    platform::registerDialogTemplate("CONF", conversionDialog);
 }
