@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -333,6 +334,19 @@ TEST_F(QtMainWindow, Cp1252TextIsDrawnAndMeasuredAsUnicode) {
     EXPECT_EQ(getTextExtent(dc, february).width, metrics.horizontalAdvance(unicode));
     EXPECT_EQ(getTextMetrics(dc).height, 16) << "the system font's cell";
     releaseDC(window, dc);
+}
+
+// The page font of the main window: a line of it is a whole number of equal cells.
+TEST_F(QtMainWindow, AFixedPitchFontTakesTheSameWholePixelsForEveryCharacter) {
+    const FontHandle font = createFont({.height = 14, .weight = 780, .face = "Nimbus Mono PS"});
+    const DeviceContext dc = getDC(window);
+    selectFont(dc, font);
+    const int cell = getTextExtent(dc, "M").width;
+    EXPECT_GT(cell, 0);
+    EXPECT_EQ(getTextExtent(dc, std::string(70, '1')).width, 70 * cell);
+    EXPECT_EQ(getTextExtent(dc, " 15 16 17 18 19 20 21").width, 21 * cell);
+    releaseDC(window, dc);
+    deleteFont(font);
 }
 
 TEST_F(QtMainWindow, RestoredPixelsAreExactlyThoseSaved) {
