@@ -51,6 +51,15 @@ void setClickedDay(const ClickedDay& day) {
 
 constexpr ClickedDay FIFTEENTH_OF_OCTOBER_1582{GREGORIAN_STANDARD, 1582, 10, 15, 6};
 constexpr ClickedDay FIFTEENTH_OF_MARCH_1995{GREGORIAN_STANDARD, 1995, 3, 15, 4};
+constexpr ClickedDay FIRST_OF_MARCH_1994{GREGORIAN_STANDARD, 1994, 3, 1, 3};
+// The Republican calendar's first day, its first complementary day and its last day, on the
+// standard Gregorian page; the last day handled.
+constexpr ClickedDay FIRST_REPUBLICAN_DAY{GREGORIAN_STANDARD, 1792, 9, 22, 7};
+constexpr ClickedDay FIRST_COMPLEMENTARY_DAY{GREGORIAN_STANDARD, 1793, 9, 17, 3};
+constexpr ClickedDay LAST_REPUBLICAN_DAY{GREGORIAN_STANDARD, 1805, 12, 31, 3};
+constexpr ClickedDay LAST_DAY_HANDLED{GREGORIAN_STANDARD, 5000, 12, 31, 4};
+// The first complementary day on the Republican page of year I.
+constexpr ClickedDay FIRST_COMPLEMENTARY_DAY_ON_ITS_PAGE{REPUBLICAN, 1, 13, 1, 1};
 
 class ConversionDialogTest : public DialogTest {
   protected:
@@ -168,7 +177,8 @@ TEST_F(ConversionDialogTest, OpensWithTheClickedDayInBothLinesAndItsCalendarChec
         // The Republican calendar names its days alike in both languages.
         {FRENCH, {REPUBLICAN, 1, 1, 1, 1}, " Primidi, 1 VENDÉMIAIRE 1 "_cp1252, REPUBLICAN_BUTTON},
         {ENGLISH, {REPUBLICAN, 14, 4, 10, 10}, " Décadi, 10 NIVÔSE 14 "_cp1252, REPUBLICAN_BUTTON},
-        {ENGLISH, {REPUBLICAN, 1, 13, 1, 1}, "SC.  1: Jour de la Vertue  1 ", REPUBLICAN_BUTTON},
+        {ENGLISH, FIRST_COMPLEMENTARY_DAY_ON_ITS_PAGE, "SC.  1: Jour de la Vertue  1 ",
+         REPUBLICAN_BUTTON},
         {ENGLISH,
          {REPUBLICAN, 3, 13, 6, 6},
          "SC.  6: Jour de la Révolution  3 "_cp1252,
@@ -219,44 +229,21 @@ TEST_F(ConversionDialogTest, EachRadioButtonConvertsTheDayIntoItsCalendar) {
          " Vendredi, 5 OCTOBRE 1582 "},
         {ENGLISH, 1, FIFTEENTH_OF_OCTOBER_1582, GREGORIAN_STANDARD_BUTTON,
          " Friday, 15 OCTOBER 1582 "},
-        {ENGLISH,
-         1,
-         {GREGORIAN_STANDARD, 1792, 9, 22, 7},
-         REPUBLICAN_BUTTON,
-         " Primidi, 1 VENDÉMIAIRE 1 "_cp1252},
-        {FRENCH,
-         1,
-         {GREGORIAN_STANDARD, 1793, 9, 17, 3},
-         REPUBLICAN_BUTTON,
-         "SC.  1: Jour de la Vertue  1 "},
-        {ENGLISH,
-         1,
-         {GREGORIAN_STANDARD, 1805, 12, 31, 3},
-         REPUBLICAN_BUTTON,
-         " Décadi, 10 NIVÔSE 14 "_cp1252},
+        {ENGLISH, 1, FIRST_REPUBLICAN_DAY, REPUBLICAN_BUTTON, " Primidi, 1 VENDÉMIAIRE 1 "_cp1252},
+        {FRENCH, 1, FIRST_COMPLEMENTARY_DAY, REPUBLICAN_BUTTON, "SC.  1: Jour de la Vertue  1 "},
+        {ENGLISH, 1, LAST_REPUBLICAN_DAY, REPUBLICAN_BUTTON, " Décadi, 10 NIVÔSE 14 "_cp1252},
         // Adar: one in a common year, two in a leap year, whatever the first day of the week.
-        {ENGLISH, 1, {GREGORIAN_STANDARD, 1994, 3, 1, 3}, HEBREW_BUTTON, " Tuesday, 18 ADAR 5754 "},
-        {FRENCH, 0, {GREGORIAN_STANDARD, 1994, 3, 1, 3}, HEBREW_BUTTON, " Mardi, 18 ADAR I 5754 "},
+        {ENGLISH, 1, FIRST_OF_MARCH_1994, HEBREW_BUTTON, " Tuesday, 18 ADAR 5754 "},
+        {FRENCH, 0, FIRST_OF_MARCH_1994, HEBREW_BUTTON, " Mardi, 18 ADAR I 5754 "},
         {ENGLISH, 1, FIFTEENTH_OF_MARCH_1995, HEBREW_BUTTON, " Wednesday, 13 VE ADAR 5755 "},
         {ENGLISH, 0, FIFTEENTH_OF_MARCH_1995, HEBREW_BUTTON, " Wednesday, 13 VE ADAR 5755 "},
         {FRENCH, 1, {GREGORIAN_STANDARD, 1995, 2, 20, 2}, HEBREW_BUTTON, " Lundi, 20 ADAR I 5755 "},
         // The last day handled converts as any other.
-        {ENGLISH,
-         1,
-         {GREGORIAN_STANDARD, 5000, 12, 31, 4},
-         ISLAMIC_BUTTON,
-         " Wednesday, 1 DHÛ'L-QA'DA 4513 "_cp1252},
-        {ENGLISH,
-         0,
-         {GREGORIAN_STANDARD, 5000, 12, 31, 4},
-         HEBREW_BUTTON,
-         " Wednesday, 29 KISLEV 8761 "},
+        {ENGLISH, 1, LAST_DAY_HANDLED, ISLAMIC_BUTTON, " Wednesday, 1 DHÛ'L-QA'DA 4513 "_cp1252},
+        {ENGLISH, 0, LAST_DAY_HANDLED, HEBREW_BUTTON, " Wednesday, 29 KISLEV 8761 "},
         {FRENCH, 1, {HEBREW, 5755, 7, 13, 4}, GREGORIAN_UK_BUTTON, " Mercredi, 15 MARS 1995 "},
         {ENGLISH, 1, {ISLAMIC, 1, 1, 1, 6}, JULIAN_BUTTON, " Friday, 16 JULY 622 "},
-        {ENGLISH,
-         1,
-         {REPUBLICAN, 1, 13, 1, 1},
-         GREGORIAN_STANDARD_BUTTON,
+        {ENGLISH, 1, FIRST_COMPLEMENTARY_DAY_ON_ITS_PAGE, GREGORIAN_STANDARD_BUTTON,
          " Tuesday, 17 SEPTEMBER 1793 "},
     };
     for (const Case& c : cases) {
@@ -319,8 +306,8 @@ TEST_F(ConversionDialogTest, AKindThatDoesNotReachTheDayIgnoresItsButton) {
         {"15 July 622", {JULIAN, 622, 7, 15, 5}, ISLAMIC_BUTTON, false},
         {"16 July 622", {JULIAN, 622, 7, 16, 6}, ISLAMIC_BUTTON, true},
         {"21 September 1792", {GREGORIAN_STANDARD, 1792, 9, 21, 6}, REPUBLICAN_BUTTON, false},
-        {"22 September 1792", {GREGORIAN_STANDARD, 1792, 9, 22, 7}, REPUBLICAN_BUTTON, true},
-        {"31 December 1805", {GREGORIAN_STANDARD, 1805, 12, 31, 3}, REPUBLICAN_BUTTON, true},
+        {"22 September 1792", FIRST_REPUBLICAN_DAY, REPUBLICAN_BUTTON, true},
+        {"31 December 1805", LAST_REPUBLICAN_DAY, REPUBLICAN_BUTTON, true},
         {"1 January 1806", {GREGORIAN_STANDARD, 1806, 1, 1, 4}, REPUBLICAN_BUTTON, false},
         {"15 October 1582", FIFTEENTH_OF_OCTOBER_1582, REPUBLICAN_BUTTON, false},
     };
