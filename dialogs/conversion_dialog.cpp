@@ -20,8 +20,8 @@ namespace {
 using platform::WindowHandle;
 
 // --- The calendar kinds of the radio buttons. ---------------------------------------------------
-constexpr int32_t anyDay = std::numeric_limits<int32_t>::min();
-constexpr int32_t everyDay = std::numeric_limits<int32_t>::max();
+constexpr int32_t noFirstDay = std::numeric_limits<int32_t>::min();
+constexpr int32_t noLastDay = std::numeric_limits<int32_t>::max();
 constexpr int32_t firstHebrewDay = 987;        // 29 Elul 3763
 constexpr int32_t firstIslamicDay = 227017;    // 16 July 622 Julian, 1 Muharram 1
 constexpr int32_t firstRepublicanDay = 654417; // 22 September 1792, 1 Vendémiaire I
@@ -38,14 +38,14 @@ struct TargetButton {
 
 constexpr TargetButton targetButtons[] = {
     {GREGORIAN_FRANCE_BUTTON, GREGORIAN_FRANCE, "GREGORIAN-FRENCH", "GRÉGORIEN-FRANÇAIS"_cp1252,
-     anyDay, everyDay},
-    {GREGORIAN_UK_BUTTON, GREGORIAN_UK, "GREGORIAN-ENGLISH", "GRÉGORIEN-ANGLAIS"_cp1252, anyDay,
-     everyDay},
+     noFirstDay, noLastDay},
+    {GREGORIAN_UK_BUTTON, GREGORIAN_UK, "GREGORIAN-ENGLISH", "GRÉGORIEN-ANGLAIS"_cp1252, noFirstDay,
+     noLastDay},
     {GREGORIAN_STANDARD_BUTTON, GREGORIAN_STANDARD, "GREGORIEN-STANDARD",
-     "GRÉGORIEN-STANDARD"_cp1252, anyDay, everyDay},
-    {JULIAN_BUTTON, JULIAN, "JULIAN", "JULIEN", anyDay, everyDay},
-    {HEBREW_BUTTON, HEBREW, "HEBREW", "HÉBRAÏQUE"_cp1252, firstHebrewDay, everyDay},
-    {ISLAMIC_BUTTON, ISLAMIC, "ISLAMIC", "ISLAMIQUE", firstIslamicDay, everyDay},
+     "GRÉGORIEN-STANDARD"_cp1252, noFirstDay, noLastDay},
+    {JULIAN_BUTTON, JULIAN, "JULIAN", "JULIEN", noFirstDay, noLastDay},
+    {HEBREW_BUTTON, HEBREW, "HEBREW", "HÉBRAÏQUE"_cp1252, firstHebrewDay, noLastDay},
+    {ISLAMIC_BUTTON, ISLAMIC, "ISLAMIC", "ISLAMIQUE", firstIslamicDay, noLastDay},
     {REPUBLICAN_BUTTON, REPUBLICAN, nullptr, nullptr, firstRepublicanDay, lastRepublicanDay},
 };
 
