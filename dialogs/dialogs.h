@@ -24,3 +24,9 @@ intptr_t COMMENCEMENT(platform::WindowHandle dialog, uint32_t message, uintptr_t
 // The timer that ends the splash.
 inline constexpr uintptr_t SPLASH_TIMER_ID = 1;
 inline constexpr uint32_t SPLASH_DURATION_MS = 5000;
+
+// "ANNEE": the year to show, typed into a field. OK holds a year beyond the range of the
+// calendar shown to its bound, with a message box, and ends with 1; a text with anything but
+// digits is blanked and the dialog stays. The exit picture ends with 0, viewYear held to the
+// range without a message. Reads language and viewCalendar, sets viewYear.
+intptr_t QUAND(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);

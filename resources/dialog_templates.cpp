@@ -72,10 +72,31 @@ const DialogTemplate splashDialog{
     .style = platform::DIALOG_MODAL_FRAME,
 };
 
+const DialogControl yearControls[] = {
+    {YEAR_FIELD, ControlKind::EDIT, 103, 26, 22, 12, "1222",
+     platform::CONTROL_BORDER | platform::CONTROL_TAB_STOP | platform::CONTROL_NO_AUTO_SCROLL},
+    {YEAR_QUESTION, ControlKind::STATIC_TEXT, 31, 27, 64, 11, " QUELLE ANNÉE ?"_cp1252},
+    {YEAR_OK_BUTTON, ControlKind::DEFAULT_BUTTON, 20, 63, 51, 20, "OK", platform::CONTROL_TAB_STOP},
+    {YEAR_DIVIDER, ControlKind::STATIC_TEXT, 26, 22, 72, 3, ""},
+};
+
+// No system menu: the exit picture and OK are the only ways out.
+const DialogTemplate yearDialog{
+    .caption = "ANNÉE"_cp1252,
+    .x = 52,
+    .y = 37,
+    .width = 166,
+    .height = 91,
+    .style = platform::DIALOG_CAPTION | platform::DIALOG_MODAL_FRAME,
+    .controls = yearControls,
+    .controlCount = std::size(yearControls),
+};
+
 } // namespace
 
 void registerDialogTemplates() {
     platform::registerDialogTemplate("LANGUE", languageDialog);
     platform::registerDialogTemplate("ABOUTIR", aboutDialog);
     platform::registerDialogTemplate("DEPART", splashDialog);
+    platform::registerDialogTemplate("ANNEE", yearDialog);
 }
