@@ -9,3 +9,8 @@ inline constexpr uint16_t FRENCH_BUTTON = 1206;
 inline constexpr uint16_t LANGUAGE_OK_BUTTON = 1764;
 
 // The About box "ABOUTIR" closes through the standard OK command, 1.
+
+// Easter dialog "PAQUE".
+inline constexpr uint16_t EASTER_YEAR_FIELD = 4361;
+inline constexpr uint16_t EASTER_DATE_FIELD = 4362;
+inline constexpr uint16_t EASTER_OK_BUTTON = 1764;

@@ -1,5 +1,6 @@
 #pragma once
-// The dialog templates: "LANGUE" (language), "ABOUTIR" (About) and "DEPART" (splash).
+// The dialog templates: "LANGUE" (language), "ABOUTIR" (About), "DEPART" (splash),
+// "PAQUE" (Easter).
 
 // Registers every template under its name.
 void registerDialogTemplates();
