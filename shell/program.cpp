@@ -1,5 +1,6 @@
 // DayGlass, the desktop program.
 
+#include "dialogs/dialogs.h"
 #include "platform/qt/run.h"
 #include "resources/dialog_templates.h"
 #include "resources/help_pages.h"
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     registerDialogTemplates();
     registerHelpPages();
     registerPictures();
+    easterDialogProcedure = EASTER;
     return platform::qt::runProgram(argc, argv, runDayGlass);
 }
