@@ -2,6 +2,8 @@
 // pictures that step the year and an exit picture.
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
