@@ -30,3 +30,10 @@ inline constexpr uint32_t SPLASH_DURATION_MS = 5000;
 // digits is blanked and the dialog stays. The exit picture ends with 0, viewYear held to the
 // range without a message. Reads language and viewCalendar, sets viewYear.
 intptr_t QUAND(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// "PAQUE": Easter Sunday of a year from 1583 to 5000, opening on the current year. A typed year
+// counts on OK or Enter, clamped with a beep; the arrow pictures step it at once, the right
+// button for as long as it stays down over an arrow. OK without an edit since the last one,
+// or the exit picture, ends the dialog with 0; Escape and the close button do nothing. The
+// date registers are left as the last computation left them. Returns FALSE for every message.
+intptr_t EASTER(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);

@@ -17,3 +17,7 @@ inline constexpr uint16_t YEAR_OK_BUTTON = 1764;
 inline constexpr uint16_t YEAR_DIVIDER = 1200; // an empty strip above the question
 // Sent by a press on the exit picture.
 inline constexpr uint16_t YEAR_EXIT_COMMAND = 202;
+// Easter dialog "PAQUE".
+inline constexpr uint16_t EASTER_YEAR_FIELD = 4361;
+inline constexpr uint16_t EASTER_DATE_FIELD = 4362;
+inline constexpr uint16_t EASTER_OK_BUTTON = 1764;

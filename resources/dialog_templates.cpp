@@ -92,6 +92,26 @@ const DialogTemplate yearDialog{
     .controlCount = std::size(yearControls),
 };
 
+// The caption is replaced by the language's when the dialog opens.
+const DialogControl easterControls[] = {
+    {EASTER_YEAR_FIELD, ControlKind::EDIT, 57, 30, 22, 12, ".......",
+     platform::CONTROL_BORDER | platform::CONTROL_TAB_STOP},
+    {EASTER_DATE_FIELD, ControlKind::EDIT, 33, 52, 80, 12, "*", platform::CONTROL_BORDER},
+    {EASTER_OK_BUTTON, ControlKind::DEFAULT_BUTTON, 13, 70, 51, 19, "OK",
+     platform::CONTROL_TAB_STOP},
+};
+
+const DialogTemplate easterDialog{
+    .caption = "PAQUE",
+    .x = 94,
+    .y = 57,
+    .width = 142,
+    .height = 92,
+    .style = captionedDialog,
+    .controls = easterControls,
+    .controlCount = std::size(easterControls),
+};
+
 } // namespace
 
 void registerDialogTemplates() {
@@ -99,4 +119,5 @@ void registerDialogTemplates() {
     platform::registerDialogTemplate("ABOUTIR", aboutDialog);
     platform::registerDialogTemplate("DEPART", splashDialog);
     platform::registerDialogTemplate("ANNEE", yearDialog);
+    platform::registerDialogTemplate("PAQUE", easterDialog);
 }

@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
     registerHelpPages();
     registerPictures();
     yearDialogProcedure = QUAND;
+    easterDialogProcedure = EASTER;
     return platform::qt::runProgram(argc, argv, runDayGlass);
 }
