@@ -10,6 +10,18 @@ inline constexpr uint16_t LANGUAGE_OK_BUTTON = 1764;
 
 // The About box "ABOUTIR" closes through the standard OK command, 1.
 
+// Year dialog "ANNEE".
+inline constexpr uint16_t YEAR_FIELD = 1301;
+inline constexpr uint16_t YEAR_QUESTION = 1302;
+inline constexpr uint16_t YEAR_OK_BUTTON = 1764;
+inline constexpr uint16_t YEAR_DIVIDER = 1200; // an empty strip above the question
+// Sent by a press on the exit picture.
+inline constexpr uint16_t YEAR_EXIT_COMMAND = 202;
+// Easter dialog "PAQUE".
+inline constexpr uint16_t EASTER_YEAR_FIELD = 4361;
+inline constexpr uint16_t EASTER_DATE_FIELD = 4362;
+inline constexpr uint16_t EASTER_OK_BUTTON = 1764;
+
 // Conversion dialog "CONF".
 inline constexpr uint16_t SOURCE_LINE_EDIT = 1401;
 inline constexpr uint16_t GREGORIAN_FRANCE_BUTTON = 1402;

@@ -1,6 +1,6 @@
 #pragma once
-// The dialog templates: "LANGUE" (language), "ABOUTIR" (About), "DEPART" (splash) and "CONF"
-// (conversion).
+// The dialog templates, each under its resource name: "LANGUE" (language), "ABOUTIR" (About),
+// "DEPART" (splash), "ANNEE" (year), "PAQUE" (Easter), "CONF" (conversion).
 
 // Registers every template under its name.
 void registerDialogTemplates();

@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     registerDialogTemplates();
     registerHelpPages();
     registerPictures();
+    yearDialogProcedure = QUAND;
+    easterDialogProcedure = EASTER;
     conversionDialogProcedure = CHANGE;
     return platform::qt::runProgram(argc, argv, runDayGlass);
 }
