@@ -24,3 +24,25 @@ intptr_t COMMENCEMENT(platform::WindowHandle dialog, uint32_t message, uintptr_t
 // The timer that ends the splash.
 inline constexpr uintptr_t SPLASH_TIMER_ID = 1;
 inline constexpr uint32_t SPLASH_DURATION_MS = 5000;
+
+// "ANNEE": the year to show, typed into a field. OK holds a year beyond the range of the
+// calendar shown to its bound, with a message box, and ends with 1; a text with anything but
+// digits is blanked and the dialog stays. The exit picture ends with 0, viewYear held to the
+// range without a message. Reads language and viewCalendar, sets viewYear.
+intptr_t QUAND(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// "PAQUE": Easter Sunday of a year from 1583 to 5000, opening on the current year. A typed year
+// counts on OK or Enter, clamped with a beep; the arrow pictures step it at once, the right
+// button for as long as it stays down over an arrow. OK without an edit since the last one,
+// or the exit picture, ends the dialog with 0; Escape and the close button do nothing. The
+// date registers are left as the last computation left them. Returns FALSE for every message.
+intptr_t EASTER(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// "CONF": converts the double-clicked day, left in the source registers and clickedWeekday,
+// into the kind of each radio button clicked. Ends with 1 through the binoculars after a
+// conversion into another kind than the one shown, otherwise 0; the date registers keep the
+// last conversion. A day past the last day handled gets a message and no dialog.
+intptr_t CHANGE(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// Back to program start: no picture painted yet, so the picture buttons have no click area.
+void resetConversionDialog();

@@ -16,7 +16,8 @@ const MonthDay paschalFullMoons[19] = {
     {3, 25}, {4, 13}, {4, 2},  {3, 22}, {4, 10}, {3, 30}, {4, 17}, {4, 7},  {3, 27}};
 
 void easterSunday(int16_t y) {
-    const MonthDay fullMoon = paschalFullMoons[y % 19];
+    // A year is never negative here, but the table index must stay inside it anyway.
+    const MonthDay fullMoon = paschalFullMoons[(y % 19 + 19) % 19];
     sourceCalendar = GREGORIAN_STANDARD;
     targetCalendar = GREGORIAN_STANDARD;
     srcYear = y;

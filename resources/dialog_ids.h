@@ -9,3 +9,32 @@ inline constexpr uint16_t FRENCH_BUTTON = 1206;
 inline constexpr uint16_t LANGUAGE_OK_BUTTON = 1764;
 
 // The About box "ABOUTIR" closes through the standard OK command, 1.
+
+// Year dialog "ANNEE".
+inline constexpr uint16_t YEAR_FIELD = 1301;
+inline constexpr uint16_t YEAR_QUESTION = 1302;
+inline constexpr uint16_t YEAR_OK_BUTTON = 1764;
+inline constexpr uint16_t YEAR_DIVIDER = 1200; // an empty strip above the question
+// Sent by a press on the exit picture.
+inline constexpr uint16_t YEAR_EXIT_COMMAND = 202;
+// Easter dialog "PAQUE".
+inline constexpr uint16_t EASTER_YEAR_FIELD = 4361;
+inline constexpr uint16_t EASTER_DATE_FIELD = 4362;
+inline constexpr uint16_t EASTER_OK_BUTTON = 1764;
+
+// Conversion dialog "CONF".
+inline constexpr uint16_t SOURCE_LINE_EDIT = 1401;
+inline constexpr uint16_t GREGORIAN_FRANCE_BUTTON = 1402;
+inline constexpr uint16_t GREGORIAN_UK_BUTTON = 1403;
+inline constexpr uint16_t GREGORIAN_STANDARD_BUTTON = 1404;
+inline constexpr uint16_t JULIAN_BUTTON = 1405;
+inline constexpr uint16_t HEBREW_BUTTON = 1406;
+inline constexpr uint16_t ISLAMIC_BUTTON = 1407;
+inline constexpr uint16_t REPUBLICAN_BUTTON = 1408;
+inline constexpr uint16_t RESULT_LINE_EDIT = 1418;
+inline constexpr uint16_t CONVERT_IN_HEADING = 1420;
+// The two picture buttons, and the commands of their hot spots.
+inline constexpr uint16_t SEE_CALENDAR_COMMAND = 1415;
+inline constexpr uint16_t LEAVE_CONVERSION_COMMAND = 1416;
+inline constexpr uint16_t SEE_CALENDAR_SPOT_COMMAND = 1230;
+inline constexpr uint16_t LEAVE_CONVERSION_SPOT_COMMAND = 1231;

@@ -72,10 +72,86 @@ const DialogTemplate splashDialog{
     .style = platform::DIALOG_MODAL_FRAME,
 };
 
+const DialogControl yearControls[] = {
+    {YEAR_FIELD, ControlKind::EDIT, 103, 26, 22, 12, "1222",
+     platform::CONTROL_BORDER | platform::CONTROL_TAB_STOP | platform::CONTROL_NO_AUTO_SCROLL},
+    {YEAR_QUESTION, ControlKind::STATIC_TEXT, 31, 27, 64, 11, " QUELLE ANNÉE ?"_cp1252},
+    {YEAR_OK_BUTTON, ControlKind::DEFAULT_BUTTON, 20, 63, 51, 20, "OK", platform::CONTROL_TAB_STOP},
+    {YEAR_DIVIDER, ControlKind::STATIC_TEXT, 26, 22, 72, 3, ""},
+};
+
+// No system menu: the exit picture and OK are the only ways out.
+const DialogTemplate yearDialog{
+    .caption = "ANNÉE"_cp1252,
+    .x = 52,
+    .y = 37,
+    .width = 166,
+    .height = 91,
+    .style = platform::DIALOG_CAPTION | platform::DIALOG_MODAL_FRAME,
+    .controls = yearControls,
+    .controlCount = std::size(yearControls),
+};
+
+// The caption is replaced by the language's when the dialog opens.
+const DialogControl easterControls[] = {
+    {EASTER_YEAR_FIELD, ControlKind::EDIT, 57, 30, 22, 12, ".......",
+     platform::CONTROL_BORDER | platform::CONTROL_TAB_STOP},
+    {EASTER_DATE_FIELD, ControlKind::EDIT, 33, 52, 80, 12, "*", platform::CONTROL_BORDER},
+    {EASTER_OK_BUTTON, ControlKind::DEFAULT_BUTTON, 13, 70, 51, 19, "OK",
+     platform::CONTROL_TAB_STOP},
+};
+
+const DialogTemplate easterDialog{
+    .caption = "PAQUE",
+    .x = 94,
+    .y = 57,
+    .width = 142,
+    .height = 92,
+    .style = captionedDialog,
+    .controls = easterControls,
+    .controlCount = std::size(easterControls),
+};
+
+// The radio buttons' texts are the French ones; the dialog puts those of the language.
+const DialogControl conversionControls[] = {
+    {SOURCE_LINE_EDIT, ControlKind::EDIT, 14, 13, 127, 12, "",
+     platform::CONTROL_BORDER | platform::CONTROL_CENTERED},
+    {CONVERT_IN_HEADING, ControlKind::STATIC_TEXT, 14, 33, 127, 8,
+     "                  Conversion en"},
+    {GREGORIAN_FRANCE_BUTTON, ControlKind::RADIO_BUTTON, 20, 43, 95, 12,
+     " GRÉGORIEN-FRANÇAIS"_cp1252},
+    {GREGORIAN_UK_BUTTON, ControlKind::RADIO_BUTTON, 20, 55, 89, 12, "GRÉGORIEN ANGLAIS"_cp1252},
+    {GREGORIAN_STANDARD_BUTTON, ControlKind::RADIO_BUTTON, 20, 66, 91, 12,
+     "GRÉGORIEN STANDARD"_cp1252},
+    {JULIAN_BUTTON, ControlKind::RADIO_BUTTON, 20, 78, 94, 12, "JULIEN"},
+    {ISLAMIC_BUTTON, ControlKind::RADIO_BUTTON, 20, 102, 114, 12, "ISLAMIQUE"},
+    {REPUBLICAN_BUTTON, ControlKind::RADIO_BUTTON, 20, 113, 79, 12, "RÉPUBLICAIN"_cp1252},
+    {RESULT_LINE_EDIT, ControlKind::EDIT, 14, 137, 125, 12, "",
+     platform::CONTROL_BORDER | platform::CONTROL_TAB_STOP},
+    {NO_CONTROL_ID, ControlKind::BLACK_FRAME, 16, 31, 124, 99, ""},
+    {HEBREW_BUTTON, ControlKind::RADIO_BUTTON, 20, 90, 83, 12, "HEBRAÏQUE"_cp1252},
+};
+
+// No system menu: only the two picture buttons close it.
+const DialogTemplate conversionDialog{
+    .caption = "CONVERSION",
+    .x = 89,
+    .y = 12,
+    .width = 149,
+    .height = 184,
+    .style =
+        platform::DIALOG_CAPTION | platform::DIALOG_SIZING_BORDER | platform::DIALOG_MODAL_FRAME,
+    .controls = conversionControls,
+    .controlCount = std::size(conversionControls),
+};
+
 } // namespace
 
 void registerDialogTemplates() {
     platform::registerDialogTemplate("LANGUE", languageDialog);
     platform::registerDialogTemplate("ABOUTIR", aboutDialog);
     platform::registerDialogTemplate("DEPART", splashDialog);
+    platform::registerDialogTemplate("ANNEE", yearDialog);
+    platform::registerDialogTemplate("PAQUE", easterDialog);
+    platform::registerDialogTemplate("CONF", conversionDialog);
 }

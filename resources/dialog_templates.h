@@ -1,5 +1,6 @@
 #pragma once
-// The dialog templates: "LANGUE" (language), "ABOUTIR" (About) and "DEPART" (splash).
+// The dialog templates, each under its resource name: "LANGUE" (language), "ABOUTIR" (About),
+// "DEPART" (splash), "ANNEE" (year), "PAQUE" (Easter), "CONF" (conversion).
 
 // Registers every template under its name.
 void registerDialogTemplates();

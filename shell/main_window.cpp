@@ -37,7 +37,7 @@ constexpr platform::FontSpec CALENDAR_FONT{
 
 // Before these day numbers the Hebrew and the Islamic calendar have no year: 1 Tishri 3764
 // and 1 Muharram 1 are their first days.
-constexpr int32_t FIRST_HEBREW_DAY = 987;
+constexpr int32_t FIRST_HEBREW_DAY = 988;
 constexpr int32_t FIRST_ISLAMIC_DAY = 227017;
 
 // --- Start-up. ---------------------------------------------------------------------------------

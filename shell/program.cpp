@@ -1,5 +1,6 @@
 // DayGlass, the desktop program.
 
+#include "dialogs/dialogs.h"
 #include "platform/qt/run.h"
 #include "resources/dialog_templates.h"
 #include "resources/help_pages.h"
@@ -12,5 +13,8 @@ int main(int argc, char** argv) {
     registerDialogTemplates();
     registerHelpPages();
     registerPictures();
+    yearDialogProcedure = QUAND;
+    easterDialogProcedure = EASTER;
+    conversionDialogProcedure = CHANGE;
     return platform::qt::runProgram(argc, argv, runDayGlass);
 }

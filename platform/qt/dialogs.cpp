@@ -217,6 +217,9 @@ QWidget* makeControlWidget(const DialogControl& control, QWidget* parent) {
         label->setAlignment(
             ((control.style & CONTROL_CENTERED) != 0 ? Qt::AlignHCenter : Qt::AlignLeft) |
             Qt::AlignTop);
+        // A label covers the pictures drawn beneath it with the dialog's face colour, so its
+        // text never runs into them.
+        label->setAutoFillBackground(true);
         return label;
     }
     case ControlKind::RADIO_BUTTON: {

@@ -183,6 +183,8 @@ FontHandle createFont(const FontSpec& wanted) {
     if (wanted.fixedPitch) {
         font.setStyleHint(QFont::TypeWriter);
         font.setFixedPitch(true);
+        // Whole-pixel cells, as a page column is found by dividing by the width of one.
+        font.setHintingPreference(QFont::PreferFullHinting);
     }
     font.setPixelSize(std::max(1, wanted.height));
     font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.weight, 1, 1000)));

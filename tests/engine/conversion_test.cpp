@@ -170,4 +170,12 @@ TEST_F(ConversionTest, EasterSundays) {
     }
 }
 
+TEST_F(ConversionTest, EasterOfANegativeYearStaysInsideTheFullMoonTable) {
+    for (const int16_t y : {-1, -18, -19, -32768}) {
+        easterSunday(y);
+        EXPECT_GE(dstMonth, 1) << y;
+        EXPECT_LE(dstMonth, 12) << y;
+    }
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -182,6 +183,45 @@ TEST_F(QtDialogs, DialogEndedDuringInitIsNeverShown) {
     EXPECT_EQ(std::count(log.messages.begin(), log.messages.end(), WM_PAINT), 0);
 }
 
+constexpr DialogControl labelOnly[] = {
+    {NO_CONTROL_ID, ControlKind::STATIC_TEXT, 10, 10, 60, 11, "WICH YEAR ?", 0},
+};
+constexpr DialogTemplate labelledPicture{
+    "ANNEE", 52, 37, 100, 40, DIALOG_CAPTION | DIALOG_MODAL_FRAME, nullptr, 0, labelOnly, 1};
+
+constexpr Color pictureRed = rgb(255, 0, 0);
+WindowHandle paintedDialog = NO_WINDOW;
+
+// Fills its whole client area red, as a picture drawn beneath the controls.
+intptr_t redDialogProc(WindowHandle dialog, uint32_t message, uintptr_t, intptr_t) {
+    if (message == WM_INITDIALOG) {
+        paintedDialog = dialog;
+    } else if (message == WM_PAINT) {
+        const DeviceContext dc = beginPaint(dialog);
+        fillRect(dc, getClientRect(dialog), pictureRed);
+        endPaint(dialog, dc);
+    }
+    return 0;
+}
+
+TEST_F(QtDialogs, StaticTextCoversThePictureBeneathItWithTheFaceColour) {
+    registerDialogTemplate("labelled", labelledPicture);
+    QImage shown;
+    QColor face;
+    QTimer::singleShot(0, [&] {
+        updateWindow(paintedDialog);
+        QWidget* area = qt::clientWidgetOf(paintedDialog);
+        shown = area->grab().toImage();
+        face = area->palette().color(QPalette::Window);
+        endDialog(paintedDialog, 0);
+    });
+    dialogBox("labelled", NO_WINDOW, redDialogProc);
+    const int ratio = static_cast<int>(shown.devicePixelRatio());
+    const QRgb red = qRgb(pictureRed.red, pictureRed.green, pictureRed.blue);
+    EXPECT_EQ(shown.pixel(10 * ratio, 10 * ratio), red) << "outside the label";
+    EXPECT_EQ(shown.pixel(139 * ratio, 41 * ratio), face.rgb()) << "the label's last pixel";
+}
+
 // --- Subclassing ------------------------------------------------------------------------
 
 std::vector<uint32_t> subclassSaw;
@@ -333,6 +373,19 @@ TEST_F(QtMainWindow, Cp1252TextIsDrawnAndMeasuredAsUnicode) {
     EXPECT_EQ(getTextExtent(dc, february).width, metrics.horizontalAdvance(unicode));
     EXPECT_EQ(getTextMetrics(dc).height, 16) << "the system font's cell";
     releaseDC(window, dc);
+}
+
+// The page font of the main window: a line of it is a whole number of equal cells.
+TEST_F(QtMainWindow, AFixedPitchFontTakesTheSameWholePixelsForEveryCharacter) {
+    const FontHandle font = createFont({.height = 14, .weight = 780, .face = "Nimbus Mono PS"});
+    const DeviceContext dc = getDC(window);
+    selectFont(dc, font);
+    const int cell = getTextExtent(dc, "M").width;
+    EXPECT_GT(cell, 0);
+    EXPECT_EQ(getTextExtent(dc, std::string(70, '1')).width, 70 * cell);
+    EXPECT_EQ(getTextExtent(dc, " 15 16 17 18 19 20 21").width, 21 * cell);
+    releaseDC(window, dc);
+    deleteFont(font);
 }
 
 TEST_F(QtMainWindow, RestoredPixelsAreExactlyThoseSaved) {

@@ -372,7 +372,8 @@ TEST_F(LaterDialogTest, WithoutTheirDialogsYearEasterAndTheDoubleClickDoNothing)
 
 TEST_F(MainWindowTest, AConversionWithoutItsTemplateShowsNothing) {
     start();
-    conversionDialogProcedure = standInDialog; // "CONF" is not registered
+    platform::clearResources(); // no "CONF" template any more
+    conversionDialogProcedure = standInDialog;
     dstYear = 5755;
     targetCalendar = HEBREW;
     testing_::leftDoubleClick(window, pointOfCharacter(5, 60));

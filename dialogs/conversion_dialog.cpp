@@ -1,0 +1,332 @@
+// The conversion dialog: the double-clicked day as a dated line, seven radio buttons that
+// convert it into each calendar kind, and two picture buttons with tooltips, the binoculars
+// (show the converted date's year) and the exit arrow.
+
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "dialogs/bitmap_painter.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/hot_spot_text.h"
+#include "dialogs/hot_spots.h"
+#include "engine/calendar.h"
+#include "engine/cp1252.h"
+#include "platform/dialog.h"
+#include "resources/dialog_ids.h"
+
+namespace {
+
+using platform::WindowHandle;
+
+// --- The calendar kinds of the radio buttons. ---------------------------------------------------
+constexpr int32_t noFirstDay = std::numeric_limits<int32_t>::min();
+constexpr int32_t noLastDay = std::numeric_limits<int32_t>::max();
+constexpr int32_t firstHebrewDay = 987;        // 29 Elul 3763
+constexpr int32_t firstIslamicDay = 227017;    // 16 July 622 Julian, 1 Muharram 1
+constexpr int32_t firstRepublicanDay = 654417; // 22 September 1792, 1 Vendémiaire I
+constexpr int32_t lastRepublicanDay = 659264;  // 31 December 1805, 10 Nivôse XIV
+
+struct TargetButton {
+    uint16_t id;
+    int16_t kind;
+    const char* englishLabel; // null: the template's text in both languages
+    const char* frenchLabel;
+    int32_t firstDay; // the days the kind converts into
+    int32_t lastDay;
+};
+
+constexpr TargetButton targetButtons[] = {
+    {GREGORIAN_FRANCE_BUTTON, GREGORIAN_FRANCE, "GREGORIAN-FRENCH", "GRÉGORIEN-FRANÇAIS"_cp1252,
+     noFirstDay, noLastDay},
+    {GREGORIAN_UK_BUTTON, GREGORIAN_UK, "GREGORIAN-ENGLISH", "GRÉGORIEN-ANGLAIS"_cp1252, noFirstDay,
+     noLastDay},
+    {GREGORIAN_STANDARD_BUTTON, GREGORIAN_STANDARD, "GREGORIEN-STANDARD",
+     "GRÉGORIEN-STANDARD"_cp1252, noFirstDay, noLastDay},
+    {JULIAN_BUTTON, JULIAN, "JULIAN", "JULIEN", noFirstDay, noLastDay},
+    {HEBREW_BUTTON, HEBREW, "HEBREW", "HÉBRAÏQUE"_cp1252, firstHebrewDay, noLastDay},
+    {ISLAMIC_BUTTON, ISLAMIC, "ISLAMIC", "ISLAMIQUE", firstIslamicDay, noLastDay},
+    {REPUBLICAN_BUTTON, REPUBLICAN, nullptr, nullptr, firstRepublicanDay, lastRepublicanDay},
+};
+
+const TargetButton* buttonOfId(uintptr_t id) {
+    for (const TargetButton& button : targetButtons) {
+        if (button.id == id) {
+            return &button;
+        }
+    }
+    return nullptr;
+}
+
+const TargetButton& buttonOfKind(int16_t kind) {
+    for (const TargetButton& button : targetButtons) {
+        if (button.kind == kind) {
+            return button;
+        }
+    }
+    return targetButtons[0];
+}
+
+// --- Texts. -----------------------------------------------------------------------------------
+const char* const englishHeading = "                    Convert in";
+const char* const frenchHeading = "                  Conversion en";
+const char* const englishLimitPrefix = " Limit is   : ";
+const char* const frenchLimitPrefix = " Limite est : ";
+
+// 1 Sunday to 7 Saturday; day number 1, 1 January 1 Julian, was a Saturday.
+int16_t weekdayOfDayNumber(int32_t n) {
+    const int32_t r = n % 7 - 1;
+    return static_cast<int16_t>(r == 0 ? 7 : r == -1 ? 6 : r);
+}
+
+bool inFrench() {
+    return language == FRENCH;
+}
+
+unsigned asWord(int16_t value) {
+    return static_cast<uint16_t>(value);
+}
+
+std::string datedLine(const char* weekday, int16_t day, const char* month, int16_t year) {
+    char line[120];
+    std::snprintf(line, sizeof line, " %s, %u %s %u ", weekday, asWord(day), month, asWord(year));
+    return line;
+}
+
+std::string complementaryDayLine(int16_t day, const char* name, int16_t year) {
+    char line[120];
+    std::snprintf(line, sizeof line, complementaryDayFormat, asWord(day), name, asWord(year));
+    return line;
+}
+
+const char* weekdayName(int weekday) {
+    return weekdayNames[weekday + (inFrench() ? frenchWeekdayNames : 0)];
+}
+
+const char* civilMonthName(int16_t month) {
+    return monthNames[(inFrench() ? frenchMonthNames : englishMonthNames) + month - 1];
+}
+
+const char* hebrewMonthName(int slotIndex) {
+    return monthNames[(inFrench() ? frenchHebrewMonthNames : englishHebrewMonthNames) + slotIndex];
+}
+
+// A day of the décade, 1 to 10.
+int decadeDay(int16_t day) {
+    const int e = day % 10;
+    return e == 0 ? 10 : e;
+}
+
+// --- State of the dialog. -----------------------------------------------------------------------
+uint16_t initialTargetButton = GREGORIAN_STANDARD_BUTTON;
+uint16_t chosenTargetButton = GREGORIAN_STANDARD_BUTTON;
+// The header of the last picture painted; the click areas take their size from it.
+BitmapHeader pictureHeader;
+
+constexpr platform::Point seeCalendarPicture{83, 315};
+constexpr platform::Point leaveDialogPicture{183, 315};
+
+// The tooltips cover the pictures at their catalogued size, whatever was painted. Their texts
+// are the buffers that follow the language.
+constexpr int pictureButtonSize = 40;
+constexpr HotSpot spotOn(platform::Point picture, uint16_t spotCommand, const char* text) {
+    return {static_cast<int16_t>(picture.x),
+            static_cast<int16_t>(picture.y),
+            static_cast<int16_t>(picture.x + pictureButtonSize),
+            static_cast<int16_t>(picture.y + pictureButtonSize),
+            spotCommand,
+            text};
+}
+const HotSpot conversionSpots[] = {
+    spotOn(seeCalendarPicture, SEE_CALENDAR_SPOT_COMMAND, hotSpotText.showCalendar),
+    spotOn(leaveDialogPicture, LEAVE_CONVERSION_SPOT_COMMAND, hotSpotText.leaveDialog),
+};
+constexpr uint16_t hoverDelayMs = 500;
+HotSpotWindow conversionHotSpots{2, hoverDelayMs, conversionSpots, platform::NO_WINDOW, nullptr};
+
+// --- The two lines. -----------------------------------------------------------------------------
+// The clicked day, in the calendar shown. Past the last day handled the source registers
+// hold that last day, whose weekday the click did not give.
+std::string sourceLine(bool atLimit) {
+    if (sourceCalendar == REPUBLICAN) {
+        if (srcMonth > 12) {
+            return complementaryDayLine(
+                srcDay, weekdayNames[complementaryDayNames + clickedWeekday], srcYear);
+        }
+        return datedLine(weekdayNames[decadeDayNames + clickedWeekday], srcDay,
+                         monthNames[republicanMonthNames + srcMonth - 1], srcYear);
+    }
+    const char* weekday =
+        weekdayName(atLimit ? weekdayOfDayNumber(lastDayHandled) : clickedWeekday);
+    const char* month = sourceCalendar == ISLAMIC  ? monthNames[islamicMonthNames + srcMonth - 1]
+                        : sourceCalendar == HEBREW ? hebrewMonthName(srcMonth - 1)
+                                                   : civilMonthName(srcMonth);
+    return datedLine(weekday, srcDay, month, srcYear);
+}
+
+// The weekday of the converted Hebrew day, from the weekday of its 1 Tishri and its day of
+// the year.
+int hebrewResultWeekday() {
+    int t = (hebrewNewYearWeekday + hebrewDayOfYear - 1) % 7;
+    if (weekStartsSunday == 0) {
+        ++t; // positions counted from Monday become weekdays counted from Sunday
+    }
+    return t == 0 ? 7 : t;
+}
+
+std::string hebrewResultLine() {
+    constexpr int16_t adarTwo = 6; // also the one Adar of a common year
+    int slotIndex = dstMonth;
+    if (slotIndex == adarTwo && hebrewIsLeap(dstYear) == 0) {
+        slotIndex = adarTwo - 1; // named as the first Adar
+    }
+    return datedLine(weekdayName(hebrewResultWeekday()), dstDay, hebrewMonthName(slotIndex),
+                     dstYear);
+}
+
+std::string republicanResultLine() {
+    if (dstMonth == 13) {
+        return complementaryDayLine(dstDay, weekdayNames[complementaryDayNames + dstDay], dstYear);
+    }
+    return datedLine(weekdayNames[decadeDayNames + decadeDay(dstDay)], dstDay,
+                     monthNames[republicanMonthNames + dstMonth - 1], dstYear);
+}
+
+// The converted day, from the destination registers.
+std::string resultLine() {
+    switch (targetCalendar) {
+    case HEBREW:
+        return hebrewResultLine();
+    case REPUBLICAN:
+        return republicanResultLine();
+    case ISLAMIC:
+        return datedLine(weekdayName(weekdayOfDayNumber(dayNumber)), dstDay,
+                         monthNames[islamicMonthNames + dstMonth - 1], dstYear);
+    default:
+        return datedLine(weekdayName(weekdayOfDayNumber(dayNumber)), dstDay,
+                         civilMonthName(dstMonth), dstYear);
+    }
+}
+
+// --- Messages. ----------------------------------------------------------------------------------
+void setLabels(WindowHandle dialog) {
+    platform::setDlgItemText(dialog, CONVERT_IN_HEADING,
+                             inFrench() ? frenchHeading : englishHeading);
+    for (const TargetButton& button : targetButtons) {
+        if (button.englishLabel != nullptr) {
+            platform::setDlgItemText(dialog, button.id,
+                                     inFrench() ? button.frenchLabel : button.englishLabel);
+        }
+    }
+}
+
+void checkTargetButton(WindowHandle dialog, uint16_t id) {
+    platform::checkRadioButton(dialog, GREGORIAN_FRANCE_BUTTON, REPUBLICAN_BUTTON, id);
+}
+
+// A day past the last day handled is refused with that last day; the dialog never shows.
+void refuseLimit(WindowHandle dialog) {
+    srcYear = dstYear;
+    srcMonth = dstMonth;
+    srcDay = dstDay;
+    const std::string text =
+        std::string(inFrench() ? frenchLimitPrefix : englishLimitPrefix) + sourceLine(true);
+    platform::messageBox(dialog, text, inFrench() ? "LIMITE" : "LIMIT",
+                         platform::MB_ICONSTOP | platform::MB_OK);
+    platform::endDialog(dialog, 0);
+}
+
+void initialise(WindowHandle dialog) {
+    setLabels(dialog);
+    conversionHotSpots.window = dialog;
+    targetCalendar = viewCalendar;
+    convert(); // fixes dayNumber for the whole dialog
+    if (targetCalendar == BEYOND_LIMIT) {
+        refuseLimit(dialog);
+        return;
+    }
+    const std::string line = sourceLine(false);
+    platform::setDlgItemText(dialog, SOURCE_LINE_EDIT, line);
+    platform::setDlgItemText(dialog, RESULT_LINE_EDIT, line);
+    initialTargetButton = buttonOfKind(sourceCalendar).id;
+    chosenTargetButton = initialTargetButton;
+    checkTargetButton(dialog, initialTargetButton);
+    attachHotSpots(conversionHotSpots, 1);
+}
+
+void convertInto(WindowHandle dialog, const TargetButton& button) {
+    if (dayNumber < button.firstDay || dayNumber > button.lastDay) {
+        return;
+    }
+    chosenTargetButton = button.id;
+    checkTargetButton(dialog, button.id);
+    targetCalendar = button.kind;
+    convert();
+    platform::setDlgItemText(dialog, RESULT_LINE_EDIT, resultLine());
+}
+
+void leave(WindowHandle dialog, intptr_t result) {
+    attachHotSpots(conversionHotSpots, 0);
+    platform::endDialog(dialog, result);
+}
+
+void command(WindowHandle dialog, uintptr_t id) {
+    if (const TargetButton* button = buttonOfId(id)) {
+        convertInto(dialog, *button);
+    } else if (id == SEE_CALENDAR_COMMAND) {
+        leave(dialog, chosenTargetButton != initialTargetButton ? 1 : 0);
+    } else if (id == LEAVE_CONVERSION_COMMAND) {
+        leave(dialog, 0);
+    }
+}
+
+void paint(WindowHandle dialog) {
+    const platform::DeviceContext dc = platform::beginPaint(dialog);
+    paintBitmapResource(dc, seeCalendarPicture.x, seeCalendarPicture.y, "BITMAP_2", pictureHeader);
+    paintBitmapResource(dc, leaveDialogPicture.x, leaveDialogPicture.y, "BITMAP_3", pictureHeader);
+    platform::endPaint(dialog, dc);
+}
+
+// The buttons act on the press. Both side columns of a picture belong to it, its top and
+// bottom rows do not; the size is that of the last picture painted.
+bool onPicture(platform::Point p, platform::Point topLeft) {
+    return topLeft.x <= p.x && p.x <= topLeft.x + pictureHeader.width && topLeft.y < p.y &&
+           p.y < topLeft.y + pictureHeader.height;
+}
+
+void pressPictures(WindowHandle dialog, intptr_t lParam) {
+    const platform::Point p = platform::pointFromLParam(lParam);
+    if (onPicture(p, seeCalendarPicture)) {
+        platform::sendMessage(dialog, platform::WM_COMMAND, SEE_CALENDAR_COMMAND, 0);
+    }
+    if (onPicture(p, leaveDialogPicture)) {
+        platform::sendMessage(dialog, platform::WM_COMMAND, LEAVE_CONVERSION_COMMAND, 0);
+    }
+}
+
+} // namespace
+
+intptr_t CHANGE(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    switch (message) {
+    case platform::WM_INITDIALOG:
+        initialise(dialog);
+        return 0;
+    case platform::WM_PAINT:
+        paint(dialog);
+        return 0;
+    case platform::WM_COMMAND:
+        command(dialog, wParam);
+        return 1;
+    case platform::WM_LBUTTONDOWN:
+        pressPictures(dialog, lParam);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void resetConversionDialog() {
+    initialTargetButton = GREGORIAN_STANDARD_BUTTON;
+    chosenTargetButton = GREGORIAN_STANDARD_BUTTON;
+    pictureHeader = {};
+}

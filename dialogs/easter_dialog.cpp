@@ -1,0 +1,218 @@
+// The Easter dialog: the year in one field, its Easter Sunday in the other, two arrow
+// pictures that step the year and an exit picture.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dialogs/bitmap_painter.h"
+#include "dialogs/dialogs.h"
+#include "engine/calendar.h"
+#include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/draw.h"
+#include "resources/dialog_ids.h"
+
+namespace {
+
+using platform::Point;
+using platform::WindowHandle;
+
+// The years whose Easter the dialog gives: from the first whole Gregorian year.
+constexpr int16_t firstEasterYear = 1583;
+constexpr int16_t lastEasterYear = 5000;
+
+// How much of the year field is read on OK.
+constexpr std::size_t typedYearLength = 9;
+
+// Where a press counts: both side columns inside, the top and bottom rows outside.
+struct ClickArea {
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    bool contains(Point p) const {
+        return left <= p.x && p.x <= right && top < p.y && p.y < bottom;
+    }
+};
+
+constexpr ClickArea nextYearArea{178, 57, 192, 71};
+constexpr ClickArea previousYearArea{178, 71, 192, 85};
+constexpr ClickArea exitArea{160, 139, 260, 179};
+
+struct Picture {
+    const char* name;
+    Point topLeft;
+};
+
+// In painting order.
+constexpr Picture pictures[] = {
+    {"paquerette", {17, 18}}, // a daisy
+    {"haut", {178, 57}},      // next year
+    {"bas", {178, 71}},       // previous year
+    {"sortie", {160, 139}},   // exit
+    {"paqueret2", {105, 21}}, // a leafy branch
+};
+
+// The year shown; it outlives the dialog, though each opening sets it to the current year.
+int16_t easterYear = 0;
+BitmapHeader pictureHeader;
+
+// " 16 APRIL 1995 ": Easter of the year just computed, month names in the language.
+std::string easterLine() {
+    const int firstMonthName = language == ENGLISH ? englishMonthNames : frenchMonthNames;
+    return " " + std::to_string(dstDay) + " " + monthNames[firstMonthName + dstMonth - 1] + " " +
+           std::to_string(dstYear) + " ";
+}
+
+void showEaster(WindowHandle dialog) {
+    easterSunday(easterYear);
+    platform::setDlgItemText(dialog, EASTER_DATE_FIELD, easterLine());
+}
+
+void showYear(WindowHandle dialog) {
+    platform::setDlgItemText(dialog, EASTER_YEAR_FIELD, std::to_string(easterYear));
+    showEaster(dialog);
+}
+
+// The arrows hold the year to its bounds without a beep.
+void stepYear(WindowHandle dialog, int step) {
+    easterYear = static_cast<int16_t>(
+        std::clamp(easterYear + step, int{firstEasterYear}, int{lastEasterYear}));
+    showYear(dialog);
+}
+
+void initialise(WindowHandle dialog) {
+    // Today's year as it stands: the marked day of the main window stays as it is.
+    easterYear = static_cast<int16_t>(platform::today().year);
+    showYear(dialog);
+    platform::setWindowText(dialog, language == ENGLISH ? "EASTER" : "PAQUES");
+    platform::setFocus(platform::getDlgItem(dialog, EASTER_YEAR_FIELD));
+}
+
+void paint(WindowHandle dialog) {
+    const platform::DeviceContext dc = platform::beginPaint(dialog);
+    for (const Picture& picture : pictures) {
+        paintBitmapResource(dc, picture.topLeft.x, picture.topLeft.y, picture.name, pictureHeader);
+    }
+    platform::endPaint(dialog, dc);
+}
+
+void pressPictures(WindowHandle dialog, Point p) {
+    if (nextYearArea.contains(p)) {
+        stepYear(dialog, 1);
+    }
+    if (previousYearArea.contains(p)) {
+        stepYear(dialog, -1);
+    }
+    if (exitArea.contains(p)) {
+        platform::endDialog(dialog, 0);
+    }
+}
+
+// Steps the year without pause while the right button stays down over the arrow, letting
+// the other input through meanwhile. Gives the last point seen.
+Point stepWhileHeld(WindowHandle dialog, Point p, const ClickArea& arrow, int step) {
+    if (!arrow.contains(p)) {
+        return p;
+    }
+    for (;;) {
+        platform::Message message;
+        if (platform::peekMessage(message)) {
+            p = platform::screenToClient(dialog, message.cursor);
+            if (!arrow.contains(p) || message.message == platform::WM_RBUTTONUP) {
+                return p;
+            }
+            platform::dispatchMessage(message);
+        }
+        stepYear(dialog, step);
+    }
+}
+
+// Sliding from the upper arrow onto the lower one goes on stepping, downwards.
+void holdArrows(WindowHandle dialog, Point p) {
+    p = stepWhileHeld(dialog, p, nextYearArea, 1);
+    stepWhileHeld(dialog, p, previousYearArea, -1);
+}
+
+// The number at the start of the text: leading blanks, a sign, then digits; 0 without any.
+// Nine characters at most are read, so any such number fits.
+int32_t leadingNumber(std::string_view text) {
+    std::size_t at = text.find_first_not_of(" \t");
+    if (at == std::string_view::npos) {
+        return 0;
+    }
+    const bool negative = text[at] == '-';
+    if (text[at] == '-' || text[at] == '+') {
+        ++at;
+    }
+    int32_t value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10 + (text[at] - '0');
+    }
+    return negative ? -value : value;
+}
+
+// A typed year out of bounds: a beep, and the bound in its place.
+void holdTypedYearAt(WindowHandle dialog, int16_t bound) {
+    platform::messageBeep(platform::BEEP_STANDARD);
+    easterYear = bound;
+    platform::setDlgItemText(dialog, EASTER_YEAR_FIELD, std::to_string(bound));
+}
+
+// An accepted year keeps its text as typed.
+void takeTypedYear(WindowHandle dialog) {
+    const int32_t typed =
+        leadingNumber(platform::getDlgItemText(dialog, EASTER_YEAR_FIELD, typedYearLength));
+    if (typed > lastEasterYear) {
+        holdTypedYearAt(dialog, lastEasterYear);
+    } else if (typed < firstEasterYear) {
+        holdTypedYearAt(dialog, firstEasterYear);
+    } else {
+        easterYear = static_cast<int16_t>(typed);
+    }
+    showEaster(dialog);
+}
+
+// OK computes a freshly typed year; pressed again without an edit, it closes.
+void pressOk(WindowHandle dialog) {
+    if (platform::sendDlgItemMessage(dialog, EASTER_YEAR_FIELD, platform::EM_GETMODIFY, 0, 0) ==
+        0) {
+        platform::endDialog(dialog, 0);
+        return;
+    }
+    platform::sendDlgItemMessage(dialog, EASTER_YEAR_FIELD, platform::EM_SETMODIFY, 0, 0);
+    takeTypedYear(dialog);
+}
+
+} // namespace
+
+intptr_t EASTER(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    switch (message) {
+    case platform::WM_INITDIALOG:
+        initialise(dialog);
+        break;
+    case platform::WM_PAINT:
+        paint(dialog);
+        break;
+    case platform::WM_LBUTTONDOWN:
+        pressPictures(dialog, platform::pointFromLParam(lParam));
+        break;
+    case platform::WM_RBUTTONDOWN:
+        holdArrows(dialog, platform::pointFromLParam(lParam));
+        break;
+    case platform::WM_COMMAND:
+        // Escape and the close button give IDCANCEL, which is ignored like every other id.
+        if (wParam == EASTER_OK_BUTTON) {
+            pressOk(dialog);
+        }
+        break;
+    default:
+        break;
+    }
+    // Never handled: what the window system does by default follows every message.
+    return 0;
+}

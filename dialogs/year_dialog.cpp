@@ -1,0 +1,223 @@
+// The year dialog: the user types the year to show. OK holds a year outside the range of the
+// calendar shown to the nearer bound, with a message; the exit picture leaves without one.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "dialogs/bitmap_painter.h"
+#include "dialogs/dialogs.h"
+#include "engine/calendar.h"
+#include "engine/cp1252.h"
+#include "platform/dialog.h"
+#include "platform/resources.h"
+#include "resources/dialog_ids.h"
+
+namespace {
+
+using platform::Point;
+using platform::WindowHandle;
+
+// The background: ANNEE tiled in rows from the top, every other row shifted by one tile.
+constexpr Point tileCorners[] = {
+    {0, 0},     {128, 0}, {256, 0},   {64, 64},   {192, 64}, {320, 64},  {0, 128},   {128, 128},
+    {256, 128}, {0, 192}, {128, 192}, {256, 192}, {0, 256},  {128, 256}, {256, 256},
+};
+constexpr Point yearPictureCorner{260, 45};
+constexpr Point exitPictureCorner{202, 126};
+
+// The exit picture's click area is fixed: both side columns belong to it, its top row does
+// not, and it reaches a little below the 40-pixel picture.
+constexpr int exitLeft = 202;
+constexpr int exitRight = 302;
+constexpr int exitTop = 126;
+constexpr int exitBottom = 170;
+
+// GetDlgItemText of the year field keeps at most this many characters.
+constexpr std::size_t yearFieldMaxChars = 9;
+// What a rejected year leaves in the field.
+constexpr std::string_view blankedYearField = "         ";
+
+BitmapHeader pictureHeader;
+
+bool isCivil(int16_t kind) {
+    return kind >= GREGORIAN_STANDARD && kind <= JULIAN;
+}
+bool isHebrew(int16_t kind) {
+    return kind == HEBREW;
+}
+bool isIslamic(int16_t kind) {
+    return kind == ISLAMIC;
+}
+bool isRepublican(int16_t kind) {
+    return kind == REPUBLICAN;
+}
+bool anyKind(int16_t /*kind*/) {
+    return true;
+}
+
+// One end of the years a calendar kind shows, with the message OK gives for a year beyond it.
+struct YearBound {
+    bool (*appliesTo)(int16_t kind);
+    bool isMaximum;
+    int16_t year;
+    const char* message;
+};
+
+const YearBound republicanMaximum{isRepublican, true, yearRangeOf(REPUBLICAN).last,
+                                  "MAXIMUM :  14"};
+const YearBound civilMaximum{isCivil, true, yearRangeOf(GREGORIAN_STANDARD).last, "MAXIMUM : 5000"};
+const YearBound hebrewMaximum{isHebrew, true, yearRangeOf(HEBREW).last, "MAXIMUM : 8761"};
+const YearBound islamicMaximum{isIslamic, true, yearRangeOf(ISLAMIC).last, "MAXIMUM : 4513"};
+const YearBound hebrewMinimum{isHebrew, false, yearRangeOf(HEBREW).first, "MINIMUN : 3764"};
+// No kind has a year 0; a year read is never negative, so below 1 means 0.
+const YearBound firstYear{anyKind, false, 1, "MINIMUN : 1"};
+
+// Each check compares what the one before it left, so a year gets at most one message per
+// bound it crosses, in this order.
+const YearBound* const boundsOfOk[] = {&republicanMaximum, &civilMaximum,  &hebrewMaximum,
+                                       &islamicMaximum,    &hebrewMinimum, &firstYear};
+const YearBound* const boundsOfExit[] = {&hebrewMinimum, &civilMaximum,      &islamicMaximum,
+                                         &hebrewMaximum, &republicanMaximum, &firstYear};
+
+bool isBeyond(const YearBound& bound, int64_t year) {
+    return bound.isMaximum ? year > bound.year : year < bound.year;
+}
+
+// Holds year to the bounds of the calendar shown, in their order; viewYear takes every bound
+// crossed. OK tells the user of each crossing, the exit does not.
+void holdToBounds(int64_t year, std::span<const YearBound* const> bounds, WindowHandle dialog,
+                  bool tellUser) {
+    for (const YearBound* bound : bounds) {
+        if (!bound->appliesTo(viewCalendar) || !isBeyond(*bound, year)) {
+            continue;
+        }
+        if (tellUser) {
+            platform::messageBox(dialog, bound->message, bound->isMaximum ? "MAXIMUM" : "MINIMUN",
+                                 platform::MB_OK | platform::MB_ICONSTOP);
+        }
+        year = bound->year;
+        viewYear = static_cast<uint16_t>(bound->year);
+    }
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The number at the start of the text: blanks and one sign are passed over, then the digits
+// up to the first other character are read; 0 when there are none. The field holds at most
+// nine characters, so the number always fits.
+int64_t leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) {
+        ++i;
+    }
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    int64_t number = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        number = number * 10 + (text[i] - '0');
+    }
+    return number;
+}
+
+bool hasNonDigit(std::string_view text) {
+    for (const char c : text) {
+        if (!isDigit(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void focusYearField(WindowHandle dialog) {
+    platform::setFocus(platform::getDlgItem(dialog, YEAR_FIELD));
+}
+
+void initialise(WindowHandle dialog) {
+    if (language == ENGLISH) {
+        platform::setDlgItemText(dialog, YEAR_QUESTION, "WICH YEAR ?");
+        platform::setWindowText(dialog, "YEAR");
+    } else {
+        platform::setDlgItemText(dialog, YEAR_QUESTION, "QUELLE ANNÉE ?"_cp1252);
+        platform::setWindowText(dialog, "ANNÉE"_cp1252);
+    }
+    platform::setDlgItemText(dialog, YEAR_FIELD, std::to_string(viewYear));
+    focusYearField(dialog);
+}
+
+// A text with anything but digits is not a year: the field is blanked and the dialog stays,
+// though viewYear has taken the number read.
+void acceptTypedYear(WindowHandle dialog) {
+    const std::string text = platform::getDlgItemText(dialog, YEAR_FIELD, yearFieldMaxChars);
+    const int64_t year = leadingNumber(text);
+    viewYear = static_cast<uint16_t>(year);
+    if (hasNonDigit(text)) {
+        platform::setDlgItemText(dialog, YEAR_FIELD, blankedYearField);
+        focusYearField(dialog);
+        return;
+    }
+    holdToBounds(year, boundsOfOk, dialog, true);
+    platform::endDialog(dialog, 1);
+}
+
+void leave(WindowHandle dialog) {
+    holdToBounds(viewYear, boundsOfExit, dialog, false);
+    platform::endDialog(dialog, 0);
+}
+
+void paintTiles(platform::DeviceContext dc) {
+    if (!readBitmapHeader("annee", pictureHeader.width, pictureHeader.height,
+                          pictureHeader.bitCount)) {
+        return;
+    }
+    if (const auto tile = platform::findBitmapResource("annee")) {
+        for (const Point corner : tileCorners) {
+            drawBitmapResource(dc, corner.x, corner.y, *tile);
+        }
+    }
+}
+
+void paint(WindowHandle dialog) {
+    const platform::DeviceContext dc = platform::beginPaint(dialog);
+    paintTiles(dc);
+    paintBitmapResource(dc, yearPictureCorner.x, yearPictureCorner.y, "anne2", pictureHeader);
+    paintBitmapResource(dc, exitPictureCorner.x, exitPictureCorner.y, "sortie", pictureHeader);
+    platform::endPaint(dialog, dc);
+}
+
+void pressExitPicture(WindowHandle dialog, intptr_t lParam) {
+    const Point p = platform::pointFromLParam(lParam);
+    if (exitLeft <= p.x && p.x <= exitRight && exitTop < p.y && p.y < exitBottom) {
+        platform::sendMessage(dialog, platform::WM_COMMAND, YEAR_EXIT_COMMAND, 0);
+    }
+}
+
+} // namespace
+
+intptr_t QUAND(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    switch (message) {
+    case platform::WM_INITDIALOG:
+        initialise(dialog);
+        return 0;
+    case platform::WM_PAINT:
+        paint(dialog);
+        return 0;
+    case platform::WM_LBUTTONDOWN:
+        pressExitPicture(dialog, lParam);
+        return 0;
+    case platform::WM_COMMAND:
+        // Escape's IDCANCEL does nothing: only the exit picture leaves without a year.
+        if (wParam == YEAR_OK_BUTTON) {
+            acceptTypedYear(dialog);
+        } else if (wParam == YEAR_EXIT_COMMAND) {
+            leave(dialog);
+        }
+        return 1;
+    default:
+        return 0;
+    }
+}
