@@ -20,13 +20,7 @@ runs=${2:-5}
 patience=20
 poll_pause=0
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/dayglass-bench.XXXXXX")
-finish() {
-    stop_virtual_display
-    rm -rf "$work"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM
+use_temporary_folder dayglass-bench
 
 fail() {
     echo "startup_bench: $*" >&2

@@ -28,13 +28,7 @@ done
 
 mkdir -p "$shots"
 rm -f "$shots/failure.png"
-work=$(mktemp -d "${TMPDIR:-/tmp}/dayglass-e2e.XXXXXX")
-finish() {
-    stop_virtual_display
-    rm -rf "$work"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM
+use_temporary_folder dayglass-e2e
 
 fail() {
     echo "FAIL: $*"

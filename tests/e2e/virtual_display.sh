@@ -3,9 +3,9 @@
 # group of its own, and its windows found as a person sees them. Sourced by the end-to-end
 # test and the start-up benchmark.
 #
-# The caller sets `work` (an empty temporary folder) and `patience` (the seconds that any
-# one thing may take to come), defines `fail MESSAGE`, and calls stop_virtual_display at
-# its end. HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR and TMPDIR all point into `work`.
+# The caller sets `patience` (the seconds that any one thing may take to come), defines
+# `fail MESSAGE` and calls use_temporary_folder first. HOME, XDG_CONFIG_HOME,
+# XDG_RUNTIME_DIR and TMPDIR all point into that folder.
 
 xvfb_pid=""
 openbox_pid=""
@@ -14,6 +14,14 @@ program_waiter=""
 poll_pause=0.05 # seconds between two looks of wait_until
 
 now_ms() { date +%s%3N; }
+
+# Makes the folder `work` for everything; whatever way the script ends, the display and the
+# program end and the folder goes.
+use_temporary_folder() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
+    trap 'stop_virtual_display; rm -rf "$work"' EXIT
+    trap 'exit 1' INT TERM
+}
 
 # Runs the command until it succeeds, at most $1 seconds.
 wait_until() {
