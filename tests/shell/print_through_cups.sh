@@ -118,7 +118,7 @@ print_and_check() {
     "$print_page" "$kind" "$year" "$language" | iconv -f CP1252 -t UTF-8 | words \
         >"$work/expected.txt"
     tries=0
-    while [ $tries -lt 100 ]; do
+    while [ $tries -lt 600 ]; do # up to a minute on a loaded machine
         if [ -s "$work/out/page.pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ]; then
             break
         fi
