@@ -73,7 +73,9 @@ CONF
             cupsd_pid=""
             return 1
         fi
-        if CUPS_SERVER=127.0.0.1:$port lpstat -r >/dev/null 2>&1; then
+        # lpstat -r succeeds either way: only its words tell.
+        if CUPS_SERVER=127.0.0.1:$port LC_ALL=C lpstat -r 2>/dev/null |
+            grep -qx 'scheduler is running'; then
             return 0
         fi
         tries=$((tries + 1))
