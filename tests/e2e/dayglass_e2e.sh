@@ -2,7 +2,8 @@
 # DayGlass as a person meets it, on a virtual display of its own with a window manager,
 # driven with real keys and clicks, today fixed at Wednesday 15 March 1995:
 #   first run:  the splash for five seconds, the language question, OK, the year 1995 with
-#               today on yellow, the Type menu to Julian (1994) and Hebrew (5754), the save
+#               today on yellow, a double-click on today converted into Hebrew and shown on
+#               its page (5755), the Type menu to Julian (1994) and Hebrew (5754), the save
 #               option, Exit writing the options;
 #   second run: no question, the saved Hebrew calendar at today's year 5755 with today on
 #               yellow, the language changed to French with a click on the flag, Quit from
@@ -144,7 +145,25 @@ printf '[dayglass]\nLANGUAGE=ENGLISH\n' | cmp -s - "$settings" ||
     fail "after the first run's question $settings holds:$(echo; cat "$settings")"
 echo "ok main window 1995 with today highlighted; settings file LANGUAGE=ENGLISH"
 
-# Type, Julian: the Julian year holding 1 January 1995 (19 December 1994), nothing marked.
+# A double-click on today's yellow digits: the conversion dialog; Hebrew, then the
+# binoculars show 13 Adar II 5755 marked on its page.
+centre=$(convert "$shots/main.png" -alpha off -fill black +opaque '#FFFF00' -trim \
+    -format '%[fx:round(page.x+w/2)] %[fx:round(page.y+h/2)]' info:)
+xdotool mousemove ${centre% *} ${centre#* } click --repeat 2 --delay 80 1
+conversion=$(wait_until "$patience" window_captioned CONVERSION) ||
+    fail "no conversion dialog after a double-click on today"
+screenshot "$shots/conversion.png"
+# CONF: the HEBREW radio button at 20,90 dialog units, the binoculars at 83..123, 315..355.
+xdotool mousemove --window "$conversion" 48 192 click 1
+sleep 0.3
+xdotool mousemove --window "$conversion" 103 335 click 1
+wait_until "$patience" caption_is "$main" 5755 ||
+    fail "after the conversion: caption $(xdotool getwindowname "$main")"
+shoot_until_highlight "$work/converted.png" yes || fail "the converted day is not marked"
+expect_one_day_highlighted "$work/converted.png"
+echo "ok double-click on 15 March 1995 converted into Hebrew: 5755 with the day marked"
+
+# Type, Julian: the Julian year holding 1 Tishri 5755 (24 August 1994), nothing marked.
 type_keys "$main" alt+t j
 wait_until "$patience" caption_is "$main" 1994 || fail "Julian: caption $(xdotool getwindowname "$main")"
 shoot_until_highlight "$work/julian.png" no || fail "Julian 1994 still highlights a day"
