@@ -34,8 +34,6 @@ constexpr int32_t lastRepublicanDay = 10;
 constexpr int32_t complementaryDays = 13; // the Republican "month" of the complementary days
 constexpr int32_t adarOne = 6;
 constexpr int32_t adarTwo = 7;
-constexpr int32_t heshvan = 2;
-constexpr int32_t kislev = 3;
 
 // The Old Style year 1751 began on 25 March and ended on 31 December: 1752 began on 1 January.
 bool beforeOldStyle1751(int32_t y, int32_t m, int32_t d) {
@@ -55,28 +53,22 @@ int32_t civilMonthLength(int16_t kind, int32_t y, int32_t m, bool oldStyle) {
 }
 
 // 0 for Adar II in a common year, which has one Adar only.
-int32_t hebrewMonthLength(int32_t y, int32_t slot) {
+int32_t hebrewMonthLengthInYear(int32_t y, int32_t slot) {
     hebrewNewYear(static_cast<int16_t>(y));
     const bool leap = hebrewIsLeap(static_cast<int16_t>(y)) == 1;
-    if (slot == heshvan) {
-        return hebrewYearKind == COMPLETE ? 30 : 29;
-    }
-    if (slot == kislev) {
-        return hebrewYearKind == DEFICIENT ? 29 : 30;
-    }
     if (!leap && slot == adarTwo) {
         return 0;
     }
     if (!leap && slot == adarOne) {
         return hebrewMonthLengths[adarTwo - 1]; // a common year's Adar has the 29 days of Adar II
     }
-    return hebrewMonthLengths[slot - 1];
+    return hebrewMonthLength(static_cast<int16_t>(slot), hebrewYearKind);
 }
 
 int32_t monthLength(int16_t kind, int32_t y, int32_t m, bool oldStyle) {
     switch (kind) {
     case HEBREW:
-        return hebrewMonthLength(y, m);
+        return hebrewMonthLengthInYear(y, m);
     case ISLAMIC:
         return islamicMonthLengths[m - 1] +
                (m == 12 && isLeapYear(ISLAMIC, static_cast<int16_t>(y)) ? 1 : 0);

@@ -5,11 +5,6 @@
 
 namespace {
 
-constexpr int32_t firstHebrewDay = 634;        // 1 Tishri 3763
-constexpr int32_t firstIslamicDay = 227017;    // 1 Muharram 1
-constexpr int32_t firstRepublicanDay = 654417; // 1 Vendémiaire I
-constexpr int32_t lastRepublicanDay = 659264;  // 10 Nivôse XIV
-
 constexpr int16_t hebrewAdarSlot = 6;     // Adar II in a leap year, the one Adar of a common year
 constexpr int16_t complementaryDays = 13; // the Republican month of the complementary days
 constexpr int englishAdar = englishHebrewMonthNames + 5; // "ADAR"
@@ -64,11 +59,6 @@ DatesOfDay datesOfDay(int32_t n) {
         }
     }
     return dates;
-}
-
-int16_t weekdayOfDayNumber(int32_t n) {
-    // Day number 1 was a Saturday: remainder 1 is Saturday, 2 Sunday, ..., 0 Friday.
-    return static_cast<int16_t>((n + 5) % 7 + 1);
 }
 
 std::string monthNameOf(int16_t kind, const ResultDate& date) {

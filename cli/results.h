@@ -20,7 +20,6 @@ using DatesOfDay = std::array<std::optional<ResultDate>, 7>;
 DatesOfDay datesOfDay(int32_t n);
 
 // 1 Sunday to 7 Saturday.
-int16_t weekdayOfDayNumber(int32_t n);
 
 // The English month name of a result date, in UTF-8.
 std::string monthNameOf(int16_t kind, const ResultDate& date);

@@ -22,10 +22,7 @@ using platform::WindowHandle;
 // --- The calendar kinds of the radio buttons. ---------------------------------------------------
 constexpr int32_t noFirstDay = std::numeric_limits<int32_t>::min();
 constexpr int32_t noLastDay = std::numeric_limits<int32_t>::max();
-constexpr int32_t firstHebrewDay = 987;        // 29 Elul 3763
-constexpr int32_t firstIslamicDay = 227017;    // 16 July 622 Julian, 1 Muharram 1
-constexpr int32_t firstRepublicanDay = 654417; // 22 September 1792, 1 Vendémiaire I
-constexpr int32_t lastRepublicanDay = 659264;  // 31 December 1805, 10 Nivôse XIV
+constexpr int32_t firstHebrewTargetDay = 987; // 29 Elul 3763
 
 struct TargetButton {
     uint16_t id;
@@ -44,7 +41,7 @@ constexpr TargetButton targetButtons[] = {
     {GREGORIAN_STANDARD_BUTTON, GREGORIAN_STANDARD, "GREGORIEN-STANDARD",
      "GRÉGORIEN-STANDARD"_cp1252, noFirstDay, noLastDay},
     {JULIAN_BUTTON, JULIAN, "JULIAN", "JULIEN", noFirstDay, noLastDay},
-    {HEBREW_BUTTON, HEBREW, "HEBREW", "HÉBRAÏQUE"_cp1252, firstHebrewDay, noLastDay},
+    {HEBREW_BUTTON, HEBREW, "HEBREW", "HÉBRAÏQUE"_cp1252, firstHebrewTargetDay, noLastDay},
     {ISLAMIC_BUTTON, ISLAMIC, "ISLAMIC", "ISLAMIQUE", firstIslamicDay, noLastDay},
     {REPUBLICAN_BUTTON, REPUBLICAN, nullptr, nullptr, firstRepublicanDay, lastRepublicanDay},
 };
@@ -72,12 +69,6 @@ const char* const englishHeading = "                    Convert in";
 const char* const frenchHeading = "                  Conversion en";
 const char* const englishLimitPrefix = " Limit is   : ";
 const char* const frenchLimitPrefix = " Limite est : ";
-
-// 1 Sunday to 7 Saturday; day number 1, 1 January 1 Julian, was a Saturday.
-int16_t weekdayOfDayNumber(int32_t n) {
-    const int32_t r = n % 7 - 1;
-    return static_cast<int16_t>(r == 0 ? 7 : r == -1 ? 6 : r);
-}
 
 bool inFrench() {
     return language == FRENCH;

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "dialogs/bitmap_painter.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/typed_number.h"
 #include "engine/calendar.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
@@ -138,24 +138,6 @@ void holdArrows(WindowHandle dialog, Point p) {
     stepWhileHeld(dialog, p, previousYearArea, -1);
 }
 
-// The number at the start of the text: leading blanks, a sign, then digits; 0 without any.
-// Nine characters at most are read, so any such number fits.
-int32_t leadingNumber(std::string_view text) {
-    std::size_t at = text.find_first_not_of(" \t");
-    if (at == std::string_view::npos) {
-        return 0;
-    }
-    const bool negative = text[at] == '-';
-    if (text[at] == '-' || text[at] == '+') {
-        ++at;
-    }
-    int32_t value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-        value = value * 10 + (text[at] - '0');
-    }
-    return negative ? -value : value;
-}
-
 // A typed year out of bounds: a beep, and the bound in its place.
 void holdTypedYearAt(WindowHandle dialog, int16_t bound) {
     platform::messageBeep(platform::BEEP_STANDARD);
@@ -165,8 +147,9 @@ void holdTypedYearAt(WindowHandle dialog, int16_t bound) {
 
 // An accepted year keeps its text as typed.
 void takeTypedYear(WindowHandle dialog) {
-    const int32_t typed =
+    const TypedNumber number =
         leadingNumber(platform::getDlgItemText(dialog, EASTER_YEAR_FIELD, typedYearLength));
+    const int64_t typed = number.negative ? -number.digits : number.digits;
     if (typed > lastEasterYear) {
         holdTypedYearAt(dialog, lastEasterYear);
     } else if (typed < firstEasterYear) {

@@ -8,6 +8,7 @@
 
 #include "dialogs/bitmap_painter.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/typed_number.h"
 #include "engine/calendar.h"
 #include "engine/cp1252.h"
 #include "platform/dialog.h"
@@ -106,24 +107,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The number at the start of the text: blanks and one sign are passed over, then the digits
-// up to the first other character are read; 0 when there are none. The field holds at most
-// nine characters, so the number always fits.
-int64_t leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) {
-        ++i;
-    }
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        ++i;
-    }
-    int64_t number = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        number = number * 10 + (text[i] - '0');
-    }
-    return number;
-}
-
 bool hasNonDigit(std::string_view text) {
     for (const char c : text) {
         if (!isDigit(c)) {
@@ -153,7 +136,7 @@ void initialise(WindowHandle dialog) {
 // though viewYear has taken the number read.
 void acceptTypedYear(WindowHandle dialog) {
     const std::string text = platform::getDlgItemText(dialog, YEAR_FIELD, yearFieldMaxChars);
-    const int64_t year = leadingNumber(text);
+    const int64_t year = leadingNumber(text).digits; // a sign is passed over, not applied
     viewYear = static_cast<uint16_t>(year);
     if (hasNonDigit(text)) {
         platform::setDlgItemText(dialog, YEAR_FIELD, blankedYearField);

@@ -35,7 +35,16 @@ enum Language : int16_t { ENGLISH = 1, FRENCH = 2 };
 enum HebrewYearKind : int16_t { DEFICIENT = 0, REGULAR = 1, COMPLETE = 2 };
 
 // Day number 1 is 1 January 1 of the Julian calendar, a Saturday.
-inline constexpr int32_t lastDayHandled = 1826214; // 31 December 5000, Gregorian
+inline constexpr int32_t lastDayHandled = 1826214;    // 31 December 5000, Gregorian
+inline constexpr int32_t firstHebrewDay = 634;        // 1 Tishri 3763
+inline constexpr int32_t firstIslamicDay = 227017;    // 1 Muharram 1, 16 July 622 (Julian)
+inline constexpr int32_t firstRepublicanDay = 654417; // 1 Vendémiaire I, 22 September 1792
+inline constexpr int32_t lastRepublicanDay = 659264;  // 10 Nivôse XIV, 31 December 1805
+
+// The weekday of a day number, 1 Sunday to 7 Saturday.
+constexpr int16_t weekdayOfDayNumber(int32_t n) {
+    return static_cast<int16_t>((n + 5) % 7 + 1);
+}
 
 // --- The date registers: one global set, all 0 at program start. ---------------------------
 extern int16_t sourceCalendar;
@@ -86,6 +95,9 @@ void hebrewNewYear(int16_t y);
 int16_t hebrewYearLength(int16_t y);
 int32_t hebrewYearStart(int16_t y);
 int16_t hebrewDaysIntoYear(int16_t y, int16_t slot, int16_t d);
+// Length of a month slot (1 Tishri .. 13 Elul) in a year of that kind: Heshvan 30 in a
+// complete year, Kislev 29 in a deficient one, the table's length otherwise.
+int16_t hebrewMonthLength(int16_t slot, int16_t kind);
 void hebrewDateOf(int32_t n);
 
 // --- Islamic arithmetic. --------------------------------------------------------------------

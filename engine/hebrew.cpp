@@ -89,7 +89,9 @@ int newYearWeekdayOf(int16_t year) {
     return m.weekday;
 }
 
-int16_t hebrewMonthLength(int slot, int16_t kind) {
+} // namespace
+
+int16_t hebrewMonthLength(int16_t slot, int16_t kind) {
     if (slot == 2 && kind == COMPLETE) {
         return 30; // Heshvan
     }
@@ -98,8 +100,6 @@ int16_t hebrewMonthLength(int slot, int16_t kind) {
     }
     return hebrewMonthLengths[slot - 1];
 }
-
-} // namespace
 
 const int32_t hebrewBlockDays[9] = {182624,  365240,  547858,  730474, 913121,
                                     1095739, 1278355, 1460973, 1643591};
@@ -149,7 +149,7 @@ int16_t hebrewDaysIntoYear(int16_t y, int16_t slot, int16_t d) {
     int32_t days = 0;
     for (int s = 1; s < slot && s <= 13; ++s) {
         if (!(common && s == 6)) { // a common year's one Adar is the 29-day slot 7
-            days += hebrewMonthLength(s, hebrewYearKind);
+            days += hebrewMonthLength(static_cast<int16_t>(s), hebrewYearKind);
         }
     }
     return static_cast<int16_t>(days + d);
@@ -184,7 +184,7 @@ void hebrewDateOf(int32_t n) {
     const bool common = hebrewIsLeap(dstYear) == 0;
     const int16_t kind = hebrewYearKind;
     const MonthAndDay md = walkMonths(dayOfYear, 0, 12, [common, kind](int slot) {
-        return common && slot == 5 ? 0 : hebrewMonthLength(slot + 1, kind);
+        return common && slot == 5 ? 0 : hebrewMonthLength(static_cast<int16_t>(slot + 1), kind);
     });
     dstMonth = static_cast<int16_t>(md.month);
     dstDay = static_cast<int16_t>(md.day);

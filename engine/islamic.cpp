@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int32_t dayBeforeEpoch = 227016; // the day before 1 Muharram 1 (16 July 622, Julian)
+constexpr int32_t dayBeforeEpoch = firstIslamicDay - 1;
 constexpr int32_t daysPerCycle = 10631;
 constexpr int32_t yearsPerCycle = 30;
 constexpr int32_t commonYearDays = 354;

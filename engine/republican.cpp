@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int32_t dayBeforeEpoch = 654416; // 21 September 1792
-constexpr int32_t dayAfterLast = 659265;   // 1 January 1806
+constexpr int32_t dayBeforeEpoch = firstRepublicanDay - 1; // 21 September 1792
+constexpr int32_t dayAfterLast = lastRepublicanDay + 1;    // 1 January 1806
 constexpr int16_t lastYear = 14;
 constexpr int32_t daysPerMonth = 30;
 

@@ -7,8 +7,6 @@ namespace {
 
 constexpr int16_t commonYearLines = 36;
 constexpr int16_t leapYearLines = 45;
-constexpr int heshvan = 1; // entries of hebrewMonthLengths, Tishri 0 .. Elul 12
-constexpr int kislev = 2;
 constexpr int hebrewBands = 5;
 
 // Entries of the month-length table that each block shows. A common year skips Adar I
@@ -20,16 +18,6 @@ constexpr HebrewBands commonYearMonths = {
 constexpr HebrewBands leapYearMonths = {
     {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {9, 10, 11}, {noMonth, 12, noMonth}}};
 
-int16_t hebrewMonthLength(int entry, int16_t kind) {
-    if (entry == heshvan && kind == COMPLETE) {
-        return 30;
-    }
-    if (entry == kislev && kind == DEFICIENT) {
-        return 29;
-    }
-    return hebrewMonthLengths[entry];
-}
-
 void fillHebrewDayRow(WeekBand& band, int line, int b, int row, bool leap, int16_t kind) {
     if (row == 0) {
         const HebrewBands& months = leap ? leapYearMonths : commonYearMonths;
@@ -38,7 +26,7 @@ void fillHebrewDayRow(WeekBand& band, int line, int b, int row, bool leap, int16
             if (entry == noMonth) {
                 leaveBlockBlank(band, k);
             } else {
-                placeMonth(band, k, 1, hebrewMonthLength(entry, kind));
+                placeMonth(band, k, 1, hebrewMonthLength(static_cast<int16_t>(entry + 1), kind));
             }
         }
     }

@@ -35,10 +35,8 @@ constexpr int WINDOW_HEIGHT = 480;
 constexpr platform::FontSpec CALENDAR_FONT{
     .height = 14, .weight = 780, .face = "Nimbus Mono PS", .fixedPitch = true};
 
-// Before these day numbers the Hebrew and the Islamic calendar have no year: 1 Tishri 3764
-// and 1 Muharram 1 are their first days.
+// Before 1 Tishri 3764 a calendar change opens the first Hebrew year shown.
 constexpr int32_t FIRST_HEBREW_DAY = 988;
-constexpr int32_t FIRST_ISLAMIC_DAY = 227017;
 
 // --- Start-up. ---------------------------------------------------------------------------------
 intptr_t createMainWindow(WindowHandle window) {
@@ -321,7 +319,7 @@ void yearForNewCalendar() {
         dstYear = yearRangeOf(HEBREW).first;
         return;
     }
-    if (newKind == ISLAMIC && dayNumber < FIRST_ISLAMIC_DAY) {
+    if (newKind == ISLAMIC && dayNumber < firstIslamicDay) {
         dstYear = yearRangeOf(ISLAMIC).first;
         return;
     }
