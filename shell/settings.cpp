@@ -129,20 +129,20 @@ void useDefaultSettings() {
 
 void loadSettings(platform::WindowHandle window) {
     switch (settingsFileState()) {
-    case SettingsFileState::notFound:
+    case FileExistence::notFound:
         askLanguageOnFirstRun(window);
         return;
-    case SettingsFileState::found:
+    case FileExistence::found:
         readStoredSettings(window);
         return;
-    case SettingsFileState::unusable:
+    case FileExistence::otherError:
         useDefaultSettings();
         return;
     }
 }
 
 void saveSettings() {
-    if (settingsFileState() != SettingsFileState::found) {
+    if (settingsFileState() != FileExistence::found) {
         return;
     }
     writeSetting(SETTINGS_SECTION, WEEK_START_KEY, weekStartsSunday != 0 ? "1" : "0");

@@ -1,7 +1,5 @@
 #include "shell/settings_file.h"
 
-#include "platform/profile.h"
-
 namespace {
 
 // Values are read as into a buffer of 30 characters.
@@ -9,16 +7,8 @@ constexpr std::size_t SETTING_BUFFER_SIZE = 30;
 
 } // namespace
 
-SettingsFileState settingsFileState() {
-    switch (testFileExistence(settingsPath())) {
-    case FileExistence::found:
-        return SettingsFileState::found;
-    case FileExistence::notFound:
-        return SettingsFileState::notFound;
-    case FileExistence::otherError:
-        break;
-    }
-    return SettingsFileState::unusable;
+FileExistence settingsFileState() {
+    return testFileExistence(settingsPath());
 }
 
 std::string readSetting(std::string_view section, std::string_view key,

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-enum class SettingsFileState { found, notFound, unusable };
+#include "platform/profile.h"
 
-SettingsFileState settingsFileState();
+FileExistence settingsFileState();
 
 // The value of the key, at most 29 characters; defaultText when the key is missing.
 std::string readSetting(std::string_view section, std::string_view key,
