@@ -11,14 +11,12 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Without a display the program cannot open its window: one line says so and how to use
-# a virtual display instead.
+# Without a display the program cannot open its window: make stops with one line that says
+# so and how to use a virtual display instead.
 run: build
-	@if [ -z "$${DISPLAY}$${WAYLAND_DISPLAY}$${QT_QPA_PLATFORM}" ]; then \
-	    echo "make run: no display (DISPLAY and WAYLAND_DISPLAY are unset); on a virtual one: xvfb-run -a make run"; \
-	else \
-	    ./$(BUILD_DIR)/shell/dayglass; \
-	fi
+	$(if $(DISPLAY)$(WAYLAND_DISPLAY)$(QT_QPA_PLATFORM),,$(error make run: no display \
+	    (DISPLAY and WAYLAND_DISPLAY are unset); on a virtual one: xvfb-run -a make run))
+	@./$(BUILD_DIR)/shell/dayglass
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
