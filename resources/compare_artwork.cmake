@@ -1,7 +1,7 @@
 # Draws the artwork afresh and compares every file with the committed one.
 file(REMOVE_RECURSE ${FRESH})
 string(REPLACE " " ";" sizes "${SIZES}")
-execute_process(COMMAND ${DRAW} ${FRESH}/bitmaps.cpp ${FRESH}/icons ${sizes}
+execute_process(COMMAND ${DRAW} ${FRESH}/bitmaps.cpp ${FRESH}/icons ${ICON_NAME} ${sizes}
                 RESULT_VARIABLE drawn)
 if(NOT drawn EQUAL 0)
     message(FATAL_ERROR "drawing the artwork failed")

@@ -1,7 +1,7 @@
 // Draws the program's pictures at build time: writes the C++ source that holds the bitmap
-// resources, and the icons as PNG files for the desktop's icon theme.
+// resources, and the program's icon as PNG files for the desktop's icon theme.
 //
-// drawbitmaps OUTPUT.cpp ICON_FOLDER SIZE...
+// drawbitmaps OUTPUT.cpp ICON_FOLDER ICON_NAME SIZE...
 
 #include "tools/artwork.h"
 #include "tools/dibwriter.h"
@@ -113,22 +113,20 @@ std::string resourceSource() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT.cpp ICON_FOLDER SIZE...\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT.cpp ICON_FOLDER ICON_NAME SIZE...\n", argv[0]);
         return 2;
     }
     try {
         const std::string source = resourceSource();
         writeFile(argv[1], std::vector<uint8_t>(source.begin(), source.end()));
         const std::filesystem::path icons = argv[2];
-        for (int i = 3; i < argc; ++i) {
+        const std::string iconFile = std::string(argv[3]) + ".png";
+        for (int i = 4; i < argc; ++i) {
             const int size = std::stoi(argv[i]);
             const auto folder =
                 icons / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
-            writeFile(folder / "dayglass.png",
-                      art::encodePng(smoothIcon(art::Icon::dayglass, size)));
-            writeFile(folder / "dayglass-sablier.png",
-                      art::encodePng(smoothIcon(art::Icon::sablier, size)));
+            writeFile(folder / iconFile, art::encodePng(smoothIcon(art::Icon::dayglass, size)));
         }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "drawbitmaps: %s\n", failure.what());

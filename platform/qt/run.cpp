@@ -36,6 +36,8 @@ int runProgram(int argc, char** argv, int (*entry)()) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
+    // Lets a Wayland desktop find the program's entry and icon for its windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DAYGLASS_APP_ID));
     const int exitCode = entry();
     qtimpl::closeAllWindows();
     return exitCode;

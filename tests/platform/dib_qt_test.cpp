@@ -70,13 +70,11 @@ void expectIcon(const QImage& icon, int size) {
 
 TEST(Icons, ThemePngFilesLoadWithTransparentCorners) {
     for (const int size : {16, 32, 48, 64, 128, 256}) {
-        for (const char* name : {"dayglass", "dayglass-sablier"}) {
-            const std::string side = std::to_string(size);
-            const std::string path =
-                std::string(ICON_FOLDER) + "/" + side + "x" + side + "/apps/" + name + ".png";
-            SCOPED_TRACE(path);
-            expectIcon(QImage(QString::fromStdString(path), "PNG"), size);
-        }
+        const std::string side = std::to_string(size);
+        const std::string path = std::string(ICON_FOLDER) + "/" + side + "x" + side + "/apps/" +
+                                 DAYGLASS_APP_ID + ".png";
+        SCOPED_TRACE(path);
+        expectIcon(QImage(QString::fromStdString(path), "PNG"), size);
     }
 }
 
