@@ -3,6 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: deps build run test screenshots clean
+.DEFAULT_GOAL := build
 
 deps:
 	./scripts/install-deps
