@@ -128,7 +128,9 @@ int16_t islamicNewYearWeekday(int16_t y);
 struct MonthDay {
     int16_t month;
     int16_t day;
+    bool operator==(const MonthDay&) const = default;
 };
-extern const MonthDay paschalFullMoons[19];
+// The Gregorian paschal full moon of year y, 21 March to 18 April.
+MonthDay paschalFullMoon(int16_t y);
 // Easter Sunday of year y in GREGORIAN_STANDARD, left in dstYear, dstMonth, dstDay.
 void easterSunday(int16_t y);

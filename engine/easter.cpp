@@ -1,5 +1,7 @@
-// Easter Sunday in the standard Gregorian calendar, from a fixed table of nineteen
-// paschal full moons (those of 1900 to 2199), used for every year.
+// Easter Sunday in the standard Gregorian calendar. The paschal full moon comes from the
+// Gregorian computus: the golden number gives the moon's place in its 19-year cycle, the
+// epact its age on 1 January, corrected per century for the leap days the Gregorian calendar
+// drops (solar) and for the drift of the 19-year cycle against the moon (lunar).
 
 #include "engine/calendar.h"
 
@@ -9,15 +11,60 @@ constexpr int32_t lastJulianDay = 577737; // 4 October 1582
 constexpr int16_t daysToReformYearEnd = 78;
 constexpr int16_t reformYear = 1582;
 
+constexpr int32_t lunarCycleYears = 19;
+constexpr int32_t lunationDays = 30; // epacts count the days of a 30-day lunar month
+constexpr int32_t marchDays = 31;
+constexpr int32_t fullMoonOfEpactZero = 44; // 13 April, counted in days from 1 March
+constexpr int32_t earliestFullMoon = 21;    // 21 March
+
+// Years before 1 would give negative remainders; their Easter is never asked for, but the
+// full moon must still be a date.
+int32_t nonNegativeRemainder(int32_t n, int32_t divisor) {
+    return (n % divisor + divisor) % divisor;
+}
+
+// 1 to 19: the year's place in the 19-year lunar cycle.
+int32_t goldenNumber(int32_t y) {
+    return nonNegativeRemainder(y, lunarCycleYears) + 1;
+}
+
+// The leap days the Gregorian calendar has dropped from the Julian one, less the reform's ten.
+int32_t solarCorrection(int32_t century) {
+    return 3 * century / 4 - 12;
+}
+
+// The days the moon has gained on the 19-year cycle since the reform, eight in 2500 years.
+int32_t lunarCorrection(int32_t century) {
+    return (8 * century + 5) / 25 - 5;
+}
+
+// The moon's age at the start of the year, 0 to 29, with two exceptions: 24, and 25 after the
+// eleventh year of the cycle, count one day older, which keeps the full moon on or before 18 April
+// and never on the same date twice in a cycle.
+int32_t epact(int32_t y) {
+    const int32_t golden = goldenNumber(y);
+    const int32_t century = y / 100 + 1;
+    const int32_t e = nonNegativeRemainder(
+        11 * golden + 20 + lunarCorrection(century) - solarCorrection(century), lunationDays);
+    const bool oneDayOlder = e == 24 || (e == 25 && golden > 11);
+    return oneDayOlder ? e + 1 : e;
+}
+
 } // namespace
 
-const MonthDay paschalFullMoons[19] = {
-    {4, 14}, {4, 3},  {3, 23}, {4, 11}, {3, 31}, {4, 18}, {4, 8},  {3, 28}, {4, 16}, {4, 5},
-    {3, 25}, {4, 13}, {4, 2},  {3, 22}, {4, 10}, {3, 30}, {4, 17}, {4, 7},  {3, 27}};
+MonthDay paschalFullMoon(int16_t y) {
+    int32_t day = fullMoonOfEpactZero - epact(y);
+    if (day < earliestFullMoon) {
+        day += lunationDays;
+    }
+    if (day > marchDays) {
+        return {4, static_cast<int16_t>(day - marchDays)};
+    }
+    return {3, static_cast<int16_t>(day)};
+}
 
 void easterSunday(int16_t y) {
-    // A year is never negative here, but the table index must stay inside it anyway.
-    const MonthDay fullMoon = paschalFullMoons[(y % 19 + 19) % 19];
+    const MonthDay fullMoon = paschalFullMoon(y);
     sourceCalendar = GREGORIAN_STANDARD;
     targetCalendar = GREGORIAN_STANDARD;
     srcYear = y;

@@ -47,7 +47,7 @@ TEST(DayglassCli, TheReadmeExamples) {
          "republican\t-\n",
          0},
         {{"convert", "julian", "5000", "11", "26"}, "beyond-limit\t5000\t11\t25\n", 3},
-        {{"easter", "1818"}, "1818\t3\t29\n", 0},
+        {{"easter", "1818"}, "1818\t3\t22\n", 0},
     };
     expectOutputs(cases);
 }
@@ -197,7 +197,7 @@ TEST(DayglassCli, EasterSundays) {
         {{"easter", "1583"}, "1583\t4\t10\n", 0},
         {{"easter", "2008"}, "2008\t3\t23\n", 0},
         {{"easter", "2011"}, "2011\t4\t24\n", 0},
-        {{"easter", "5000"}, "5000\t4\t13\n", 0},
+        {{"easter", "5000"}, "5000\t3\t30\n", 0},
     };
     expectOutputs(cases);
 }

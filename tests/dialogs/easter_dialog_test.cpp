@@ -116,8 +116,8 @@ TEST_F(EasterDialogTest, OpensOnTodaysYearWithItsEasterInTheLanguage) {
     } const cases[] = {
         {ENGLISH, 1995, "EASTER", " 16 APRIL 1995 "}, {FRENCH, 1995, "PAQUES", " 16 AVRIL 1995 "},
         {ENGLISH, 2008, "EASTER", " 23 MARCH 2008 "}, {FRENCH, 2008, "PAQUES", " 23 MARS 2008 "},
-        {ENGLISH, 2018, "EASTER", " 1 APRIL 2018 "},  {FRENCH, 1818, "PAQUES", " 29 MARS 1818 "},
-        {ENGLISH, 1583, "EASTER", " 10 APRIL 1583 "}, {ENGLISH, 5000, "EASTER", " 13 APRIL 5000 "},
+        {ENGLISH, 2018, "EASTER", " 1 APRIL 2018 "},  {FRENCH, 1818, "PAQUES", " 22 MARS 1818 "},
+        {ENGLISH, 1583, "EASTER", " 10 APRIL 1583 "}, {ENGLISH, 5000, "EASTER", " 30 MARCH 5000 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.year << " in " << c.caption);
@@ -225,7 +225,7 @@ TEST_F(EasterDialogTest, TheArrowsStopSilentlyAtTheFirstAndTheLastYear) {
         const char* year;
         const char* line;
     } cases[] = {
-        {4999, onUpperArrow, "5000", " 13 APRIL 5000 "},
+        {4999, onUpperArrow, "5000", " 30 MARCH 5000 "},
         {1584, onLowerArrow, "1583", " 10 APRIL 1583 "},
     };
     for (const auto& c : cases) {
@@ -261,11 +261,11 @@ TEST_F(EasterDialogTest, OkTakesATypedYearAndHoldsItToTheBoundsWithABeep) {
         {"1700AD", "1700AD", " 11 APRIL 1700 ", false},
         {"0000020089", "0000020089", " 23 MARCH 2008 ", false}, // the tenth character unread
         {"1583", "1583", " 10 APRIL 1583 ", false},
-        {"5000", "5000", " 13 APRIL 5000 ", false},
-        {"5001", "5000", " 13 APRIL 5000 ", true},
-        {"6000", "5000", " 13 APRIL 5000 ", true},
-        {"70000", "5000", " 13 APRIL 5000 ", true},
-        {"99999999999999", "5000", " 13 APRIL 5000 ", true},
+        {"5000", "5000", " 30 MARCH 5000 ", false},
+        {"5001", "5000", " 30 MARCH 5000 ", true},
+        {"6000", "5000", " 30 MARCH 5000 ", true},
+        {"70000", "5000", " 30 MARCH 5000 ", true},
+        {"99999999999999", "5000", " 30 MARCH 5000 ", true},
         {"1582", "1583", " 10 APRIL 1583 ", true},
         {"1200", "1583", " 10 APRIL 1583 ", true},
         {"-2008", "1583", " 10 APRIL 1583 ", true},

@@ -149,32 +149,50 @@ TEST_F(ConversionTest, EasterSundays) {
         Date easter;
     } cases[] = {
         {1995, {1995, 4, 16}}, {2000, {2000, 4, 23}}, {2008, {2008, 3, 23}}, {2011, {2011, 4, 24}},
-        {2024, {2024, 3, 31}}, {2038, {2038, 4, 25}}, {1583, {1583, 4, 10}}, {1700, {1700, 4, 11}},
-        {1818, {1818, 3, 29}}, {5000, {5000, 4, 13}},
+        {2024, {2024, 3, 31}}, {2038, {2038, 4, 25}}, {1583, {1583, 4, 10}}, {1590, {1590, 4, 22}},
+        {1700, {1700, 4, 11}}, {1818, {1818, 3, 22}}, {2204, {2204, 4, 22}}, {4000, {4000, 4, 9}},
+        {5000, {5000, 3, 30}},
     };
     for (const auto& c : cases) {
         easterSunday(c.year);
         EXPECT_EQ(dstDate(), c.easter) << c.year;
     }
-    // Always a Sunday strictly after its full moon, from 23 March to 25 April.
+}
+
+TEST_F(ConversionTest, EasterIsTheSundayAfterThePaschalFullMoonInEveryYear) {
     for (int16_t y = 1583; y <= 5000; ++y) {
+        const MonthDay moon = paschalFullMoon(y);
+        ASSERT_TRUE((moon.month == 3 && moon.day >= 21) || (moon.month == 4 && moon.day <= 18))
+            << y;
+        const int32_t fullMoon = dayNumberOf(GREGORIAN_STANDARD, {y, moon.month, moon.day});
         easterSunday(y);
         const Date easter = dstDate();
-        const int32_t fullMoon = dayNumberOf(
-            GREGORIAN_STANDARD, {y, paschalFullMoons[y % 19].month, paschalFullMoons[y % 19].day});
         const int32_t day = dayNumberOf(GREGORIAN_STANDARD, easter);
         ASSERT_EQ(day % 7, 2) << y; // remainder 2 is a Sunday
         ASSERT_GT(day, fullMoon) << y;
         ASSERT_LE(day - fullMoon, 7) << y;
-        ASSERT_TRUE((easter.m == 3 && easter.d >= 23) || (easter.m == 4 && easter.d <= 25)) << y;
+        ASSERT_TRUE((easter.m == 3 && easter.d >= 22) || (easter.m == 4 && easter.d <= 25)) << y;
     }
 }
 
-TEST_F(ConversionTest, EasterOfANegativeYearStaysInsideTheFullMoonTable) {
+// The nineteen full moons of one lunar cycle in the years 1900 to 2199, by year mod 19.
+TEST_F(ConversionTest, PaschalFullMoonsOf1900To2199FollowOneCycle) {
+    const MonthDay cycle[19] = {{4, 14}, {4, 3},  {3, 23}, {4, 11}, {3, 31}, {4, 18}, {4, 8},
+                                {3, 28}, {4, 16}, {4, 5},  {3, 25}, {4, 13}, {4, 2},  {3, 22},
+                                {4, 10}, {3, 30}, {4, 17}, {4, 7},  {3, 27}};
+    for (int16_t y = 1900; y <= 2199; ++y) {
+        ASSERT_EQ(paschalFullMoon(y), cycle[y % 19]) << y;
+    }
+    // Just outside, the century's corrections move the cycle by a day.
+    EXPECT_EQ(paschalFullMoon(1899), (MonthDay{3, 26})); // the cycle's 27 March
+    EXPECT_EQ(paschalFullMoon(2200), (MonthDay{3, 31})); // the cycle's 30 March
+}
+
+TEST_F(ConversionTest, PaschalFullMoonOfANegativeYearIsStillAFullMoonDate) {
     for (const int16_t y : {-1, -18, -19, -32768}) {
-        easterSunday(y);
-        EXPECT_GE(dstMonth, 1) << y;
-        EXPECT_LE(dstMonth, 12) << y;
+        const MonthDay moon = paschalFullMoon(y);
+        EXPECT_TRUE((moon.month == 3 && moon.day >= 21) || (moon.month == 4 && moon.day <= 18))
+            << y;
     }
 }
 
