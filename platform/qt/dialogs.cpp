@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
 #include "platform/defaults.h"
 #include "platform/qt/qtinternal.h"
@@ -32,25 +33,22 @@ class ProgramRadioButton : public QRadioButton {
     void nextCheckState() override {}
 };
 
-// An edit that takes only what fits its width.
-class FittingLineEdit : public QLineEdit {
+// Keeps an edit to what fits its width: a keystroke, paste or drop that would make the text
+// wider than the field is refused, and the text and cursor stay as they were, whoever set them.
+class FitsWidth : public QValidator {
   public:
-    explicit FittingLineEdit(QWidget* parent) : QLineEdit(parent) {
-        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-            const int room = contentsRect().width() - textMargins().left() - textMargins().right() -
-                             2 * fitMargin;
-            if (fontMetrics().horizontalAdvance(text) > room) {
-                setText(lastFitting);
-                setModified(true);
-            } else {
-                lastFitting = text;
-            }
-        });
+    explicit FitsWidth(QLineEdit* edit) : QValidator(edit), edit(edit) {}
+
+    State validate(QString& text, int&) const override {
+        const QMargins margins = edit->textMargins();
+        const int room =
+            edit->contentsRect().width() - margins.left() - margins.right() - 2 * fitMargin;
+        return edit->fontMetrics().horizontalAdvance(text) <= room ? Acceptable : Invalid;
     }
 
   private:
     static constexpr int fitMargin = 2; // the frame's inner margin of a line edit
-    QString lastFitting;
+    QLineEdit* edit;
 };
 
 // Keys and mouse input of a dialog's controls go to the procedures first.
@@ -204,10 +202,10 @@ QWidget* makeControlWidget(const DialogControl& control, QWidget* parent) {
                                         : Qt::AlignLeft | Qt::AlignVCenter;
     switch (control.kind) {
     case ControlKind::EDIT: {
-        QLineEdit* edit = (control.style & CONTROL_NO_AUTO_SCROLL) != 0
-                              ? new FittingLineEdit(parent)
-                              : new QLineEdit(parent);
-        edit->setText(text);
+        auto* edit = new QLineEdit(text, parent);
+        if ((control.style & CONTROL_NO_AUTO_SCROLL) != 0) {
+            edit->setValidator(new FitsWidth(edit));
+        }
         edit->setFrame((control.style & CONTROL_BORDER) != 0);
         edit->setAlignment(alignment);
         return edit;

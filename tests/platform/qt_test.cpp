@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -220,6 +221,46 @@ TEST_F(QtDialogs, StaticTextCoversThePictureBeneathItWithTheFaceColour) {
     const QRgb red = qRgb(pictureRed.red, pictureRed.green, pictureRed.blue);
     EXPECT_EQ(shown.pixel(10 * ratio, 10 * ratio), red) << "outside the label";
     EXPECT_EQ(shown.pixel(139 * ratio, 41 * ratio), face.rgb()) << "the label's last pixel";
+}
+
+constexpr uint16_t fittingField = 1301;
+constexpr DialogControl fittingControls[] = {
+    {fittingField, ControlKind::EDIT, 103, 26, 22, 12, "1222",
+     CONTROL_BORDER | CONTROL_TAB_STOP | CONTROL_NO_AUTO_SCROLL},
+};
+constexpr DialogTemplate fittingEdit{
+    "ANNEE", 52, 37, 166, 91, DIALOG_CAPTION | DIALOG_MODAL_FRAME, nullptr, 0, fittingControls, 1};
+
+TEST_F(QtDialogs, FieldWithoutScrollingRefusesWhatWouldNotFitAndKeepsItsText) {
+    registerDialogTemplate("fitting", fittingEdit);
+    log.endOnCommand = false;
+    struct Case {
+        const char* shown; // set by the program
+        const char* typed; // after End
+        const char* pasted;
+        const char* result;
+    } const cases[] = {
+        {"1995", "W", "", "1995"},           {"1995", "W5", "", "19955"},
+        {"19955", "1", "", "19955"},         {"", "123456789", "", "12345"},
+        {"1995", "", "123456789", "1995"},   {"19", "", "95", "1995"},
+        {"         ", "1", "", "         "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << '"' << c.shown << "\" + \"" << c.typed << c.pasted << '"');
+        runDialog("fitting", [&](WindowHandle dialog) {
+            setDlgItemText(dialog, fittingField, c.shown);
+            auto* edit = static_cast<QLineEdit*>(qt::widgetOf(getDlgItem(dialog, fittingField)));
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClicks(edit, c.typed);
+            if (*c.pasted != 0) {
+                QApplication::clipboard()->setText(c.pasted);
+                edit->paste();
+            }
+            EXPECT_EQ(getDlgItemText(dialog, fittingField, 9), c.result);
+        });
+    }
 }
 
 // --- Subclassing ------------------------------------------------------------------------
