@@ -165,7 +165,7 @@ void showRepublicanCalendar(WindowHandle window) {
 void runCommand(WindowHandle window, uintptr_t command) {
     switch (command) {
     case COMMAND_PRINT:
-        printYearPage();
+        printYearPage(window);
         return;
     case COMMAND_LANGUAGE:
         chooseLanguage(window);

@@ -5,6 +5,7 @@
 #include "engine/calendar.h"
 #include "layout/yearpage.h"
 #include "platform/printer.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -14,6 +15,24 @@ constexpr int YEAR_HALF_WIDTH = 2;
 constexpr int ENGLISH_HEADING_OFFSET = 9; // about half of its 17 characters
 constexpr int FRENCH_HEADING_OFFSET = 12; // about half of its 23 characters
 
+// Said instead of printing when the system has no default printer, so that nobody takes the
+// page for printed.
+constexpr const char* englishNoPrinterText =
+    "No default printer is set up. Choose one in your system's printer settings, then print "
+    "again.";
+constexpr const char* englishNoPrinterCaption = "NO PRINTER";
+constexpr const char* frenchNoPrinterText =
+    "Aucune imprimante par défaut n'est installée. Choisissez-en une dans les réglages "
+    "d'impression de votre système, puis imprimez de nouveau."_cp1252;
+constexpr const char* frenchNoPrinterCaption = "PAS D'IMPRIMANTE";
+
+void tellThereIsNoPrinter(platform::WindowHandle owner) {
+    const bool english = language == ENGLISH;
+    platform::messageBox(owner, english ? englishNoPrinterText : frenchNoPrinterText,
+                         english ? englishNoPrinterCaption : frenchNoPrinterCaption,
+                         platform::MB_ICONSTOP | platform::MB_OK);
+}
+
 std::string yearText() {
     std::string text = std::to_string(viewYear);
     text.resize(YEAR_PLACES, ' ');
@@ -22,9 +41,10 @@ std::string yearText() {
 
 } // namespace
 
-void printYearPage() {
+void printYearPage(platform::WindowHandle owner) {
     const std::string printer = platform::defaultPrinterName();
     if (printer.empty()) {
+        tellThereIsNoPrinter(owner);
         return;
     }
     const platform::DeviceContext dc = platform::createPrinterContext(printer);

@@ -2,10 +2,11 @@
 // Printing the year page on the default printer.
 
 #include "engine/cp1252.h"
+#include "platform/window.h"
 
 // The page as the last paint built it, with the year and a heading above it, centred on one
-// sheet. Nothing happens when there is no default printer.
-void printYearPage();
+// sheet. Without a default printer a message box owned by owner says so and where to set one.
+void printYearPage(platform::WindowHandle owner);
 
 // The heading below the year, by language.
 inline constexpr const char* englishPrintHeading = "CALENDAR FOR YEAR";

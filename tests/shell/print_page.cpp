@@ -21,7 +21,7 @@ int printAndTell() {
         std::printf("%.*s\n", static_cast<int>(shownText(line).size()), shownText(line).data());
     }
     std::fflush(stdout);
-    printYearPage();
+    printYearPage(platform::NO_WINDOW);
     return 0;
 }
 

@@ -106,12 +106,29 @@ TEST_F(PrintingTest, PrintsThePageOfTheLastChange) {
     EXPECT_NE(runs[2 + 1].text.find("TISRHE"), std::string::npos);
 }
 
-TEST_F(PrintingTest, WithoutADefaultPrinterNothingIsPrintedOrSaid) {
-    testing_::setDefaultPrinter("");
-    start();
-    choose(COMMAND_PRINT);
-    EXPECT_TRUE(testing_::printedDocuments().empty());
-    EXPECT_TRUE(testing_::messageBoxes().empty());
+TEST_F(PrintingTest, WithoutADefaultPrinterAStopMessageSaysSoInTheLanguage) {
+    const struct {
+        int16_t language;
+        std::string caption;
+        std::string_view where;
+    } cases[] = {
+        {ENGLISH, "NO PRINTER", "printer settings"},
+        {FRENCH, "PAS D'IMPRIMANTE", "réglages d'impression"_cp1252},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        writeSettings(std::string("[dayglass]\nLANGUAGE=") +
+                      (c.language == FRENCH ? "FRANÇAIS"_cp1252 : "ENGLISH") + "\n");
+        const platform::WindowHandle window = restart();
+        choose(COMMAND_PRINT);
+        EXPECT_TRUE(testing_::printedDocuments().empty());
+        ASSERT_EQ(testing_::messageBoxes().size(), 1u);
+        const testing_::MessageBoxCall& box = testing_::messageBoxes()[0];
+        EXPECT_EQ(box.owner, window);
+        EXPECT_EQ(box.caption, c.caption);
+        EXPECT_NE(box.text.find(c.where), std::string::npos) << box.text;
+        EXPECT_EQ(box.flags, platform::MB_ICONSTOP | platform::MB_OK);
+    }
 }
 
 } // namespace
