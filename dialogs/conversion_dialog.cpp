@@ -266,7 +266,8 @@ void command(WindowHandle dialog, uintptr_t id) {
         convertInto(dialog, *button);
     } else if (id == SEE_CALENDAR_COMMAND) {
         leave(dialog, chosenTargetButton != initialTargetButton ? 1 : 0);
-    } else if (id == LEAVE_CONVERSION_COMMAND) {
+    } else if (id == LEAVE_CONVERSION_COMMAND || id == platform::IDCANCEL) {
+        // Escape leaves as the exit arrow does, so a keyboard user is never held here.
         leave(dialog, 0);
     }
 }
@@ -311,6 +312,10 @@ intptr_t CHANGE(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_
     case platform::WM_LBUTTONDOWN:
         pressPictures(dialog, lParam);
         return 0;
+    case platform::WM_CLOSE:
+        // The window manager's close, too, leaves as the exit arrow does.
+        leave(dialog, 0);
+        return 1;
     default:
         return 0;
     }

@@ -318,6 +318,8 @@ WindowHandle buildDialog(const DialogTemplate& dialogTemplate, WindowHandle owne
     const QSize size(dialogTemplate.width * PIXELS_PER_DIALOG_UNIT,
                      dialogTemplate.height * PIXELS_PER_DIALOG_UNIT);
     if ((dialogTemplate.style & DIALOG_SIZING_BORDER) != 0) {
+        // Larger only: every control and picture of the template stays in view.
+        frame->setMinimumSize(size);
         frame->resize(size);
     } else {
         frame->setFixedSize(size);

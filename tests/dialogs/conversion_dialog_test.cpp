@@ -443,13 +443,30 @@ TEST_F(ConversionDialogTest, ThePictureButtonsActOnThePressWithinTheirClickAreas
     }
 }
 
-TEST_F(ConversionDialogTest, OnlyThePictureButtonsEndIt) {
+TEST_F(ConversionDialogTest, EscapeAndTheWindowManagersCloseLeaveAsTheExitArrowDoes) {
+    const struct {
+        const char* name;
+        void (*leaveBy)(WindowHandle);
+    } cases[] = {
+        {"Escape", pt::pressEscape},
+        {"close", pt::closeWindow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const intptr_t result = openOn(FIFTEENTH_OF_OCTOBER_1582, [&](WindowHandle dialog) {
+            pt::clickControl(dialog, JULIAN_BUTTON);
+            c.leaveBy(dialog);
+            EXPECT_TRUE(pt::isDialogEnded(dialog));
+        });
+        EXPECT_EQ(result, 0) << "the view stays, even after another kind was chosen";
+    }
+}
+
+TEST_F(ConversionDialogTest, EnterAndOtherCommandsDoNotEndIt) {
     openOn(FIFTEENTH_OF_MARCH_1995, [](WindowHandle dialog) {
         pt::pressEnter(dialog);
-        pt::pressEscape(dialog);
-        pt::closeWindow(dialog);
         for (const uintptr_t command :
-             {uintptr_t{IDOK}, uintptr_t{IDCANCEL}, uintptr_t{SEE_CALENDAR_SPOT_COMMAND},
+             {uintptr_t{IDOK}, uintptr_t{SEE_CALENDAR_SPOT_COMMAND},
               uintptr_t{LEAVE_CONVERSION_SPOT_COMMAND}, uintptr_t{SOURCE_LINE_EDIT}}) {
             EXPECT_EQ(sendMessage(dialog, WM_COMMAND, command, 0), 1) << command;
         }

@@ -223,6 +223,27 @@ TEST_F(QtDialogs, StaticTextCoversThePictureBeneathItWithTheFaceColour) {
     EXPECT_EQ(shown.pixel(139 * ratio, 41 * ratio), face.rgb()) << "the label's last pixel";
 }
 
+constexpr DialogTemplate resizable{"CONF",       89,
+                                   12,           149,
+                                   184,          DIALOG_CAPTION | DIALOG_SIZING_BORDER,
+                                   nullptr,      0,
+                                   testControls, std::size(testControls)};
+
+TEST_F(QtDialogs, ResizableDialogGrowsButNeverShrinksBelowItsTemplate) {
+    registerDialogTemplate("conf", resizable);
+    runDialog("CONF", [](WindowHandle dialog) {
+        QWidget* frame = qt::widgetOf(dialog);
+        const QSize templateSize(298, 368);
+        EXPECT_EQ(frame->size(), templateSize);
+        frame->resize(100, 60);
+        EXPECT_EQ(frame->size(), templateSize);
+        frame->resize(400, 500);
+        EXPECT_EQ(frame->size(), QSize(400, 500));
+        QApplication::processEvents();
+        EXPECT_EQ(qt::clientWidgetOf(dialog)->size(), QSize(400, 500)) << "the client follows";
+    });
+}
+
 constexpr uint16_t fittingField = 1301;
 constexpr DialogControl fittingControls[] = {
     {fittingField, ControlKind::EDIT, 103, 26, 22, 12, "1222",
