@@ -2,12 +2,16 @@
 # DayGlass as a person meets it, on a virtual display of its own with a window manager,
 # driven with real keys and clicks, today fixed at Wednesday 15 March 1995:
 #   first run:  the splash for five seconds, the language question, OK, the year 1995 with
-#               today on yellow, a double-click on today converted into Hebrew and shown on
-#               its page (5755), the Type menu to Julian (1994) and Hebrew (5754), the save
-#               option, Exit writing the options;
+#               today on yellow, the conversion dialog kept at its size when shrunk and left
+#               with Escape and with the window manager's close, a wide letter typed after
+#               "1995" in the Year field refused, Print telling that there is no printer,
+#               then a double-click on today converted into Hebrew and shown on its page
+#               (5755), the Type menu to Julian (1994) and Hebrew (5754), the save option,
+#               Exit writing the options;
 #   second run: no question, the saved Hebrew calendar at today's year 5755 with today on
-#               yellow, the language changed to French with a click on the flag, Quit from
-#               the French menu.
+#               yellow, the language changed to French with a click on the flag, Print
+#               telling in French that there is no printer, Quit from the French menu.
+# The printing system is a scheduler socket that does not exist: no printer at all.
 # Screenshots go to SCREENSHOT_FOLDER; main.png is the main window of the first run.
 # Usage: dayglass_e2e.sh DAYGLASS_PROGRAM SCREENSHOT_FOLDER
 set -eu
@@ -42,6 +46,7 @@ fail() {
 
 start_virtual_display
 settings="$XDG_CONFIG_HOME/dayglass/dayglass.ini"
+export CUPS_SERVER="$work/no-scheduler.sock"
 
 # Types keys into the window, a pause after each so that a menu can open before the next.
 type_keys() {
@@ -145,13 +150,63 @@ printf '[dayglass]\nLANGUAGE=ENGLISH\n' | cmp -s - "$settings" ||
     fail "after the first run's question $settings holds:$(echo; cat "$settings")"
 echo "ok main window 1995 with today highlighted; settings file LANGUAGE=ENGLISH"
 
-# A double-click on today's yellow digits: the conversion dialog; Hebrew, then the
-# binoculars show 13 Adar II 5755 marked on its page.
+# A double-click on today's yellow digits opens the conversion dialog.
 centre=$(convert "$shots/main.png" -alpha off -fill black +opaque '#FFFF00' -trim \
     -format '%[fx:round(page.x+w/2)] %[fx:round(page.y+h/2)]' info:)
-xdotool mousemove ${centre% *} ${centre#* } click --repeat 2 --delay 80 1
-conversion=$(wait_until "$patience" window_captioned CONVERSION) ||
-    fail "no conversion dialog after a double-click on today"
+open_conversion() {
+    xdotool mousemove ${centre% *} ${centre#* } click --repeat 2 --delay 80 1
+    conversion=$(wait_until "$patience" window_captioned CONVERSION) ||
+        fail "no conversion dialog after a double-click on today"
+}
+
+# Shrunk, it keeps the size of CONF (149 x 184 dialog units); Escape, then the window
+# manager's close (Alt+F4), leave it with the page as it was.
+open_conversion
+xdotool windowsize "$conversion" 150 120
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$conversion")"
+[ "$WIDTH" -ge 298 ] && [ "$HEIGHT" -ge 368 ] ||
+    fail "the conversion dialog shrank to $WIDTH x $HEIGHT"
+type_keys "$conversion" Escape
+wait_until "$patience" is_gone "$conversion" || fail "Escape does not close the conversion dialog"
+open_conversion
+type_keys "$conversion" alt+F4
+wait_until "$patience" is_gone "$conversion" || fail "the window manager cannot close the conversion dialog"
+caption_is "$main" 1995 || fail "after leaving the conversion: caption $(xdotool getwindowname "$main")"
+shoot_until_highlight "$work/left-conversion.png" yes || fail "no yellow day after leaving the conversion"
+cmp -s "$shots/main.png" "$work/left-conversion.png" ||
+    compare -metric AE "$shots/main.png" "$work/left-conversion.png" null: 2>/dev/null ||
+    fail "the page changed after leaving the conversion dialog"
+echo "ok conversion dialog: kept at $WIDTH x $HEIGHT when shrunk, Escape and Alt+F4 leave the page as it was"
+
+# Date, Year: the field shows 1995; End and a wide W would not fit and are refused, so
+# Enter keeps 1995 without a message (the Year dialog unmarks today).
+type_keys "$main" alt+d y
+year_dialog=$(wait_until "$patience" window_captioned YEAR) || fail "no Year dialog"
+type_keys "$year_dialog" End W
+sleep 0.3
+screenshot "$shots/year-wide-letter.png"
+type_keys "$year_dialog" Return
+wait_until "$patience" is_gone "$year_dialog" || fail "the Year dialog stays after Enter"
+sleep 0.5
+window_captioned MINIMUN >/dev/null && fail "a W after 1995 emptied the Year field"
+caption_is "$main" 1995 || fail "after the Year dialog: caption $(xdotool getwindowname "$main")"
+echo "ok Year field: W after 1995 refused, Enter keeps 1995"
+
+# File, Print without any printer: a stop message says so; Enter closes it.
+expect_no_printer_message() {
+    box=$(wait_until "$patience" window_captioned "$1") || fail "no '$1' message after Print"
+    sleep 0.3
+    screenshot "$2"
+    type_keys "$box" Return
+    wait_until "$patience" is_gone "$box" || fail "the '$1' message stays"
+}
+type_keys "$main" alt+f p
+expect_no_printer_message "NO PRINTER" "$shots/no-printer.png"
+echo "ok Print without a printer: the NO PRINTER message"
+
+# Hebrew, then the binoculars show 13 Adar II 5755 marked on its page.
+open_conversion
 screenshot "$shots/conversion.png"
 # CONF: the HEBREW radio button at 20,90 dialog units, the binoculars at 83..123, 315..355.
 xdotool mousemove --window "$conversion" 48 192 click 1
@@ -209,6 +264,9 @@ french_language_written() { LC_ALL=C grep -qix "language=FRAN$(printf '\307')AIS
 wait_until "$patience" french_language_written || fail "FRANÇAIS not written:$(echo; cat "$settings")"
 wait_until "$patience" is_gone "$question" || fail "the language dialog stays"
 screenshot "$shots/french.png"
+type_keys "$main" alt+f i
+expect_no_printer_message "PAS D'IMPRIMANTE" "$shots/no-printer-french.png"
+echo "ok Imprimer without a printer: the PAS D'IMPRIMANTE message"
 # Fichier, Quitter: only the French menu has that mnemonic. Without the save option the
 # saved calendar stays.
 type_keys "$main" alt+f q
