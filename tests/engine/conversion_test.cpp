@@ -159,6 +159,21 @@ TEST_F(ConversionTest, EasterSundays) {
     }
 }
 
+// Easter by another arithmetic of the same computus, the one Meeus gives after Butcher: a
+// cross-check for every year, not the engine's own steps.
+Date butcherEaster(int16_t y) {
+    const int a = y % 19;
+    const int b = y / 100;
+    const int c = y % 100;
+    const int f = (b + 8) / 25;
+    const int g = (b - f + 1) / 3;
+    const int h = (19 * a + b - b / 4 - g + 15) % 30;
+    const int l = (32 + 2 * (b % 4) + 2 * (c / 4) - h - c % 4) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int monthDay = h + l - 7 * m + 114;
+    return {y, monthDay / 31, monthDay % 31 + 1};
+}
+
 TEST_F(ConversionTest, EasterIsTheSundayAfterThePaschalFullMoonInEveryYear) {
     for (int16_t y = 1583; y <= 5000; ++y) {
         const MonthDay moon = paschalFullMoon(y);
@@ -172,6 +187,7 @@ TEST_F(ConversionTest, EasterIsTheSundayAfterThePaschalFullMoonInEveryYear) {
         ASSERT_GT(day, fullMoon) << y;
         ASSERT_LE(day - fullMoon, 7) << y;
         ASSERT_TRUE((easter.m == 3 && easter.d >= 22) || (easter.m == 4 && easter.d <= 25)) << y;
+        ASSERT_EQ(easter, butcherEaster(y)) << y;
     }
 }
 
