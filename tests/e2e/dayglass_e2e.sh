@@ -24,7 +24,7 @@ skipped=77
 today='1995-03-15 12:00:00'
 patience=20 # seconds that any one thing the program shows may take to come
 
-for tool in Xvfb openbox xdotool import convert faketime setsid; do
+for tool in Xvfb openbox xdotool import convert compare faketime setsid; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "dayglass_e2e: $tool is not installed"
         exit $skipped
@@ -171,13 +171,16 @@ type_keys "$conversion" Escape
 wait_until "$patience" is_gone "$conversion" || fail "Escape does not close the conversion dialog"
 open_conversion
 type_keys "$conversion" alt+F4
-wait_until "$patience" is_gone "$conversion" || fail "the window manager cannot close the conversion dialog"
-caption_is "$main" 1995 || fail "after leaving the conversion: caption $(xdotool getwindowname "$main")"
-shoot_until_highlight "$work/left-conversion.png" yes || fail "no yellow day after leaving the conversion"
-cmp -s "$shots/main.png" "$work/left-conversion.png" ||
-    compare -metric AE "$shots/main.png" "$work/left-conversion.png" null: 2>/dev/null ||
+wait_until "$patience" is_gone "$conversion" ||
+    fail "the window manager cannot close the conversion dialog"
+caption_is "$main" 1995 ||
+    fail "after leaving the conversion: caption $(xdotool getwindowname "$main")"
+shoot_until_highlight "$work/left-conversion.png" yes ||
+    fail "no yellow day after leaving the conversion"
+compare -metric AE "$shots/main.png" "$work/left-conversion.png" null: 2>/dev/null ||
     fail "the page changed after leaving the conversion dialog"
-echo "ok conversion dialog: kept at $WIDTH x $HEIGHT when shrunk, Escape and Alt+F4 leave the page as it was"
+echo "ok conversion dialog: kept at $WIDTH x $HEIGHT when shrunk;" \
+    "Escape and Alt+F4 leave the page as it was"
 
 # Date, Year: the field shows 1995; End and a wide W would not fit and are refused, so
 # Enter keeps 1995 without a message (the Year dialog unmarks today).
