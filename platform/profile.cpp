@@ -1,12 +1,11 @@
 #include "platform/profile.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <optional>
 #include <pwd.h>
-#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,16 +21,16 @@ struct ProfileText {
     bool finalNewline = false;
 };
 
-ProfileText splitLines(const std::string& content) {
+ProfileText splitLines(std::string_view content) {
     ProfileText text;
     std::size_t start = 0;
     while (start < content.size()) {
         const std::size_t end = content.find('\n', start);
         if (end == std::string::npos) {
-            text.lines.push_back(content.substr(start));
+            text.lines.emplace_back(content.substr(start));
             return text;
         }
-        text.lines.push_back(content.substr(start, end - start));
+        text.lines.emplace_back(content.substr(start, end - start));
         start = end + 1;
     }
     text.finalNewline = !text.lines.empty();
@@ -129,16 +128,6 @@ std::optional<std::size_t> findKey(const ProfileText& text, SectionLines lines,
     return std::nullopt;
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 // New lines follow the file's own line ending, taken from its first line.
 std::string newLine(const ProfileText& text, std::string line) {
     if (!text.lines.empty() &&
@@ -176,18 +165,20 @@ void setKey(ProfileText& text, std::string_view section, std::string_view key,
                       newLine(text, std::string(key) + "=" + std::string(value)));
 }
 
+// A line break, a name that would end early, or blanks around a name or value that reading
+// would trim away: what was written could not be read back.
 bool breaksLineFormat(std::string_view section, std::string_view key, std::string_view value) {
-    auto hasLineBreak = [](std::string_view text) {
-        return text.find_first_of("\r\n") != std::string_view::npos;
+    auto fitsOneLine = [](std::string_view text) {
+        return text.find_first_of("\r\n") == std::string_view::npos && trimmed(text) == text;
     };
-    return hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value) ||
+    return !fitsOneLine(section) || !fitsOneLine(key) || !fitsOneLine(value) ||
            section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
-           trimmed(key).starts_with('[');
+           key.starts_with('[');
 }
 
 class FileDescriptor {
   public:
-    explicit FileDescriptor(int fd) : fd(fd) {}
+    explicit FileDescriptor(int fd = -1) : fd(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
@@ -196,6 +187,12 @@ class FileDescriptor {
         }
     }
     int get() const { return fd; }
+    void reset(int newFd) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        fd = newFd;
+    }
     bool close() {
         const int result = ::close(fd);
         fd = -1;
@@ -205,6 +202,44 @@ class FileDescriptor {
   private:
     int fd;
 };
+
+// Opens the file for reading when it is a regular file. A FIFO or a device is opened
+// without blocking only to be told apart, and never read.
+FileExistence openRegularFile(const std::filesystem::path& file, FileDescriptor& opened) {
+    opened.reset(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (opened.get() < 0) {
+        return errno == ENOENT || errno == ENOTDIR ? FileExistence::notFound
+                                                   : FileExistence::otherError;
+    }
+    struct stat status {};
+    if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        opened.reset(-1);
+        return FileExistence::otherError;
+    }
+    return FileExistence::found;
+}
+
+// The whole content, or nothing when it cannot be read or grows past the size cap.
+std::optional<std::string> readUpToCap(int fd) {
+    std::string content;
+    std::array<char, 64 * 1024> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            return content;
+        }
+        if (content.size() + static_cast<std::size_t>(got) > PROFILE_SIZE_CAP) {
+            return std::nullopt;
+        }
+        content.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+}
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -220,19 +255,40 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Writes beside the file, then renames over it: readers see the old or the new file.
-bool replaceFile(const std::filesystem::path& file, const std::string& content) {
-    std::string pattern = file.string() + ".tmp-XXXXXX";
-    FileDescriptor temporary(::mkstemp(pattern.data()));
-    if (temporary.get() < 0) {
+std::string temporaryPrefix(const std::filesystem::path& file) {
+    return file.filename().string() + ".tmp-";
+}
+
+// Every writer holds the lock while its temporary file exists, so under the lock any such
+// file left is a killed writer's.
+void removeAbandonedTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = temporaryPrefix(file);
+    std::error_code error;
+    std::filesystem::directory_iterator entries(file.parent_path(), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        if (entries->path().filename().string().starts_with(prefix)) {
+            std::filesystem::remove(entries->path(), error);
+        }
+    }
+}
+
+// Writes beside the file, then renames over it: readers see the old or the new file. A new
+// file is created 0666 less the umask; a replaced one keeps its mode.
+bool replaceFile(const std::filesystem::path& file, const std::string& content,
+                 std::optional<mode_t> keptMode) {
+    const std::filesystem::path temporary =
+        file.parent_path() / (temporaryPrefix(file) + std::to_string(::getpid()));
+    constexpr mode_t newFileMode = 0666;
+    FileDescriptor out(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode));
+    if (out.get() < 0) {
         return false;
     }
-    struct stat existing {};
-    const mode_t mode = ::stat(file.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
-    const bool written = writeAll(temporary.get(), content) &&
-                         ::fchmod(temporary.get(), mode) == 0 && ::fsync(temporary.get()) == 0;
-    if (!temporary.close() || !written || ::rename(pattern.c_str(), file.c_str()) != 0) {
-        ::unlink(pattern.c_str());
+    const bool written = writeAll(out.get(), content) &&
+                         (!keptMode || ::fchmod(out.get(), *keptMode) == 0) &&
+                         ::fsync(out.get()) == 0;
+    if (!out.close() || !written || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        ::unlink(temporary.c_str());
         return false;
     }
     return true;
@@ -245,6 +301,55 @@ bool lockExclusively(int fd) {
         }
     }
     return true;
+}
+
+// Where a chain of symbolic links ends, whether that file exists or not; nothing for a
+// chain that loops or cannot be read. Replacing the end keeps the links, as editors do.
+std::optional<std::filesystem::path> followLinks(std::filesystem::path file) {
+    constexpr int maxLinks = 40; // the kernel's own limit on a path's links
+    for (int followed = 0; followed < maxLinks; ++followed) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) {
+            return file;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error) {
+            return std::nullopt;
+        }
+        file = file.parent_path() / target; // an absolute target replaces the whole
+    }
+    return std::nullopt;
+}
+
+// Whether something other than a regular file stands at the path, which is then never
+// written over, nor given a lock or temporary file beside it.
+bool occupiedByOtherThanAFile(const std::filesystem::path& file) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+// Under the lock: the current content with the keys set, written as one replacement.
+bool replaceLocked(const std::filesystem::path& file, std::string_view section,
+                   std::span<const ProfileEntry> entries) {
+    removeAbandonedTemporaries(file);
+    FileDescriptor current;
+    const FileExistence existence = openRegularFile(file, current);
+    if (existence == FileExistence::otherError) {
+        return false;
+    }
+    std::optional<mode_t> keptMode;
+    std::optional<std::string> content = std::string();
+    if (existence == FileExistence::found) {
+        struct stat status {};
+        if (::fstat(current.get(), &status) != 0) {
+            return false;
+        }
+        keptMode = status.st_mode & 07777;
+        // An unreadable or oversized file is left alone rather than replaced by a few keys.
+        content = readUpToCap(current.get());
+    }
+    const auto changed = content ? setProfileValues(*content, section, entries) : std::nullopt;
+    return changed && replaceFile(file, *changed, keptMode);
 }
 
 std::filesystem::path configHome() {
@@ -262,41 +367,63 @@ std::filesystem::path configHome() {
 
 } // namespace
 
+std::optional<std::string> findProfileValue(std::string_view content, std::string_view section,
+                                            std::string_view key) {
+    const ProfileText text = splitLines(content);
+    const auto lines = findSection(text, section);
+    const auto at = lines ? findKey(text, *lines, key) : std::nullopt;
+    if (!at) {
+        return std::nullopt;
+    }
+    return std::string(keyLine(text.lines[*at])->value);
+}
+
+std::optional<std::string> setProfileValues(std::string_view content, std::string_view section,
+                                            std::span<const ProfileEntry> entries) {
+    ProfileText text = splitLines(content);
+    for (const ProfileEntry& entry : entries) {
+        if (breaksLineFormat(section, entry.key, entry.value)) {
+            return std::nullopt;
+        }
+        setKey(text, section, entry.key, entry.value);
+    }
+    return joinLines(text);
+}
+
 std::string readProfileString(const std::filesystem::path& file, std::string_view section,
                               std::string_view key, std::string_view defaultValue,
                               std::size_t bufferSize) {
-    std::string_view value = defaultValue;
-    const auto bytes = readWholeFile(file);
-    const ProfileText text = splitLines(bytes.value_or(std::string()));
-    const auto lines = findSection(text, section);
-    const auto at = lines ? findKey(text, *lines, key) : std::nullopt;
-    if (at) {
-        value = keyLine(text.lines[*at])->value;
+    FileDescriptor opened;
+    std::optional<std::string> content;
+    if (openRegularFile(file, opened) == FileExistence::found) {
+        content = readUpToCap(opened.get());
     }
+    const auto stored = content ? findProfileValue(*content, section, key) : std::nullopt;
+    const std::string_view value = stored ? std::string_view(*stored) : defaultValue;
     return std::string(value.substr(0, bufferSize == 0 ? 0 : bufferSize - 1));
+}
+
+bool writeProfileStrings(const std::filesystem::path& file, std::string_view section,
+                         std::span<const ProfileEntry> entries) {
+    if (!setProfileValues("", section, entries)) {
+        return false;
+    }
+    const auto target = followLinks(file);
+    if (!target || occupiedByOtherThanAFile(*target)) {
+        return false;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(target->parent_path(), ignored);
+    const std::string lockPath = target->string() + ".lock";
+    FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    return lock.get() >= 0 && lockExclusively(lock.get()) &&
+           replaceLocked(*target, section, entries);
 }
 
 bool writeProfileString(const std::filesystem::path& file, std::string_view section,
                         std::string_view key, std::string_view value) {
-    if (breaksLineFormat(section, key, value)) {
-        return false;
-    }
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    const std::string lockPath = file.string() + ".lock";
-    FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (lock.get() < 0 || !lockExclusively(lock.get())) {
-        return false;
-    }
-    // An unreadable file is left alone rather than replaced by one holding a single key.
-    const FileExistence existence = testFileExistence(file);
-    const auto bytes = existence == FileExistence::found ? readWholeFile(file) : std::nullopt;
-    if (existence == FileExistence::otherError || (existence == FileExistence::found && !bytes)) {
-        return false;
-    }
-    ProfileText text = splitLines(bytes.value_or(std::string()));
-    setKey(text, section, key, value);
-    return replaceFile(file, joinLines(text));
+    const ProfileEntry entry{key, value};
+    return writeProfileStrings(file, section, {&entry, 1});
 }
 
 std::filesystem::path settingsPath() {
@@ -304,14 +431,6 @@ std::filesystem::path settingsPath() {
 }
 
 FileExistence testFileExistence(const std::filesystem::path& file) {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        return errno == ENOENT || errno == ENOTDIR ? FileExistence::notFound
-                                                   : FileExistence::otherError;
-    }
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || S_ISDIR(status.st_mode)) {
-        return FileExistence::otherError;
-    }
-    return FileExistence::found;
+    FileDescriptor opened;
+    return openRegularFile(file, opened);
 }

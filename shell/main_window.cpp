@@ -64,7 +64,7 @@ intptr_t createMainWindow(WindowHandle window) {
 // --- Commands. ---------------------------------------------------------------------------------
 void chooseLanguage(WindowHandle window) {
     platform::dialogBox("LANGUE", window, DEMANDE);
-    saveLanguage();
+    saveLanguage(window);
     reloadMenu(window);
     if (language != previousLanguage) {
         repaintYearPage(window);
@@ -74,7 +74,7 @@ void chooseLanguage(WindowHandle window) {
 
 void exitProgram(WindowHandle window) {
     if (saveOptionsOnExit == 1) {
-        saveSettings();
+        saveSettings(window);
     }
     platform::postMessage(window, platform::WM_DESTROY, 0, 0);
 }
@@ -254,6 +254,7 @@ void resetShell() {
     yearDialogProcedure = nullptr;
     easterDialogProcedure = nullptr;
     conversionDialogProcedure = nullptr;
+    settingsSaveFailureTold = false;
     resetPainting();
 }
 

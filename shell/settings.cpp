@@ -95,9 +95,28 @@ void markOneOfTwo(platform::MenuHandle menu, uint16_t marked, uint16_t cleared) 
     platform::checkMenuItem(menu, cleared, false);
 }
 
+// Told once a run, naming the file, in the language of the moment.
+constexpr std::string_view SETTINGS_NOT_SAVED_ENGLISH = "The options could not be saved in\n";
+constexpr std::string_view SETTINGS_NOT_SAVED_FRENCH =
+    "Les options n'ont pas pu être enregistrées dans\n"_cp1252;
+constexpr const char* SETTINGS_NOT_SAVED_CAPTION = "DayGlass";
+
+void tellSettingsNotSaved(platform::WindowHandle window) {
+    if (settingsSaveFailureTold) {
+        return;
+    }
+    settingsSaveFailureTold = true;
+    const std::string text =
+        std::string(language == FRENCH ? SETTINGS_NOT_SAVED_FRENCH : SETTINGS_NOT_SAVED_ENGLISH) +
+        cp1252::fromUtf8(settingsPath().string());
+    platform::messageBox(window, text, SETTINGS_NOT_SAVED_CAPTION, platform::MB_ICONSTOP);
+}
+
 void askLanguageOnFirstRun(platform::WindowHandle window) {
     platform::dialogBox("LANGUE", window, DEMANDE);
-    writeSetting(SETTINGS_SECTION, LANGUAGE_KEY, languageSetting());
+    if (!writeSetting(SETTINGS_SECTION, LANGUAGE_KEY, languageSetting())) {
+        tellSettingsNotSaved(window);
+    }
     viewCalendar = GREGORIAN_STANDARD;
     oldStyle = 0;
     weekStartsSunday = 1;
@@ -127,6 +146,8 @@ void useDefaultSettings() {
 
 } // namespace
 
+bool settingsSaveFailureTold = false;
+
 void loadSettings(platform::WindowHandle window) {
     switch (settingsFileState()) {
     case FileExistence::notFound:
@@ -141,17 +162,26 @@ void loadSettings(platform::WindowHandle window) {
     }
 }
 
-void saveSettings() {
-    if (settingsFileState() != FileExistence::found) {
+void saveSettings(platform::WindowHandle window) {
+    const FileExistence state = settingsFileState();
+    if (state == FileExistence::notFound) {
         return;
     }
-    writeSetting(SETTINGS_SECTION, WEEK_START_KEY, weekStartsSunday != 0 ? "1" : "0");
-    writeSetting(SETTINGS_SECTION, STYLE_KEY, oldStyle != 0 ? "1" : "0");
-    writeSetting(SETTINGS_SECTION, CALENDAR_KIND_KEY, std::to_string(viewCalendar));
+    const std::string kind = std::to_string(viewCalendar);
+    const ProfileEntry options[] = {
+        {WEEK_START_KEY, weekStartsSunday != 0 ? "1" : "0"},
+        {STYLE_KEY, oldStyle != 0 ? "1" : "0"},
+        {CALENDAR_KIND_KEY, kind},
+    };
+    if (state == FileExistence::otherError || !writeSettings(SETTINGS_SECTION, options)) {
+        tellSettingsNotSaved(window);
+    }
 }
 
-void saveLanguage() {
-    writeSetting(LANGUAGE_COMMAND_SECTION, LANGUAGE_COMMAND_KEY, languageSetting());
+void saveLanguage(platform::WindowHandle window) {
+    if (!writeSetting(LANGUAGE_COMMAND_SECTION, LANGUAGE_COMMAND_KEY, languageSetting())) {
+        tellSettingsNotSaved(window);
+    }
 }
 
 void reloadMenu(platform::WindowHandle window) {

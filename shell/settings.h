@@ -10,11 +10,16 @@
 // run asks for the language and creates the file.
 void loadSettings(platform::WindowHandle window);
 
-// Writes week start, style and calendar kind when the settings file exists.
-void saveSettings();
+// Writes week start, style and calendar kind in one replacement when the settings file
+// exists.
+void saveSettings(platform::WindowHandle window);
 
 // Writes the language at once, as the Language command does.
-void saveLanguage();
+void saveLanguage(platform::WindowHandle window);
+
+// Whether this run has told the user, in a message box owned by the window, that the
+// settings could not be saved; it is told once.
+extern bool settingsSaveFailureTold;
 
 // Puts the menu of the language on the window, with the check marks of the options.
 void reloadMenu(platform::WindowHandle window);

@@ -16,6 +16,10 @@ std::string readSetting(std::string_view section, std::string_view key,
     return readProfileString(settingsPath(), section, key, defaultText, SETTING_BUFFER_SIZE);
 }
 
-void writeSetting(std::string_view section, std::string_view key, std::string_view value) {
-    writeProfileString(settingsPath(), section, key, value);
+bool writeSetting(std::string_view section, std::string_view key, std::string_view value) {
+    return writeProfileString(settingsPath(), section, key, value);
+}
+
+bool writeSettings(std::string_view section, std::span<const ProfileEntry> entries) {
+    return writeProfileStrings(settingsPath(), section, entries);
 }

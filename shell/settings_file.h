@@ -2,6 +2,7 @@
 // The settings file, dayglass.ini in the user's configuration folder: one key of one
 // section at a time.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ FileExistence settingsFileState();
 std::string readSetting(std::string_view section, std::string_view key,
                         std::string_view defaultText);
 
-// Creates the file, its folder, the section and the key as needed. Failures are not
-// reported: the program goes on with the options it has.
-void writeSetting(std::string_view section, std::string_view key, std::string_view value);
+// Creates the file, its folder, the section and the key as needed. False when the file
+// could not be written.
+bool writeSetting(std::string_view section, std::string_view key, std::string_view value);
+
+// Sets the keys in one replacement of the file, so that copies saving at once never mix
+// their keys. False when the file could not be written.
+bool writeSettings(std::string_view section, std::span<const ProfileEntry> entries);

@@ -191,10 +191,10 @@ TEST_F(MainWindowTest, TwoRunningCopiesWritingAtOnceLoseNothing) {
         const pid_t otherCopy = ::fork();
         ASSERT_GE(otherCopy, 0);
         if (otherCopy == 0) {
-            saveSettings();
+            saveSettings(window);
             ::_exit(0);
         }
-        saveLanguage();
+        saveLanguage(window);
         int status = 0;
         ASSERT_EQ(::waitpid(otherCopy, &status, 0), otherCopy);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
