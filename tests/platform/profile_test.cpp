@@ -1,18 +1,37 @@
 #include "platform/profile.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_view_literals;
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+std::string fileContent(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 class ProfileFile : public ::testing::Test {
   protected:
@@ -27,12 +46,7 @@ class ProfileFile : public ::testing::Test {
     void setContent(const std::string& content) const {
         std::ofstream(file, std::ios::binary) << content;
     }
-    std::string content() const {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    std::string content() const { return fileContent(file); }
     std::string read(std::string_view section, std::string_view key,
                      std::size_t bufferSize = 30) const {
         return readProfileString(file, section, key, "xxx", bufferSize);
@@ -128,12 +142,16 @@ TEST_F(ProfileFile, WriteCreatesTheFileAndItsFolders) {
 
 TEST_F(ProfileFile, WriteRefusesWhatWouldBreakTheLineFormat) {
     setContent("[a]\nk=v\n");
-    const std::pair<const char*, const char*> names[] = {
-        {"a\nb", "k"}, {"a]", "k"}, {"a", "k\r"}, {"a", "k=x"}, {"a", "[k"}};
+    // Blanks around a name or value would be trimmed away on reading.
+    const std::pair<const char*, const char*> names[] = {{"a\nb", "k"}, {"a]", "k"}, {"a", "k\r"},
+                                                         {"a", "k=x"},  {"a", "[k"}, {"a ", "k"},
+                                                         {"a", "\tk"}};
     for (const auto& [section, key] : names) {
         EXPECT_FALSE(writeProfileString(file, section, key, "1")) << section << " " << key;
     }
-    EXPECT_FALSE(writeProfileString(file, "a", "k", "one\ntwo"));
+    for (const char* value : {"one\ntwo", " 1", "1 "}) {
+        EXPECT_FALSE(writeProfileString(file, "a", "k", value)) << value;
+    }
     EXPECT_EQ(content(), "[a]\nk=v\n");
 }
 
@@ -141,11 +159,7 @@ TEST_F(ProfileFile, WriteLeavesNothingButTheFileAndItsLock) {
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(writeProfileString(file, "dayglass", "k" + std::to_string(i), "v"));
     }
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    EXPECT_EQ(names, (std::set<std::string>{"dayglass.ini", "dayglass.ini.lock"}));
+    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"dayglass.ini", "dayglass.ini.lock"}));
 }
 
 TEST_F(ProfileFile, WriteKeepsTheFileMode) {
@@ -156,12 +170,167 @@ TEST_F(ProfileFile, WriteKeepsTheFileMode) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST_F(ProfileFile, AFolderInPlaceOfTheFileIsAnErrorNotAFile) {
-    fs::create_directory(file);
-    EXPECT_EQ(testFileExistence(file), FileExistence::otherError);
-    EXPECT_FALSE(writeProfileString(file, "a", "k", "v"));
-    EXPECT_TRUE(fs::is_directory(file));
-    EXPECT_EQ(read("a", "k"), "xxx");
+const std::string STORED = "[a]\nk=old\n";
+
+struct UnusualPathCase {
+    const char* name;
+    bool stopsTheSuperuser;
+    void (*make)(const fs::path& folder, const fs::path& file);
+    FileExistence existence;
+    const char* readBack; // what reading key k gives before the write
+    bool written;
+    void (*check)(const fs::path& folder, const fs::path& file);
+};
+
+// Each case runs under an alarm: a read or write that blocks kills the test.
+TEST_F(ProfileFile, UnusualPathsNeverBlockAndAreWrittenOnlyWhenAFileIsMeant) {
+    constexpr unsigned alarmSeconds = 10;
+    const UnusualPathCase cases[] = {
+        {"folder", true, [](const fs::path&, const fs::path& file) { fs::create_directory(file); },
+         FileExistence::otherError, "xxx", false,
+         [](const fs::path& folder, const fs::path& file) {
+             EXPECT_TRUE(fs::is_directory(file) && fs::is_empty(file));
+             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
+         }},
+        {"FIFO", true,
+         [](const fs::path&, const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         FileExistence::otherError, "xxx", false,
+         [](const fs::path& folder, const fs::path& file) {
+             EXPECT_TRUE(fs::is_fifo(file));
+             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
+         }},
+        {"link to /dev/zero", true,
+         [](const fs::path&, const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         FileExistence::otherError, "xxx", false,
+         [](const fs::path& folder, const fs::path& file) {
+             EXPECT_EQ(fs::read_symlink(file), "/dev/zero");
+             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
+         }},
+        {"link to a file", true,
+         [](const fs::path& folder, const fs::path& file) {
+             fs::create_directory(folder / "real");
+             std::ofstream(folder / "real" / "target.ini", std::ios::binary) << STORED;
+             fs::create_symlink("real/target.ini", file);
+         },
+         FileExistence::found, "old", true,
+         [](const fs::path& folder, const fs::path& file) {
+             EXPECT_EQ(fs::read_symlink(file), "real/target.ini");
+             EXPECT_EQ(fileContent(folder / "real" / "target.ini"), "[a]\nk=new\n");
+             EXPECT_EQ(namesIn(folder / "real"),
+                       (std::set<std::string>{"target.ini", "target.ini.lock"}));
+         }},
+        {"dangling link", true,
+         [](const fs::path& folder, const fs::path& file) {
+             fs::create_symlink(folder / "not-yet" / "target.ini", file);
+         },
+         FileExistence::notFound, "xxx", true,
+         [](const fs::path& folder, const fs::path& file) {
+             EXPECT_TRUE(fs::is_symlink(file));
+             EXPECT_EQ(fileContent(folder / "not-yet" / "target.ini"), "[a]\nk=new\n");
+         }},
+        {"unreadable file", false,
+         [](const fs::path&, const fs::path& file) {
+             std::ofstream(file, std::ios::binary) << STORED;
+             fs::permissions(file, fs::perms::owner_write);
+         },
+         FileExistence::otherError, "xxx", false,
+         [](const fs::path&, const fs::path& file) {
+             fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+             EXPECT_EQ(fileContent(file), STORED);
+         }},
+        {"file over the size cap", true,
+         [](const fs::path&, const fs::path& file) {
+             std::ofstream(file, std::ios::binary)
+                 << STORED << std::string(PROFILE_SIZE_CAP + 1 - STORED.size(), ';');
+         },
+         FileExistence::found, "xxx", false,
+         [](const fs::path&, const fs::path& file) {
+             EXPECT_EQ(fs::file_size(file), PROFILE_SIZE_CAP + 1);
+             EXPECT_TRUE(fileContent(file).starts_with(STORED));
+         }},
+    };
+    for (const UnusualPathCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.stopsTheSuperuser && ::geteuid() == 0) {
+            continue; // permissions do not stop the superuser
+        }
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        c.make(folder, file);
+        ::alarm(alarmSeconds);
+        EXPECT_EQ(testFileExistence(file), c.existence);
+        EXPECT_EQ(read("a", "k"), c.readBack);
+        EXPECT_EQ(writeProfileString(file, "a", "k", "new"), c.written);
+        ::alarm(0);
+        c.check(folder, file);
+    }
+}
+
+TEST_F(ProfileFile, AFileJustWithinTheCapIsReadAndWritten) {
+    setContent(STORED + std::string(PROFILE_SIZE_CAP - STORED.size() - 1, ';') + "\n");
+    EXPECT_EQ(read("a", "k"), "old");
+    EXPECT_TRUE(writeProfileString(file, "a", "k", "new"));
+    EXPECT_EQ(read("a", "k"), "new");
+}
+
+TEST_F(ProfileFile, ANewFileFollowsTheUmask) {
+    for (const mode_t umask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
+        fs::remove(file);
+        const mode_t before = ::umask(umask);
+        const bool written = writeProfileString(file, "a", "k", "v");
+        ::umask(before);
+        ASSERT_TRUE(written);
+        struct stat status {};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0666 & ~umask) << std::oct << umask;
+    }
+}
+
+// Only a killed writer's temporary files are left when the lock is free; they go with the
+// next write, and other files beside them stay.
+TEST_F(ProfileFile, AWriteRemovesTemporaryFilesOfAKilledWriter) {
+    setContent(STORED);
+    for (const char* name : {"dayglass.ini.tmp-123", "dayglass.ini.tmp-Ab3xYz", "other.tmp-1"}) {
+        std::ofstream(folder / name) << "[a]\nk=torn";
+    }
+    ASSERT_TRUE(writeProfileString(file, "a", "k", "new"));
+    EXPECT_EQ(namesIn(folder),
+              (std::set<std::string>{"dayglass.ini", "dayglass.ini.lock", "other.tmp-1"}));
+    EXPECT_EQ(read("a", "k"), "new");
+}
+
+// A writer killed at any moment leaves the old or the new file, whole; the next save
+// clears what it left behind.
+TEST_F(ProfileFile, AWriterKilledAtRandomNeverTearsTheFile) {
+    const ProfileEntry options[] = {{"day", "0"}, {"style", "1"}, {"type", "6"}};
+    ASSERT_TRUE(writeProfileStrings(file, "dayglass", options));
+    std::mt19937 random(2026);
+    std::uniform_int_distribution<int> killAfterMs(1, 20);
+    constexpr int rounds = 200;
+    int leftTemporaries = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            const ProfileEntry others[] = {{"day", "1"}, {"style", "0"}, {"type", "3"}};
+            for (int i = 0;; ++i) {
+                writeProfileStrings(file, "dayglass", i % 2 == 0 ? others : options);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
+        ASSERT_EQ(::kill(writer, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+
+        const std::string day = read("dayglass", "day");
+        const std::string triple = day + read("dayglass", "style") + read("dayglass", "type");
+        ASSERT_TRUE(triple == "016" || triple == "103") << round << ": " << content();
+        leftTemporaries += namesIn(folder).size() > 2 ? 1 : 0;
+        ASSERT_TRUE(writeProfileString(file, "dayglass", "day", day));
+        ASSERT_EQ(namesIn(folder), (std::set<std::string>{"dayglass.ini", "dayglass.ini.lock"}))
+            << round;
+    }
+    RecordProperty("roundsLeavingATemporaryFile", leftTemporaries);
 }
 
 TEST_F(ProfileFile, ExistenceTellsNotFoundFromFound) {
