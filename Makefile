@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test screenshots clean
+.PHONY: deps build run test fuzz screenshots clean
 .DEFAULT_GOAL := build
 
 deps:
@@ -21,6 +21,15 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Builds the fuzz harnesses with clang in their own folder and runs each for FUZZ_SECONDS;
+# the corpora grow in $(FUZZ_DIR)/corpus from one run to the next.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	./tests/fuzz/fuzz.sh build . $(FUZZ_DIR)
+	./tests/fuzz/fuzz.sh run $(FUZZ_DIR) dib $(FUZZ_SECONDS)
+	./tests/fuzz/fuzz.sh run $(FUZZ_DIR) profile $(FUZZ_SECONDS)
 
 # Runs the end-to-end test and puts its picture of the main window in docs/.
 screenshots: build
