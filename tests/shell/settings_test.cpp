@@ -108,10 +108,26 @@ struct UnusableFileCase {
     bool (*untouched)(const std::filesystem::path& file);
 };
 
-class UnusableFileTest : public MainWindowTest,
+const std::string NOT_SAVED_ENGLISH = "The options could not be saved in\n";
+const std::string NOT_SAVED_FRENCH = "Les options n'ont pas pu être enregistrées dans\n"_cp1252;
+
+class SettingsNotSavedTest : public MainWindowTest {
+  protected:
+    void expectToldOnceThatNothingWasSaved(const std::string& sentence) const {
+        ASSERT_EQ(testing_::messageBoxes().size(), 1u);
+        const testing_::MessageBoxCall& box = testing_::messageBoxes()[0];
+        EXPECT_EQ(box.owner, window);
+        EXPECT_EQ(box.text, sentence + settingsFile().string());
+        EXPECT_EQ(box.caption, "DayGlass");
+        EXPECT_EQ(box.flags, platform::MB_ICONSTOP);
+    }
+};
+
+class UnusableFileTest : public SettingsNotSavedTest,
                          public ::testing::WithParamInterface<UnusableFileCase> {};
 
-// Nothing is read, nothing is asked and nothing is written; the program runs on defaults.
+// Nothing is read, nothing is asked and nothing is written; the program runs on defaults,
+// and Exit with the save option tells that the options could not be saved.
 TEST_P(UnusableFileTest, LeavesTheDefaultsAndWritesNothing) {
     const UnusableFileCase& c = GetParam();
     if (!c.stopsTheSuperuser && ::geteuid() == 0) {
@@ -130,7 +146,9 @@ TEST_P(UnusableFileTest, LeavesTheDefaultsAndWritesNothing) {
 
     choose(COMMAND_WEEK_FROM_MONDAY);
     choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
+    EXPECT_TRUE(testing_::messageBoxes().empty());
     choose(COMMAND_EXIT);
+    expectToldOnceThatNothingWasSaved(NOT_SAVED_ENGLISH);
     EXPECT_EQ(testing_::runPostedMessages(), 0);
     std::filesystem::permissions(settingsFolder(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
@@ -165,8 +183,55 @@ INSTANTIATE_TEST_SUITE_P(
                              std::ostringstream text;
                              text << in.rdbuf();
                              return text.str() == UNUSABLE_FILE_TEXT;
+                         }},
+        UnusableFileCase{"OverTheSizeCap", true,
+                         [](const std::filesystem::path&, const std::filesystem::path& file) {
+                             std::ofstream(file, std::ios::binary | std::ios::app)
+                                 << std::string(PROFILE_SIZE_CAP, ';');
+                         },
+                         [](const std::filesystem::path& file) {
+                             return std::filesystem::file_size(file) ==
+                                    UNUSABLE_FILE_TEXT.size() + PROFILE_SIZE_CAP;
                          }}),
     [](const ::testing::TestParamInfo<UnusableFileCase>& info) { return info.param.name; });
+
+class FirstRunNotSavedTest : public SettingsNotSavedTest,
+                             public ::testing::WithParamInterface<int16_t> {};
+
+// A file where the settings folder should be: the first run cannot create the settings.
+// The user hears it once, in the language just chosen, which stays for the run; the
+// Language command and Exit then go on as usual without telling it again.
+TEST_P(FirstRunNotSavedTest, IsToldOnceInTheChosenLanguage) {
+    const int16_t chosen = GetParam();
+    std::ofstream(settingsFolder()) << "not a folder";
+    passSplash();
+    answerLanguage(chosen);
+    window = openMainWindow();
+
+    expectToldOnceThatNothingWasSaved(chosen == FRENCH ? NOT_SAVED_FRENCH : NOT_SAVED_ENGLISH);
+    EXPECT_EQ(language, chosen);
+    EXPECT_EQ(testing_::menuItemText(menu(), COMMAND_EXIT),
+              chosen == FRENCH ? "&Quitter" : "E&xit");
+
+    answerLanguage(chosen == FRENCH ? ENGLISH : FRENCH);
+    choose(COMMAND_LANGUAGE);
+    choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
+    choose(COMMAND_EXIT);
+    EXPECT_EQ(testing_::messageBoxes().size(), 1u);
+    EXPECT_EQ(testing_::runPostedMessages(), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(settingsFolder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FirstRunNotSavedTest, ::testing::Values(ENGLISH, FRENCH));
+
+TEST_F(SettingsNotSavedTest, TheLanguageCommandTellsWhenItCannotSave) {
+    start();
+    std::filesystem::remove(settingsFile());
+    std::filesystem::create_directory(settingsFile());
+    answerLanguage(FRENCH);
+    choose(COMMAND_LANGUAGE);
+    expectToldOnceThatNothingWasSaved(NOT_SAVED_FRENCH);
+}
 
 TEST_F(MainWindowTest, ExitSavesNothingWhenTheFileWentAway) {
     start();
@@ -205,6 +270,51 @@ TEST_F(MainWindowTest, TwoRunningCopiesWritingAtOnceLoseNothing) {
         EXPECT_EQ(readSetting("dayglass", "type", ""), "7") << round;
         const std::string text = settingsText();
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << round;
+    }
+}
+
+// Two copies leaving through Exit at once, with different options: the file holds one
+// copy's three options, never some of each.
+TEST_F(MainWindowTest, TwoCopiesLeavingAtOnceNeverMixTheirOptions) {
+    start();
+    struct Options {
+        int16_t weekStartsSunday;
+        int16_t oldStyle;
+        int16_t kind;
+    };
+    constexpr Options copies[] = {{0, 1, REPUBLICAN}, {1, 0, JULIAN}};
+    constexpr int rounds = 100;
+    for (int round = 0; round < rounds; ++round) {
+        writeSettings("[dayglass]\nLANGUAGE=ENGLISH\n");
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> children;
+        for (const Options& options : copies) {
+            const pid_t copy = ::fork();
+            ASSERT_GE(copy, 0);
+            if (copy == 0) {
+                ::close(go[1]);
+                char start = 0;
+                const bool released = ::read(go[0], &start, 1) == 0;
+                weekStartsSunday = options.weekStartsSunday;
+                oldStyle = options.oldStyle;
+                viewCalendar = options.kind;
+                saveSettings(window);
+                ::_exit(released && testing_::messageBoxes().empty() ? 0 : 1);
+            }
+            children.push_back(copy);
+        }
+        ::close(go[0]);
+        ::close(go[1]); // both copies leave now
+        for (const pid_t copy : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const std::string saved = readSetting("dayglass", "day", "") +
+                                  readSetting("dayglass", "style", "") +
+                                  readSetting("dayglass", "type", "");
+        EXPECT_TRUE(saved == "017" || saved == "104") << round << ": " << saved;
     }
 }
 
