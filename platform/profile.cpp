@@ -206,10 +206,12 @@ class FileDescriptor {
 // Opens the file for reading when it is a regular file. A FIFO or a device is opened
 // without blocking only to be told apart, and never read.
 FileExistence openRegularFile(const std::filesystem::path& file, FileDescriptor& opened) {
-    opened.reset(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (opened.get() < 0) {
-        return errno == ENOENT || errno == ENOTDIR ? FileExistence::notFound
-                                                   : FileExistence::otherError;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int openError = errno;
+    opened.reset(fd);
+    if (fd < 0) {
+        return openError == ENOENT || openError == ENOTDIR ? FileExistence::notFound
+                                                           : FileExistence::otherError;
     }
     struct stat status {};
     if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -405,6 +407,7 @@ std::string readProfileString(const std::filesystem::path& file, std::string_vie
 
 bool writeProfileStrings(const std::filesystem::path& file, std::string_view section,
                          std::span<const ProfileEntry> entries) {
+    // Names and values that break the line format are refused before anything is created.
     if (!setProfileValues("", section, entries)) {
         return false;
     }
