@@ -10,7 +10,9 @@
 #               Exit writing the options;
 #   second run: no question, the saved Hebrew calendar at today's year 5755 with today on
 #               yellow, the language changed to French with a click on the flag, Print
-#               telling in French that there is no printer, Quit from the French menu.
+#               telling in French that there is no printer, Quit from the French menu;
+#   third run:  a file where the settings folder should be: the question again, then a
+#               message box saying the options cannot be saved; Exit still exits.
 # The printing system is a scheduler socket that does not exist: no printer at all.
 # Screenshots go to SCREENSHOT_FOLDER; main.png is the main window of the first run.
 # Usage: dayglass_e2e.sh DAYGLASS_PROGRAM SCREENSHOT_FOLDER
@@ -276,3 +278,23 @@ type_keys "$main" alt+f q
 expect_clean_exit
 expect_setting type=5
 echo "ok French chosen with a click on its flag, written at once; Quitter ends the program"
+
+# --- Third run: a file where the settings folder should be. ---------------------------------
+# The first-run question comes again; the answer cannot be saved, and a message box says so
+# before the main window opens. Exit with the save option then tells nothing more.
+rm -rf "$XDG_CONFIG_HOME/dayglass"
+echo "not a folder" >"$XDG_CONFIG_HOME/dayglass"
+run_program 3
+question=$(wait_until "$patience" window_captioned DAYGLASS) ||
+    fail "no language question on the third run"
+type_keys "$question" Return
+box=$(wait_until "$patience" window_captioned DayGlass) || fail "no message box about the settings"
+screenshot "$shots/not-saved.png"
+type_keys "$box" Return
+main=$(wait_until "$patience" window_captioned 1995) ||
+    fail "no main window after the message box"
+type_keys "$main" alt+o v alt+f x
+expect_clean_exit
+[ "$(cat "$XDG_CONFIG_HOME/dayglass")" = "not a folder" ] ||
+    fail "the file in the folder's place changed"
+echo "ok settings that cannot be saved: told once in a message box, Exit still exits"
