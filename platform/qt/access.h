@@ -1,9 +1,11 @@
 #pragma once
 // The Qt widgets behind windows, for tests of the Qt window system.
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
+#include "platform/draw.h"
 #include "platform/window.h"
 
 namespace platform::qt {
@@ -14,5 +16,7 @@ QWidget* widgetOf(WindowHandle window);
 QWidget* clientWidgetOf(WindowHandle window);
 // What the client area shows, at the device-pixel ratio of its screen.
 QImage clientPixels(WindowHandle window);
+// The Qt font that createFont made for the handle.
+QFont fontOf(FontHandle font);
 
 } // namespace platform::qt

@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 
 #include "platform/defaults.h"
+#include "platform/qt/access.h"
 #include "platform/qt/qtinternal.h"
 
 namespace platform {
@@ -357,3 +358,11 @@ void deletePrinterContext(DeviceContext printer) {
 }
 
 } // namespace platform
+
+namespace platform::qt {
+
+QFont fontOf(FontHandle font) {
+    return qtimpl::drawing().fonts.at(font);
+}
+
+} // namespace platform::qt
