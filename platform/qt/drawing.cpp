@@ -1,9 +1,17 @@
 // Device contexts on client areas and printers: fonts, text, rectangles, pictures, pixels.
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRawFont>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/cp1252.h"
 #include "platform/defaults.h"
 #include "platform/qt/access.h"
 #include "platform/qt/qtinternal.h"
@@ -37,10 +45,21 @@ struct ContextRecord {
     ContextLook look;
 };
 
+// A font that createFont made. When every printable character of it takes the same whole
+// number of pixels, as the page font's do, a text of such characters is as wide as its cells
+// and is drawn glyph by glyph, one cell apart, without being shaped at every paint.
+struct FontRecord {
+    QFont font;
+    QFontMetrics metrics; // on screens
+    int cellWidth = 0;    // 0: the characters differ in width, texts are shaped
+    QRawFont raw;
+    std::array<quint32, 256> glyphs{}; // of each byte; 0 where it has no cell of the font's own
+};
+
 struct Drawing {
     uint32_t lastHandle = 0;
     std::map<DeviceContext, ContextRecord> contexts;
-    std::map<FontHandle, QFont> fonts;
+    std::map<FontHandle, FontRecord> fonts;
     std::map<SavedPixels, std::pair<Rect, QImage>> saved;
 };
 
@@ -75,9 +94,59 @@ QFont printerFont() {
     return font;
 }
 
+// The cells of a fixed-pitch font whose characters are whole pixels wide: the glyph of every
+// printable code-page-1252 character that the font itself has. A character that another
+// font stands in for keeps glyph 0 and leaves its texts to shaping.
+FontRecord fontRecordOf(const QFont& font) {
+    FontRecord record{font, QFontMetrics(font), 0, {}, {}};
+    const QFontMetricsF metrics(font);
+    const qreal cell = metrics.horizontalAdvance(QLatin1Char('0'));
+    if (!QFontInfo(font).fixedPitch() || cell <= 0 || cell != std::round(cell)) {
+        return record;
+    }
+    const QRawFont raw = QRawFont::fromFont(font);
+    std::array<quint32, 256> glyphs{};
+    for (int byte = 0; byte <= UINT8_MAX; ++byte) {
+        const char32_t codePoint = cp1252::codePointOf(static_cast<unsigned char>(byte));
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        const QList<quint32> found = raw.glyphIndexesForString(character);
+        if (!QChar::isPrint(codePoint) || found.size() != 1 || found[0] == 0) {
+            continue;
+        }
+        if (metrics.horizontalAdvance(character) != cell) {
+            return record; // not one pitch after all
+        }
+        glyphs[byte] = found[0];
+    }
+    record.cellWidth = static_cast<int>(cell);
+    record.raw = raw;
+    record.glyphs = glyphs;
+    return record;
+}
+
+// The font of a window context when it is made of whole cells; null otherwise, and for
+// printers, whose metrics are the device's.
+const FontRecord* cellFontOf(const ContextRecord& context) {
+    if (context.job || context.look.font == NO_FONT) {
+        return nullptr;
+    }
+    const FontRecord& record = drawing().fonts.at(context.look.font);
+    return record.cellWidth > 0 ? &record : nullptr;
+}
+
+bool fitsCells(const FontRecord& font, std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [&font](char byte) {
+        return font.glyphs[static_cast<unsigned char>(byte)] != 0;
+    });
+}
+
+int cellsWidth(const FontRecord& font, std::string_view text) {
+    return font.cellWidth * static_cast<int>(text.size());
+}
+
 QFont fontOf(const ContextRecord& context) {
     if (context.look.font != NO_FONT) {
-        return drawing().fonts.at(context.look.font);
+        return drawing().fonts.at(context.look.font).font;
     }
     return context.job ? printerFont() : systemFont();
 }
@@ -86,7 +155,10 @@ QFontMetrics metricsOf(const ContextRecord& context) {
     if (context.job) {
         return {fontOf(context), context.job->printer.get()};
     }
-    return QFontMetrics(fontOf(context));
+    if (context.look.font != NO_FONT) {
+        return drawing().fonts.at(context.look.font).metrics;
+    }
+    return QFontMetrics(systemFont());
 }
 
 QColor qColor(Color color) {
@@ -113,6 +185,10 @@ template <typename Step> void draw(DeviceContext handle, Step step) {
     if (area == nullptr) {
         return;
     }
+    if (area->painter) {
+        step(*area->painter, context); // shows when the paint ends
+        return;
+    }
     {
         QPainter painter(&area->surface);
         step(painter, context);
@@ -120,18 +196,46 @@ template <typename Step> void draw(DeviceContext handle, Step step) {
     area->update();
 }
 
+// The glyphs of the text one cell apart, from the left end of its baseline.
+QGlyphRun cellRunOf(const FontRecord& font, std::string_view text) {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(static_cast<qsizetype>(text.size()));
+    positions.reserve(static_cast<qsizetype>(text.size()));
+    for (const char byte : text) {
+        positions.append(QPointF(static_cast<qreal>(glyphs.size() * font.cellWidth), 0));
+        glyphs.append(font.glyphs[static_cast<unsigned char>(byte)]);
+    }
+    QGlyphRun run;
+    run.setRawFont(font.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return run;
+}
+
+void fillTextBackground(QPainter& painter, const ContextRecord& context, const QRect& cells) {
+    if (context.look.bkMode == BACKGROUND_OPAQUE) {
+        painter.fillRect(cells, qColor(context.look.bkColor));
+    }
+}
+
 void drawTextAt(QPainter& painter, const ContextRecord& context, int x, int y,
                 std::string_view text) {
-    const QString converted = toQString(text);
-    const QFont font = fontOf(context);
     const QFontMetrics metrics = metricsOf(context);
-    if (context.look.bkMode == BACKGROUND_OPAQUE) {
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(converted), metrics.height()),
-                         qColor(context.look.bkColor));
-    }
-    painter.setFont(font);
+    const QPoint baseline(x, y + metrics.ascent());
     painter.setPen(qColor(context.look.textColor));
-    painter.drawText(QPoint(x, y + metrics.ascent()), converted);
+    if (const FontRecord* cells = cellFontOf(context);
+        cells != nullptr && fitsCells(*cells, text)) {
+        fillTextBackground(painter, context,
+                           QRect(x, y, cellsWidth(*cells, text), metrics.height()));
+        painter.drawGlyphRun(baseline, cellRunOf(*cells, text));
+        return;
+    }
+    const QString converted = toQString(text);
+    fillTextBackground(painter, context,
+                       QRect(x, y, metrics.horizontalAdvance(converted), metrics.height()));
+    painter.setFont(fontOf(context));
+    painter.drawText(baseline, converted);
 }
 
 } // namespace
@@ -150,6 +254,7 @@ DeviceContext beginPaint(WindowHandle window) {
             area->surface.fill(area->background);
             area->erase = false;
         }
+        area->painter = std::make_unique<QPainter>(&area->surface);
     }
     ContextRecord context;
     context.window = window;
@@ -159,6 +264,7 @@ DeviceContext beginPaint(WindowHandle window) {
 void endPaint(WindowHandle window, DeviceContext context) {
     drawing().contexts.erase(context);
     if (ClientArea* area = recordOf(window).client) {
+        area->endPainting();
         area->needsPaint = false;
         if (area->isVisible()) {
             area->repaint();
@@ -190,7 +296,7 @@ FontHandle createFont(const FontSpec& wanted) {
     font.setPixelSize(std::max(1, wanted.height));
     font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.weight, 1, 1000)));
     const FontHandle handle{newHandle()};
-    drawing().fonts[handle] = font;
+    drawing().fonts.emplace(handle, fontRecordOf(font));
     return handle;
 }
 
@@ -214,7 +320,11 @@ void textOut(DeviceContext context, int x, int y, std::string_view text) {
 }
 
 Size getTextExtent(DeviceContext context, std::string_view text) {
-    const QFontMetrics metrics = metricsOf(contextOf(context));
+    const ContextRecord& record = contextOf(context);
+    const QFontMetrics metrics = metricsOf(record);
+    if (const FontRecord* cells = cellFontOf(record); cells != nullptr && fitsCells(*cells, text)) {
+        return {cellsWidth(*cells, text), metrics.height()};
+    }
     return {metrics.horizontalAdvance(toQString(text)), metrics.height()};
 }
 
@@ -222,6 +332,7 @@ void textOutClipped(DeviceContext context, int x, int y, std::string_view text, 
     draw(context, [&](QPainter& painter, const ContextRecord& record) {
         painter.setClipRect(QRect(clip.left, clip.top, clip.width(), clip.height()));
         drawTextAt(painter, record, x, y, text);
+        painter.setClipping(false);
     });
 }
 
@@ -282,6 +393,7 @@ void restorePixels(DeviceContext context, SavedPixels saved) {
     draw(context, [&](QPainter& painter, const ContextRecord&) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QPoint(rect.left, rect.top), copy);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     });
 }
 
@@ -362,7 +474,7 @@ void deletePrinterContext(DeviceContext printer) {
 namespace platform::qt {
 
 QFont fontOf(FontHandle font) {
-    return qtimpl::drawing().fonts.at(font);
+    return qtimpl::drawing().fonts.at(font).font;
 }
 
 } // namespace platform::qt

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -85,6 +86,9 @@ class ClientArea : public QWidget {
     ClientArea(WindowHandle owner, QColor background, QWidget* parent);
 
     QImage surface;
+    // From beginPaint to endPaint every drawing on the surface goes through this one
+    // painter; null outside painting.
+    std::unique_ptr<QPainter> painter;
     QColor background;
     bool needsPaint = true;
     bool erase = true;
@@ -95,6 +99,8 @@ class ClientArea : public QWidget {
     void paintNow();
     // The surface at the widget's size and pixel ratio, keeping what it shows.
     void fitSurface();
+    // Ends the painter of the paint under way, before the surface is replaced.
+    void endPainting();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

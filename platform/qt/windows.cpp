@@ -260,6 +260,7 @@ void ClientArea::fitSurface() {
     if (surface.size() == pixels && surface.devicePixelRatio() == ratio) {
         return;
     }
+    endPainting();
     QImage resized(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     resized.setDevicePixelRatio(ratio);
     resized.fill(background);
@@ -269,6 +270,10 @@ void ClientArea::fitSurface() {
         painter.drawImage(QPoint(0, 0), surface);
     }
     surface = resized;
+}
+
+void ClientArea::endPainting() {
+    painter.reset();
 }
 
 void ClientArea::invalidate(bool eraseBackground) {
@@ -610,6 +615,7 @@ void scrollWindow(WindowHandle window, int dx, int dy) {
     if (area == nullptr) {
         return;
     }
+    area->endPainting();
     const QImage before = area->surface;
     area->surface.fill(area->background);
     QPainter painter(&area->surface);
