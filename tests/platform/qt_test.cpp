@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cp1252.h"
 #include "platform/platform.h"
 #include "platform/qt/access.h"
 
@@ -448,6 +449,39 @@ TEST_F(QtMainWindow, AFixedPitchFontTakesTheSameWholePixelsForEveryCharacter) {
     EXPECT_EQ(getTextExtent(dc, " 15 16 17 18 19 20 21").width, 21 * cell);
     releaseDC(window, dc);
     deleteFont(font);
+}
+
+// Whether a line is drawn from the font's cells or shaped (a character the font lacks), it
+// looks and measures as the shaped text does: every code-page-1252 character, in rows.
+TEST_F(QtMainWindow, FixedPitchTextIsDrawnAndMeasuredAsShaped) {
+    const FontHandle font = createFont({.height = 14, .weight = 780, .face = "Nimbus Mono PS"});
+    const QFont qtFont = qt::fontOf(font);
+    const QFontMetrics metrics(qtFont);
+    constexpr int rowLength = 32;
+    constexpr int firstPrintable = 0x20;
+    const DeviceContext dc = getDC(window);
+    selectFont(dc, font);
+    setBkColor(dc, rgb(255, 255, 0));
+    QImage expected = qt::clientPixels(window);
+    for (int first = firstPrintable; first <= 0xFF; first += rowLength) {
+        std::string row;
+        for (int byte = first; byte < first + rowLength; ++byte) {
+            row.push_back(static_cast<char>(byte));
+        }
+        const int y = (first / rowLength) * metrics.height();
+        textOut(dc, 2, y, row);
+        const QString unicode = QString::fromStdString(cp1252::toUtf8(row));
+        EXPECT_EQ(getTextExtent(dc, row).width, metrics.horizontalAdvance(unicode)) << first;
+        QPainter painter(&expected);
+        painter.fillRect(QRect(2, y, metrics.horizontalAdvance(unicode), metrics.height()),
+                         QColor(255, 255, 0));
+        painter.setFont(qtFont);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(2, y + metrics.ascent()), unicode);
+    }
+    releaseDC(window, dc);
+    deleteFont(font);
+    EXPECT_EQ(qt::clientPixels(window), expected);
 }
 
 TEST_F(QtMainWindow, RestoredPixelsAreExactlyThoseSaved) {

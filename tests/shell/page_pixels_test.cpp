@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -97,6 +98,10 @@ struct PageCase {
     int16_t markedDay;
     int linesScrolled; // down from the first line shown at start
 };
+
+void PrintTo(const PageCase& page, std::ostream* out) {
+    *out << page.name;
+}
 
 constexpr PageCase pageCases[] = {
     {"standard", GREGORIAN_STANDARD, 1995, 0, ENGLISH, 3, 15, 0},
