@@ -254,6 +254,7 @@ DeviceContext beginPaint(WindowHandle window) {
             area->surface.fill(area->background);
             area->erase = false;
         }
+        area->endPainting(); // a device takes one painter at a time
         area->painter = std::make_unique<QPainter>(&area->surface);
     }
     ContextRecord context;

@@ -99,7 +99,8 @@ class ClientArea : public QWidget {
     void paintNow();
     // The surface at the widget's size and pixel ratio, keeping what it shows.
     void fitSurface();
-    // Ends the painter of the paint under way, before the surface is replaced.
+    // Ends the painter of the paint under way: when the paint ends, and before the surface
+    // is replaced or a new paint begins.
     void endPainting();
 
   protected:
