@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
