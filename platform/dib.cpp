@@ -85,6 +85,8 @@ bool decodeUncompressed(std::span<const uint8_t> bits, const InfoHeader& header,
     if (bits.size() / stride < static_cast<std::size_t>(picture.height)) {
         return false;
     }
+    // Allocated only once the rows are known to be there: a short resource costs nothing.
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
     for (int line = 0; line < picture.height; ++line) {
         const int storedRow = topDown ? line : picture.height - 1 - line;
         const auto row = bits.subspan(static_cast<std::size_t>(storedRow) * stride, stride);
@@ -201,7 +203,6 @@ std::optional<DecodedBitmap> decodeDib(std::span<const uint8_t> resource) {
     picture.width = static_cast<int>(header.width);
     picture.height = static_cast<int>(topDown ? -header.height : header.height);
     if (header.compression == uncompressed) {
-        picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
         if (!decodeUncompressed(bits, header, topDown, colours, picture)) {
             return std::nullopt;
         }
