@@ -136,14 +136,9 @@ void showRequestedYear(const PageRequest& request) {
     }
 }
 
-std::string_view withoutTrailingBlanks(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
-}
-
 void printPage(std::ostream& out, bool highlight) {
     for (int line = 0; line < layoutLines[viewCalendar]; ++line) {
-        const std::string_view text = withoutTrailingBlanks(shownText(line));
+        const std::string_view text = shownTextTrimmed(line);
         if (highlight && line == markerLine) {
             // The cell ends with a digit, so it lies inside the trimmed text.
             const auto cell = static_cast<std::size_t>(markerColumn - firstShownColumn);

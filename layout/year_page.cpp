@@ -30,6 +30,12 @@ std::string_view shownText(int line) {
     return {&pageChar(line, firstShownColumn), shownColumns};
 }
 
+std::string_view shownTextTrimmed(int line) {
+    const std::string_view text = shownText(line);
+    const std::size_t end = text.find_last_not_of(' ');
+    return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
 void writeDayNumber(int line, int tensColumn, int v) {
     if (v >= 10) {
         pageChar(line, tensColumn) = digitChar(static_cast<int16_t>(v / 10));

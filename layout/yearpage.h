@@ -30,6 +30,8 @@ void clearYearGrid();
 char digitChar(int16_t v);
 // Columns 2..71 of a page line, as painting, printing and the command line show them.
 std::string_view shownText(int line);
+// The same without its trailing blanks, as the command line prints it and readers read it.
+std::string_view shownTextTrimmed(int line);
 
 // --- The builders: each clears the page, sets its layoutLines entry and writes the year. ----
 // They read viewCalendar, language and weekStartsSunday; decodeDayAt later reads viewYear,
