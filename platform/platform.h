@@ -1,6 +1,7 @@
 #pragma once
 // The whole window-system layer at once.
 
+#include "platform/accessibility.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"

@@ -57,7 +57,8 @@ inline constexpr uint32_t WM_SIZE = 3;       // lParam: client width low, height
 inline constexpr uint32_t WM_PAINT = 4;      // paint the client area (beginPaint/endPaint)
 inline constexpr uint32_t WM_CLOSE = 5;      // title bar close; default: destroyWindow
 inline constexpr uint32_t WM_QUIT = 6;       // only in the queue: wParam is the exit code
-inline constexpr uint32_t WM_KEYDOWN = 7;    // wParam: KEY_* or the ASCII capital or digit
+inline constexpr uint32_t WM_KEYDOWN = 7;    // wParam: KEY_* or the ASCII capital or digit;
+                                             // lParam: MK_SHIFT and MK_CONTROL held
 inline constexpr uint32_t WM_INITDIALOG = 8; // wParam: the control to get the focus
 inline constexpr uint32_t WM_COMMAND = 9;    // wParam: command id; lParam: control or 0
 inline constexpr uint32_t WM_TIMER = 10;     // wParam: timer id
@@ -101,6 +102,8 @@ inline constexpr uintptr_t KEY_TAB = 0x09;
 inline constexpr uintptr_t KEY_RETURN = 0x0D;
 inline constexpr uintptr_t KEY_ESCAPE = 0x1B;
 inline constexpr uintptr_t KEY_SPACE = 0x20;
+inline constexpr uintptr_t KEY_UP = 0x26;   // in a window without a scroll bar
+inline constexpr uintptr_t KEY_DOWN = 0x28; // in a window without a scroll bar
 
 // Command ids given by the dialog machinery.
 inline constexpr uint16_t IDOK = 1;

@@ -94,25 +94,34 @@ WindowHandle dialogOf(WindowHandle window) {
     return record->kind == WindowKind::CONTROL ? record->parent : window;
 }
 
-// Enter on a push button presses that button; elsewhere the dialog decides.
+// Enter on a push button presses that button; elsewhere, and with Ctrl held, the dialog
+// decides. Up and Down go to the dialog first; those it leaves reach the control.
 bool handleDialogKey(WindowHandle window, const QKeyEvent& key) {
     const WindowHandle dialog = dialogOf(window);
     if (dialog == NO_WINDOW) {
         return false;
     }
-    if (key.key() == Qt::Key_Escape) {
-        sendMessage(dialog, WM_KEYDOWN, KEY_ESCAPE, 0);
+    const intptr_t modifiers = modifierState(key);
+    switch (key.key()) {
+    case Qt::Key_Escape:
+        sendMessage(dialog, WM_KEYDOWN, KEY_ESCAPE, modifiers);
         return true;
-    }
-    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) {
+    case Qt::Key_Up:
+        return sendMessage(dialog, WM_KEYDOWN, KEY_UP, modifiers) != 0;
+    case Qt::Key_Down:
+        return sendMessage(dialog, WM_KEYDOWN, KEY_DOWN, modifiers) != 0;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break;
+    default:
         return false;
     }
     const WindowRecord* record = findRecord(window);
     if (record != nullptr && record->control != nullptr &&
-        record->control->kind == ControlKind::PUSH_BUTTON) {
+        record->control->kind == ControlKind::PUSH_BUTTON && (modifiers & MK_CONTROL) == 0) {
         sendMessage(dialog, WM_COMMAND, record->control->id, static_cast<intptr_t>(window));
     } else {
-        sendMessage(dialog, WM_KEYDOWN, KEY_RETURN, 0);
+        sendMessage(dialog, WM_KEYDOWN, KEY_RETURN, modifiers);
     }
     return true;
 }
@@ -301,6 +310,7 @@ Qt::WindowFlags dialogFlags(uint32_t style) {
 
 WindowHandle buildDialog(const DialogTemplate& dialogTemplate, WindowHandle owner,
                          DialogProc proc) {
+    installAccessibility();
     WindowRecord record;
     record.kind = WindowKind::DIALOG;
     record.proc = dialogWindowProc;

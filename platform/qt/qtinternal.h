@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 
 class QEventLoop;
+class QInputEvent;
 class QMenuBar;
 class QScrollBar;
 class QAction;
@@ -58,6 +59,9 @@ struct WindowRecord {
     // A control.
     const DialogControl* control = nullptr;
     bool letWidgetHandle = false; // set by the control's own procedure for mouse input
+    // What screen readers learn of the client area.
+    AccessibleText accessibleText;
+    std::vector<PictureButton> pictureButtons;
 };
 
 WindowHandle addWindow(WindowRecord record);
@@ -72,6 +76,9 @@ void rememberWidget(const QWidget* widget, WindowHandle window);
 void deliverInput(const Message& message);
 bool peekLoopActive();
 void queueMessage(const Message& message);
+
+// MK_SHIFT and MK_CONTROL of the keys held.
+intptr_t modifierState(const QInputEvent& event);
 
 QString toQString(std::string_view cp1252);
 std::string fromQString(const QString& text);
@@ -138,6 +145,10 @@ Message mouseMessage(WindowHandle window, uint32_t message, const QMouseEvent& e
 // Builds the menu bar of the window from its menu.
 void buildMenuBar(WindowHandle window);
 void installMenuChangeHandler();
+
+// Lets screen readers read client areas as text and press their picture buttons, and keeps
+// decorations from them. Called before the first window is made.
+void installAccessibility();
 
 // Closes every window without telling the procedures (at the end of the program).
 void closeAllWindows();

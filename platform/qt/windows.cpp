@@ -81,13 +81,7 @@ uintptr_t keyState(const QMouseEvent& event) {
     if ((event.buttons() & Qt::RightButton) != 0) {
         state |= MK_RBUTTON;
     }
-    if ((event.modifiers() & Qt::ShiftModifier) != 0) {
-        state |= MK_SHIFT;
-    }
-    if ((event.modifiers() & Qt::ControlModifier) != 0) {
-        state |= MK_CONTROL;
-    }
-    return state;
+    return state | static_cast<uintptr_t>(modifierState(event));
 }
 
 Point screenPoint(const QPoint& point) {
@@ -127,6 +121,10 @@ std::optional<uintptr_t> keyCodeOf(int key) {
         return KEY_ESCAPE;
     case Qt::Key_Space:
         return KEY_SPACE;
+    case Qt::Key_Up:
+        return KEY_UP;
+    case Qt::Key_Down:
+        return KEY_DOWN;
     default:
         if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
             return static_cast<uintptr_t>(key);
@@ -229,6 +227,17 @@ void deliverInput(const Message& message) {
         return;
     }
     dispatchMessage(message);
+}
+
+intptr_t modifierState(const QInputEvent& event) {
+    uintptr_t state = 0;
+    if ((event.modifiers() & Qt::ShiftModifier) != 0) {
+        state |= MK_SHIFT;
+    }
+    if ((event.modifiers() & Qt::ControlModifier) != 0) {
+        state |= MK_CONTROL;
+    }
+    return static_cast<intptr_t>(state);
 }
 
 QString toQString(std::string_view cp1252) {
@@ -372,7 +381,7 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
         code && (record->style & WINDOW_VSCROLL) != 0) {
         deliverInput({window, WM_VSCROLL, *code, 0, cursor});
     } else if (const auto key = keyCodeOf(event->key())) {
-        deliverInput({window, WM_KEYDOWN, *key, 0, cursor});
+        deliverInput({window, WM_KEYDOWN, *key, modifierState(*event), cursor});
     } else {
         QWidget::keyPressEvent(event);
     }
@@ -419,6 +428,7 @@ WindowHandle createWindow(const char* className, const char* caption, uint32_t s
         return NO_WINDOW;
     }
     const WindowClass windowClass = found->second;
+    installAccessibility();
     WindowRecord record;
     record.proc = windowClass.proc;
     record.style = style;

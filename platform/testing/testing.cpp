@@ -44,6 +44,10 @@ struct Window {
     const DialogControl* control = nullptr;
     bool checked = false;
     bool modified = false;
+    // What screen readers would learn.
+    AccessibleText accessibleText;
+    int accessibleTextChanges = 0;
+    std::vector<PictureButton> pictureButtons;
 };
 
 struct Context {
@@ -334,6 +338,18 @@ void setWindowText(WindowHandle window, std::string_view text) {
 
 std::string getWindowText(WindowHandle window) {
     return windowOf(window).text;
+}
+
+void setAccessibleText(WindowHandle window, const AccessibleText& text) {
+    Window& record = windowOf(window);
+    if (record.accessibleText.text != text.text) {
+        ++record.accessibleTextChanges;
+    }
+    record.accessibleText = text;
+}
+
+void setPictureButtons(WindowHandle window, const std::vector<PictureButton>& buttons) {
+    windowOf(window).pictureButtons = buttons;
 }
 
 WindowHandle getParent(WindowHandle window) {
@@ -947,6 +963,34 @@ void typeText(WindowHandle dialog, uint16_t id, const std::string& text) {
     Window& edit = windowOf(control);
     edit.text = text;
     edit.modified = true;
+}
+
+void pressKey(WindowHandle window, uintptr_t key, uintptr_t modifiers) {
+    sendMessage(window, WM_KEYDOWN, key, static_cast<intptr_t>(modifiers));
+}
+
+const AccessibleText& accessibleText(WindowHandle window) {
+    return windowOf(window).accessibleText;
+}
+
+int accessibleTextChanges(WindowHandle window) {
+    return windowOf(window).accessibleTextChanges;
+}
+
+const std::vector<PictureButton>& pictureButtons(WindowHandle window) {
+    return windowOf(window).pictureButtons;
+}
+
+bool pressPictureButton(WindowHandle window, std::string_view name) {
+    const std::vector<PictureButton> buttons = windowOf(window).pictureButtons;
+    const auto button = std::find_if(buttons.begin(), buttons.end(),
+                                     [name](const PictureButton& b) { return b.name == name; });
+    if (button == buttons.end()) {
+        return false;
+    }
+    const Rect& area = button->area;
+    leftClick(window, {(area.left + area.right) / 2, (area.top + area.bottom) / 2});
+    return true;
 }
 
 void pressEnter(WindowHandle dialog) {

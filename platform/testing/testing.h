@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -142,9 +143,20 @@ void clickControl(WindowHandle dialog, uint16_t id);
 // Replaces the edit's text as typing would: the modified flag is set.
 void typeText(WindowHandle dialog, uint16_t id, const std::string& text);
 void pressEnter(WindowHandle dialog);
+// A key (KEY_* or a capital or digit) with MK_SHIFT and MK_CONTROL held, to the window.
+void pressKey(WindowHandle window, uintptr_t key, uintptr_t modifiers = 0);
 void pressEscape(WindowHandle dialog);
 // The title bar's close button.
 void closeWindow(WindowHandle window);
+
+// --- What screen readers learn ---------------------------------------------------------
+const AccessibleText& accessibleText(WindowHandle window);
+// How often the accessible text changed (a name or caret alone is no change).
+int accessibleTextChanges(WindowHandle window);
+const std::vector<PictureButton>& pictureButtons(WindowHandle window);
+// Presses the picture button of that name as a reader would: a click at its centre. False
+// when the window has no such button.
+bool pressPictureButton(WindowHandle window, std::string_view name);
 
 // --- Message queue ----------------------------------------------------------------------
 // Messages posted and not yet delivered.
