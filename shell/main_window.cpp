@@ -7,6 +7,7 @@
 #include "platform/menu.h"
 #include "resources/help_pages.h"
 #include "resources/menus.h"
+#include "shell/page_reading.h"
 #include "shell/painting.h"
 #include "shell/printing.h"
 #include "shell/settings.h"
@@ -58,6 +59,7 @@ intptr_t createMainWindow(WindowHandle window) {
     reloadMenu(window);
     const int16_t year = readToday();
     showStandardDate(year, markerMonth, markerDay);
+    markedDayIsToday = true;
     return 0;
 }
 
@@ -234,9 +236,32 @@ void showConvertedDate(WindowHandle window) {
     viewYear = static_cast<uint16_t>(dstYear);
     viewCalendar = targetCalendar;
     markConvertedDay(pageBuilderFor(viewYear) == PageBuilder::oldStyle);
+    markedDayIsToday = false;
     markCalendarKind(window);
     updateScrollRange(window);
     repaintYearPage(window);
+}
+
+// The date of the day whose digit lies at the page offset goes into the source registers; then
+// the conversion dialog. True when it ended asking to show the converted date.
+bool convertDayAt(int offset, WindowHandle owner) {
+    clickedWeekday = decodeDayAt(offset);
+    if (conversionDialogProcedure == nullptr) {
+        return false;
+    }
+    // A missing template gives -1: no conversion to show.
+    return platform::dialogBox("conf", owner, conversionDialogProcedure) > 0;
+}
+
+// Enter converts the marked day, as a double-click on it would.
+void convertMarkedDay(WindowHandle window) {
+    if (markerShown != 1 || !locateMarkedDay()) {
+        platform::messageBeep(platform::BEEP_STANDARD);
+        return;
+    }
+    if (convertDayAt(markerLine * pageColumns + markerColumn, window)) {
+        showConvertedDate(window);
+    }
 }
 
 void resizeClientArea(platform::Size size) {
@@ -255,6 +280,7 @@ void resetShell() {
     easterDialogProcedure = nullptr;
     conversionDialogProcedure = nullptr;
     settingsSaveFailureTold = false;
+    markedDayIsToday = true;
     resetPainting();
 }
 
@@ -282,6 +308,7 @@ intptr_t POUTPOUT(WindowHandle window, uint32_t message, uintptr_t wParam, intpt
     case platform::WM_PAINT:
         platform::invalidateWindow(window, true);
         paintYearPage(window, viewYear, calendarFont);
+        describeYearPage(window);
         return 0;
     case platform::WM_SIZE:
         if (lParam == 0) {
@@ -296,6 +323,11 @@ intptr_t POUTPOUT(WindowHandle window, uint32_t message, uintptr_t wParam, intpt
     case platform::WM_LBUTTONDBLCLK:
         if (hitTestDay(platform::pointFromLParam(lParam), window)) {
             showConvertedDate(window);
+        }
+        return 0;
+    case platform::WM_KEYDOWN:
+        if (wParam == platform::KEY_RETURN) {
+            convertMarkedDay(window);
         }
         return 0;
     case platform::WM_COMMAND:
@@ -340,10 +372,5 @@ bool hitTestDay(platform::Point point, WindowHandle owner) {
         platform::messageBeep(platform::BEEP_STANDARD);
         return false;
     }
-    clickedWeekday = decodeDayAt(*offset);
-    if (conversionDialogProcedure == nullptr) {
-        return false;
-    }
-    // A missing template gives -1: no conversion to show.
-    return platform::dialogBox("conf", owner, conversionDialogProcedure) > 0;
+    return convertDayAt(*offset, owner);
 }

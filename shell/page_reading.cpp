@@ -1,0 +1,160 @@
+#include "shell/page_reading.h"
+
+#include "engine/calendar.h"
+#include "engine/cp1252.h"
+#include "engine/names.h"
+#include "layout/yearpage.h"
+#include "platform/accessibility.h"
+
+bool markedDayIsToday = true;
+
+namespace {
+
+// The calendars as a reader names them, by CalendarKind.
+struct CalendarName {
+    const char* english;
+    const char* french;
+};
+const CalendarName calendarNames[] = {
+    {"", ""},
+    {"standard Gregorian calendar", "calendrier grégorien standard"_cp1252},
+    {"French Gregorian calendar", "calendrier grégorien français"_cp1252},
+    {"British Gregorian calendar", "calendrier grégorien anglais"_cp1252},
+    {"Julian calendar", "calendrier julien"},
+    {"Hebrew calendar", "calendrier hébraïque"_cp1252},
+    {"Islamic calendar", "calendrier islamique"},
+    {"French Republican calendar", "calendrier républicain"_cp1252},
+};
+
+bool inFrench() {
+    return language == FRENCH;
+}
+
+// Offset in pageText of a page line's first shown character.
+int textOffsetOfLine(int line) {
+    int offset = 0;
+    for (int before = 0; before < line; ++before) {
+        offset += static_cast<int>(shownTextTrimmed(before).size()) + 1;
+    }
+    return offset;
+}
+
+// Capitals of code page 1252 in the Latin-1 half, À to Þ without ×.
+constexpr unsigned char firstAccentedCapital = 0xC0;
+constexpr unsigned char lastAccentedCapital = 0xDE;
+constexpr unsigned char multiplicationSign = 0xD7;
+constexpr int capitalToSmall = 0x20;
+
+char small(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    const bool capital =
+        (b >= 'A' && b <= 'Z') ||
+        (b >= firstAccentedCapital && b <= lastAccentedCapital && b != multiplicationSign);
+    return capital ? static_cast<char>(b + capitalToSmall) : c;
+}
+
+// "VE ADAR" as "Ve Adar": the page's capitals read as words.
+std::string wordCase(std::string_view name) {
+    std::string words(name);
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i - 1] != ' ') {
+            words[i] = small(words[i]);
+        }
+    }
+    return words;
+}
+
+const char* monthName(int16_t kind, int16_t month) {
+    switch (kind) {
+    case ISLAMIC:
+        return monthNames[islamicMonthNames + month - 1];
+    case REPUBLICAN:
+        return monthNames[republicanMonthNames + month - 1];
+    case HEBREW:
+        return monthNames[(inFrench() ? frenchHebrewMonthNames : englishHebrewMonthNames) + month -
+                          1];
+    default:
+        return monthNames[(inFrench() ? frenchMonthNames : englishMonthNames) + month - 1];
+    }
+}
+
+// The day of the cell, read back from the page as a double-click reads it.
+std::string dayOfCell(int offset) {
+    const int16_t kind = sourceCalendar;
+    const int16_t year = srcYear;
+    const int16_t month = srcMonth;
+    const int16_t day = srcDay;
+    const int16_t weekday = decodeDayAt(offset);
+    std::string name;
+    if (viewCalendar == REPUBLICAN && srcMonth > 12) {
+        name = std::string(weekdayNames[complementaryDayNames + weekday]) + ' ' +
+               std::to_string(srcYear);
+    } else {
+        const int weekdayEntry = viewCalendar == REPUBLICAN ? decadeDayNames + weekday
+                                 : inFrench()               ? frenchWeekdayNames + weekday
+                                                            : weekday;
+        name = std::string(weekdayNames[weekdayEntry]) + ' ' + std::to_string(srcDay) + ' ' +
+               wordCase(monthName(viewCalendar, srcMonth)) + ' ' + std::to_string(srcYear);
+    }
+    sourceCalendar = kind;
+    srcYear = year;
+    srcMonth = month;
+    srcDay = day;
+    return name;
+}
+
+const char* markedDayLabel() {
+    if (markedDayIsToday) {
+        return inFrench() ? "Aujourd'hui : " : "Today: ";
+    }
+    return inFrench() ? "Jour converti : " : "Converted day: ";
+}
+
+bool markedDayOnPage() {
+    return markerShown == 1 && locateMarkedDay();
+}
+
+int markedDayOffset() {
+    return markerLine * pageColumns + markerColumn;
+}
+
+} // namespace
+
+std::string pageText() {
+    std::string text;
+    for (int line = 0; line < layoutLines[viewCalendar]; ++line) {
+        text += shownTextTrimmed(line);
+        text += '\n';
+    }
+    return text;
+}
+
+std::string pageName() {
+    const CalendarName& calendar = calendarNames[viewCalendar];
+    std::string name =
+        std::to_string(viewYear) + ", " + (inFrench() ? calendar.french : calendar.english);
+    if (pageBuilderFor(viewYear) == PageBuilder::oldStyle) {
+        name += inFrench() ? ", ancien style" : ", Old Style";
+    }
+    return name;
+}
+
+std::string markedDayName() {
+    if (!markedDayOnPage()) {
+        return {};
+    }
+    return markedDayLabel() + dayOfCell(markedDayOffset());
+}
+
+void describeYearPage(platform::WindowHandle window) {
+    constexpr int markedDayWidth = 2;
+    platform::AccessibleText page;
+    page.name = pageName();
+    page.text = pageText();
+    if (markedDayOnPage()) {
+        page.description = markedDayName();
+        page.caret = textOffsetOfLine(markerLine) + markerColumn - firstShownColumn;
+        page.selectionLength = markedDayWidth;
+    }
+    platform::setAccessibleText(window, page);
+}
