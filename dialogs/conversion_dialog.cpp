@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "dialogs/bitmap_painter.h"
 #include "dialogs/dialogs.h"
@@ -12,6 +14,7 @@
 #include "dialogs/hot_spots.h"
 #include "engine/calendar.h"
 #include "engine/cp1252.h"
+#include "platform/accessibility.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
 
@@ -133,6 +136,24 @@ const HotSpot conversionSpots[] = {
     spotOn(leaveDialogPicture, LEAVE_CONVERSION_SPOT_COMMAND, hotSpotText.leaveDialog),
 };
 constexpr uint16_t hoverDelayMs = 500;
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Readers name the pictures by their tooltips.
+void namePictureButtons(WindowHandle dialog) {
+    std::vector<platform::PictureButton> buttons;
+    for (const HotSpot& spot : conversionSpots) {
+        buttons.push_back(
+            {{spot.left, spot.top, spot.right, spot.bottom}, std::string(trimmed(spot.text))});
+    }
+    platform::setPictureButtons(dialog, buttons);
+}
 HotSpotWindow conversionHotSpots{2, hoverDelayMs, conversionSpots, platform::NO_WINDOW, nullptr};
 
 // --- The two lines. -----------------------------------------------------------------------------
@@ -242,6 +263,9 @@ void initialise(WindowHandle dialog) {
     initialTargetButton = buttonOfKind(sourceCalendar).id;
     chosenTargetButton = initialTargetButton;
     checkTargetButton(dialog, initialTargetButton);
+    // The keyboard's focus shows the choice.
+    platform::setFocus(platform::getDlgItem(dialog, initialTargetButton));
+    namePictureButtons(dialog);
     attachHotSpots(conversionHotSpots, 1);
 }
 
@@ -254,6 +278,43 @@ void convertInto(WindowHandle dialog, const TargetButton& button) {
     targetCalendar = button.kind;
     convert();
     platform::setDlgItemText(dialog, RESULT_LINE_EDIT, resultLine());
+}
+
+// Up and Down move the choice to the kind above or below, round the ends, as a click on its
+// button would; a kind the day cannot be converted into is passed over.
+void moveChoice(WindowHandle dialog, int step) {
+    constexpr int kinds = static_cast<int>(std::size(targetButtons));
+    const int chosen = static_cast<int>(buttonOfId(chosenTargetButton) - targetButtons);
+    for (int distance = 1; distance < kinds; ++distance) {
+        const TargetButton& next = targetButtons[(chosen + step * distance + kinds) % kinds];
+        if (dayNumber >= next.firstDay && dayNumber <= next.lastDay) {
+            const WindowHandle radio = platform::getDlgItem(dialog, next.id);
+            platform::sendMessage(dialog, platform::WM_COMMAND, next.id,
+                                  static_cast<intptr_t>(radio));
+            platform::setFocus(radio);
+            return;
+        }
+    }
+}
+
+// Ctrl+Enter is the binoculars.
+bool pressKey(WindowHandle dialog, uintptr_t key, intptr_t modifiers) {
+    switch (key) {
+    case platform::KEY_UP:
+        moveChoice(dialog, -1);
+        return true;
+    case platform::KEY_DOWN:
+        moveChoice(dialog, 1);
+        return true;
+    case platform::KEY_RETURN:
+        if ((static_cast<uintptr_t>(modifiers) & platform::MK_CONTROL) == 0) {
+            return false;
+        }
+        platform::sendMessage(dialog, platform::WM_COMMAND, SEE_CALENDAR_COMMAND, 0);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void leave(WindowHandle dialog, intptr_t result) {
@@ -316,6 +377,8 @@ intptr_t CHANGE(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_
         // The window manager's close, too, leaves as the exit arrow does.
         leave(dialog, 0);
         return 1;
+    case platform::WM_KEYDOWN:
+        return pressKey(dialog, wParam, lParam) ? 1 : 0;
     default:
         return 0;
     }

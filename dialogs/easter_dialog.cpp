@@ -8,8 +8,10 @@
 
 #include "dialogs/bitmap_painter.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/picture_names.h"
 #include "dialogs/typed_number.h"
 #include "engine/calendar.h"
+#include "engine/cp1252.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
@@ -42,6 +44,15 @@ struct ClickArea {
 constexpr ClickArea nextYearArea{178, 57, 192, 71};
 constexpr ClickArea previousYearArea{178, 71, 192, 85};
 constexpr ClickArea exitArea{160, 139, 260, 179};
+
+constexpr platform::Rect areaOf(const ClickArea& area) {
+    return {area.left, area.top, area.right, area.bottom};
+}
+constexpr NamedPicture pictureButtons[] = {
+    {areaOf(nextYearArea), "Next year", "Année suivante"_cp1252},
+    {areaOf(previousYearArea), "Previous year", "Année précédente"_cp1252},
+    {areaOf(exitArea), exitPictureEnglish, exitPictureFrench},
+};
 
 struct Picture {
     const char* name;
@@ -90,6 +101,7 @@ void initialise(WindowHandle dialog) {
     easterYear = static_cast<int16_t>(platform::today().year);
     showYear(dialog);
     platform::setWindowText(dialog, language == ENGLISH ? "EASTER" : "PAQUES");
+    namePictureButtons(dialog, pictureButtons);
     platform::setFocus(platform::getDlgItem(dialog, EASTER_YEAR_FIELD));
 }
 

@@ -1,22 +1,28 @@
 // The language dialog: two flags and two radio buttons for English and French, an exit
 // picture and OK.
 
+#include <vector>
+
 #include "dialogs/bitmap_painter.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
+#include "dialogs/picture_names.h"
 #include "engine/calendar.h"
+#include "engine/cp1252.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
 
 namespace {
 
-// A picture that acts as a button. Its click area is fixed, whether or not the picture could
-// be drawn: both side columns belong to it, the top and bottom rows do not.
+// A picture that acts as a button, named for readers. Its click area is fixed, whether or not the
+// picture could be drawn: both side columns belong to it, the top and bottom rows do not.
 struct PictureButton {
     const char* name;
     platform::Point topLeft;
     platform::Size size;
     uint16_t command;
+    const char* englishName;
+    const char* frenchName;
 
     bool isHit(platform::Point p) const {
         return topLeft.x <= p.x && p.x <= topLeft.x + size.width && topLeft.y < p.y &&
@@ -27,10 +33,16 @@ struct PictureButton {
 constexpr platform::Size flagSize{40, 40};
 constexpr platform::Size exitPictureSize{100, 40};
 
+// Each flag is named in its own language.
 constexpr PictureButton pictureButtons[] = {
-    {"drapa", {53, 98}, flagSize, ENGLISH_BUTTON},
-    {"drapf", {53, 149}, flagSize, FRENCH_BUTTON},
-    {"sortie", {180, 200}, exitPictureSize, platform::IDCANCEL},
+    {"drapa", {53, 98}, flagSize, ENGLISH_BUTTON, "English", "English"},
+    {"drapf", {53, 149}, flagSize, FRENCH_BUTTON, "Français"_cp1252, "Français"_cp1252},
+    {"sortie",
+     {180, 200},
+     exitPictureSize,
+     platform::IDCANCEL,
+     exitPictureEnglish,
+     exitPictureFrench},
 };
 
 // The language in force when the dialog opened, for Cancel.
@@ -45,16 +57,30 @@ void checkLanguageButton(platform::WindowHandle dialog, uint16_t button) {
     platform::checkRadioButton(dialog, ENGLISH_BUTTON, FRENCH_BUTTON, button);
 }
 
+// The names follow the language as it changes.
+void namePictures(platform::WindowHandle dialog) {
+    std::vector<NamedPicture> named;
+    for (const PictureButton& button : pictureButtons) {
+        named.push_back({{button.topLeft.x, button.topLeft.y, button.topLeft.x + button.size.width,
+                          button.topLeft.y + button.size.height},
+                         button.englishName,
+                         button.frenchName});
+    }
+    namePictureButtons(dialog, named);
+}
+
 void chooseLanguage(platform::WindowHandle dialog, int16_t lang) {
     checkLanguageButton(dialog, buttonOfLanguage(lang));
     setHotSpotTexts(lang);
     language = lang;
+    namePictures(dialog);
 }
 
 void initialise(platform::WindowHandle dialog) {
     savedLanguage = language;
     platform::setFocus(dialog);
     checkLanguageButton(dialog, buttonOfLanguage(language));
+    namePictures(dialog);
 }
 
 void paint(platform::WindowHandle dialog) {

@@ -8,6 +8,7 @@
 
 #include "dialogs/bitmap_painter.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/picture_names.h"
 #include "dialogs/typed_number.h"
 #include "engine/calendar.h"
 #include "engine/cp1252.h"
@@ -34,6 +35,8 @@ constexpr int exitLeft = 202;
 constexpr int exitRight = 302;
 constexpr int exitTop = 126;
 constexpr int exitBottom = 170;
+constexpr NamedPicture exitButton{
+    {exitLeft, exitTop, exitRight, exitBottom}, exitPictureEnglish, exitPictureFrench};
 
 // GetDlgItemText of the year field keeps at most this many characters.
 constexpr std::size_t yearFieldMaxChars = 9;
@@ -129,6 +132,7 @@ void initialise(WindowHandle dialog) {
         platform::setWindowText(dialog, "ANNÉE"_cp1252);
     }
     platform::setDlgItemText(dialog, YEAR_FIELD, std::to_string(viewYear));
+    namePictureButtons(dialog, std::span(&exitButton, 1));
     focusYearField(dialog);
 }
 
