@@ -87,6 +87,10 @@ int16_t markerDay = 0;
 int16_t markerLine = 0;
 int16_t markerColumn = 0;
 
+int markedDayDigitOffset() {
+    return markerLine * pageColumns + markerColumn + 1;
+}
+
 bool locateMarkedDay() {
     const int slot = markerMonth;
     const int day = markerDay;

@@ -56,6 +56,9 @@ extern int16_t markerColumn; // the column of its tens character
 // Finds the cell of markerMonth and markerDay on the page; false, leaving markerLine and
 // markerColumn as they were, when the page does not show that day.
 bool locateMarkedDay();
+// The page offset of the units digit of the marked day where locateMarkedDay last found it:
+// the tens of a day below 10 are a blank.
+int markedDayDigitOffset();
 // Marks the date of the last conversion (dstMonth, dstDay) on the page of viewCalendar and
 // viewYear, turning the month into its slot on that page. oldStyleShift: the page is an
 // Old Style page, whose year runs from 25 March.

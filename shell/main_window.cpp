@@ -259,7 +259,7 @@ void convertMarkedDay(WindowHandle window) {
         platform::messageBeep(platform::BEEP_STANDARD);
         return;
     }
-    if (convertDayAt(markerLine * pageColumns + markerColumn, window)) {
+    if (convertDayAt(markedDayDigitOffset(), window)) {
         showConvertedDate(window);
     }
 }

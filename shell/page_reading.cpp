@@ -114,10 +114,6 @@ bool markedDayOnPage() {
     return markerShown == 1 && locateMarkedDay();
 }
 
-int markedDayOffset() {
-    return markerLine * pageColumns + markerColumn;
-}
-
 } // namespace
 
 std::string pageText() {
@@ -143,7 +139,7 @@ std::string markedDayName() {
     if (!markedDayOnPage()) {
         return {};
     }
-    return markedDayLabel() + dayOfCell(markedDayOffset());
+    return markedDayLabel() + dayOfCell(markedDayDigitOffset());
 }
 
 void describeYearPage(platform::WindowHandle window) {
