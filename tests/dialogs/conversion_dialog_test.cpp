@@ -115,6 +115,17 @@ class ConversionDialogTest : public DialogTest {
     }
 
     static void press(WindowHandle dialog, Point p) { pt::leftClick(dialog, p); }
+    static uint16_t buttonOfKindShown() {
+        static constexpr uint16_t buttonOfKind[] = {0,
+                                                    GREGORIAN_STANDARD_BUTTON,
+                                                    GREGORIAN_FRANCE_BUTTON,
+                                                    GREGORIAN_UK_BUTTON,
+                                                    JULIAN_BUTTON,
+                                                    HEBREW_BUTTON,
+                                                    ISLAMIC_BUTTON,
+                                                    REPUBLICAN_BUTTON};
+        return buttonOfKind[viewCalendar];
+    }
     static void leave(WindowHandle dialog) { press(dialog, ON_EXIT_ARROW); }
 };
 
@@ -566,6 +577,109 @@ TEST_F(ConversionDialogTest, APressOnAButtonWithItsTooltipUpClosesTheDialogAndTh
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(getCapture(), NO_WINDOW);
+}
+
+// --- The keyboard and screen readers ---------------------------------------------------------
+
+// Up and Down convert as a click on the kind above or below would, round the ends, passing
+// over a kind that does not reach the day; the keyboard's focus follows the choice.
+TEST_F(ConversionDialogTest, UpAndDownMoveTheChoiceAsAClickWouldPassingOverRefusedKinds) {
+    struct Case {
+        const char* name;
+        ClickedDay day;
+        std::vector<uintptr_t> keys;
+        std::vector<uint16_t> choices; // after each key
+    } const cases[] = {
+        {"15 October 1582: no Republican day",
+         FIFTEENTH_OF_OCTOBER_1582,
+         {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_UP},
+         {JULIAN_BUTTON, HEBREW_BUTTON, ISLAMIC_BUTTON, GREGORIAN_FRANCE_BUTTON, ISLAMIC_BUTTON}},
+        {"22 September 1792: every kind",
+         FIRST_REPUBLICAN_DAY,
+         {KEY_UP, KEY_UP, KEY_DOWN},
+         {GREGORIAN_UK_BUTTON, GREGORIAN_FRANCE_BUTTON, GREGORIAN_UK_BUTTON}},
+        {"the Republican page: round the end",
+         FIRST_COMPLEMENTARY_DAY_ON_ITS_PAGE,
+         {KEY_DOWN, KEY_UP},
+         {GREGORIAN_FRANCE_BUTTON, REPUBLICAN_BUTTON}},
+        {"day 986: only the civil kinds",
+         {JULIAN, 3, 9, 13, 5},
+         {KEY_DOWN, KEY_UP},
+         {GREGORIAN_FRANCE_BUTTON, JULIAN_BUTTON}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> clickedLines;
+        for (const uint16_t button : c.choices) {
+            clickedLines.push_back(convertedLine(c.day, button));
+        }
+        openOn(c.day, [&](WindowHandle dialog) {
+            EXPECT_EQ(getFocus(), getDlgItem(dialog, buttonOfKindShown()));
+            for (std::size_t k = 0; k < c.keys.size(); ++k) {
+                EXPECT_EQ(sendMessage(dialog, WM_KEYDOWN, c.keys[k], 0), 1);
+                EXPECT_EQ(checkedButtons(dialog), std::vector<uint16_t>{c.choices[k]});
+                EXPECT_EQ(getFocus(), getDlgItem(dialog, c.choices[k]));
+                EXPECT_EQ(resultLine(dialog), clickedLines[k]);
+            }
+            leave(dialog);
+        });
+    }
+}
+
+TEST_F(ConversionDialogTest, CtrlEnterIsTheBinocularsAndEnterAloneDoesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<uintptr_t> keys;
+        uintptr_t modifiers;
+        bool ends;
+        intptr_t result;
+    } const cases[] = {
+        {"Ctrl+Enter on the kind shown", {KEY_RETURN}, MK_CONTROL, true, 0},
+        {"Down, Ctrl+Enter", {KEY_DOWN, KEY_RETURN}, MK_CONTROL, true, 1},
+        {"Down, Enter", {KEY_DOWN, KEY_RETURN}, 0, false, 0},
+        {"Down, Shift+Enter", {KEY_DOWN, KEY_RETURN}, MK_SHIFT, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const intptr_t result = openOn(FIFTEENTH_OF_MARCH_1995, [&](WindowHandle dialog) {
+            for (const uintptr_t key : c.keys) {
+                pt::pressKey(dialog, key, key == KEY_RETURN ? c.modifiers : 0);
+            }
+            EXPECT_EQ(pt::isDialogEnded(dialog), c.ends);
+            if (!c.ends) {
+                leave(dialog);
+            }
+        });
+        EXPECT_EQ(result, c.result);
+    }
+}
+
+// Readers name the pictures by their tooltips, trimmed, and press them as a click would.
+TEST_F(ConversionDialogTest, ThePictureButtonsAreNamedByTheirTooltipsAndPressedAsClicked) {
+    struct Case {
+        int16_t lang;
+        std::string seeCalendar;
+        std::string exit;
+    } const cases[] = {
+        {ENGLISH, "See calendar", "Exit..."},
+        {FRENCH, "Voir calendrier", "Sortie.."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seeCalendar);
+        language = c.lang;
+        setHotSpotTexts(c.lang);
+        for (const std::string& pressed : {c.seeCalendar, c.exit}) {
+            const intptr_t result = openOn(FIFTEENTH_OF_OCTOBER_1582, [&](WindowHandle dialog) {
+                const std::vector<PictureButton> expected = {{{83, 315, 123, 355}, c.seeCalendar},
+                                                             {{183, 315, 223, 355}, c.exit}};
+                EXPECT_EQ(pt::pictureButtons(dialog), expected);
+                pt::clickControl(dialog, JULIAN_BUTTON);
+                ASSERT_TRUE(pt::pressPictureButton(dialog, pressed));
+                EXPECT_TRUE(pt::isDialogEnded(dialog));
+            });
+            EXPECT_EQ(result, pressed == c.seeCalendar ? 1 : 0);
+        }
+    }
 }
 
 } // namespace
