@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -54,13 +55,22 @@ struct DialogLog {
     WindowHandle dialog = NO_WINDOW;
     std::vector<uintptr_t> commands;
     std::vector<uint32_t> messages;
+    std::vector<std::pair<uintptr_t, intptr_t>> keys; // key and the Shift and Ctrl held
+    std::vector<Point> presses;
     bool endDuringInit = false;
     bool endOnCommand = true;
+    bool keepKeys = false; // the procedure handles the keys, nothing else sees them
 } log;
 
-intptr_t testDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t) {
+intptr_t testDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     log.messages.push_back(message);
     switch (message) {
+    case WM_KEYDOWN:
+        log.keys.emplace_back(wParam, lParam);
+        return log.keepKeys ? 1 : 0;
+    case WM_LBUTTONDOWN:
+        log.presses.push_back(pointFromLParam(lParam));
+        return 0;
     case WM_INITDIALOG:
         log.dialog = dialog;
         if (log.endDuringInit) {
@@ -325,6 +335,54 @@ TEST_F(QtDialogs, SubclassedControlSeesItsMouseMessagesFirst) {
     EXPECT_TRUE(log.commands.empty()) << "swallowed, the button never saw the click";
 }
 
+TEST_F(QtDialogs, ArrowsAndCtrlEnterReachTheDialogWithTheKeysHeld) {
+    log.endOnCommand = false;
+    log.keepKeys = true;
+    runDialog("PAQUE", [](WindowHandle dialog) {
+        QWidget* edit = qt::widgetOf(getDlgItem(dialog, yearField));
+        QTest::keyClick(edit, Qt::Key_Up);
+        QTest::keyClick(edit, Qt::Key_Down, Qt::ShiftModifier);
+        QWidget* ok = qt::widgetOf(getDlgItem(dialog, okButton));
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return, Qt::ControlModifier);
+    });
+    EXPECT_EQ(log.keys, (std::vector<std::pair<uintptr_t, intptr_t>>{
+                            {KEY_UP, 0}, {KEY_DOWN, MK_SHIFT}, {KEY_RETURN, MK_CONTROL}}));
+    EXPECT_TRUE(log.commands.empty()) << "Ctrl+Enter on a push button is the dialog's";
+}
+
+// The dialog's controls and picture buttons as readers find them; the black frame is left out.
+TEST_F(QtDialogs, ReadersFindTheControlsAndPictureButtonsButNoDecoration) {
+    log.endOnCommand = false;
+    std::vector<std::pair<QAccessible::Role, QString>> found;
+    runDialog("PAQUE", [&](WindowHandle dialog) {
+        setPictureButtons(dialog, {{{200, 40, 230, 60},
+                                    "Ann\xE9"
+                                    "e suivante"}});
+        QAccessibleInterface* area =
+            QAccessible::queryAccessibleInterface(qt::clientWidgetOf(dialog));
+        ASSERT_NE(area, nullptr);
+        for (int i = 0; i < area->childCount(); ++i) {
+            found.emplace_back(area->child(i)->role(), area->child(i)->text(QAccessible::Name));
+        }
+        QAccessibleInterface* radio = area->child(1);
+        radio->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QAccessibleInterface* picture = area->child(area->childCount() - 1);
+        EXPECT_EQ(area->indexOfChild(picture), area->childCount() - 1);
+        EXPECT_EQ(picture->rect().size(), QSize(30, 20));
+        picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(50);
+    });
+    EXPECT_EQ(found, (std::vector<std::pair<QAccessible::Role, QString>>{
+                         {QAccessible::EditableText, ""},
+                         {QAccessible::RadioButton, "ENGLISH"},
+                         {QAccessible::Button, "OK"},
+                         {QAccessible::Button, "Other"},
+                         {QAccessible::Button, QString::fromUtf8("Année suivante")}}));
+    EXPECT_EQ(log.commands, std::vector<uintptr_t>{englishRadio}) << "the radio's press";
+    EXPECT_EQ(log.presses, (std::vector<Point>{{215, 50}})) << "the picture's press";
+}
+
 // --- Main window ------------------------------------------------------------------------
 
 constexpr MenuItem weekItems[] = {
@@ -514,6 +572,28 @@ TEST_F(QtMainWindow, BitmapIsDrawnUnscaledAndClipped) {
     EXPECT_EQ(pixels.pixel(12 * ratio, 21 * ratio), 0xFF808080);
     EXPECT_EQ(pixels.pixel(13 * ratio, 21 * ratio), 0xFFFFFFFF) << "no wider than 3";
     EXPECT_EQ(pixels.pixel(pixels.width() - 1, pixels.height() - 1), 0xFFFF0000);
+}
+
+TEST_F(QtMainWindow, TheClientAreaReadsAsTheTextWithTheSelectionTheProgramGave) {
+    setAccessibleText(window, {"1995, standard Gregorian calendar", "Today",
+                               "JANUARY\n"
+                               "F\xC9V 15\n",
+                               12, 2});
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(qt::clientWidgetOf(window));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->role(), QAccessible::EditableText);
+    EXPECT_TRUE(page->state().readOnly);
+    EXPECT_TRUE(page->state().multiLine);
+    EXPECT_EQ(page->text(QAccessible::Name), "1995, standard Gregorian calendar");
+    EXPECT_EQ(page->text(QAccessible::Description), "Today");
+    QAccessibleTextInterface* text = page->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), QString::fromUtf8("JANUARY\nFÉV 15\n"));
+    EXPECT_EQ(text->cursorPosition(), 12);
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->text(start, end), "15");
 }
 
 TEST_F(QtMainWindow, ScrollKeysAndWheelArriveAsScrollCodes) {
