@@ -94,6 +94,20 @@ WindowHandle dialogOf(WindowHandle window) {
     return record->kind == WindowKind::CONTROL ? record->parent : window;
 }
 
+// An arrow key the dialog takes moves the focus as Tab would: the focus now shows.
+bool sendArrowKey(WindowHandle dialog, uintptr_t key, intptr_t modifiers) {
+    if (sendMessage(dialog, WM_KEYDOWN, key, modifiers) == 0) {
+        return false;
+    }
+    if (const WindowRecord* record = findRecord(dialog)) {
+        record->frame->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    if (QWidget* focused = QApplication::focusWidget()) {
+        focused->update();
+    }
+    return true;
+}
+
 // Enter on a push button presses that button; elsewhere, and with Ctrl held, the dialog
 // decides. Up and Down go to the dialog first; those it leaves reach the control.
 bool handleDialogKey(WindowHandle window, const QKeyEvent& key) {
@@ -107,9 +121,9 @@ bool handleDialogKey(WindowHandle window, const QKeyEvent& key) {
         sendMessage(dialog, WM_KEYDOWN, KEY_ESCAPE, modifiers);
         return true;
     case Qt::Key_Up:
-        return sendMessage(dialog, WM_KEYDOWN, KEY_UP, modifiers) != 0;
+        return sendArrowKey(dialog, KEY_UP, modifiers);
     case Qt::Key_Down:
-        return sendMessage(dialog, WM_KEYDOWN, KEY_DOWN, modifiers) != 0;
+        return sendArrowKey(dialog, KEY_DOWN, modifiers);
     case Qt::Key_Return:
     case Qt::Key_Enter:
         break;
