@@ -1,0 +1,154 @@
+#!/bin/sh
+# DayGlass as a screen reader meets it, through AT-SPI on a private session bus, on a virtual
+# display, today fixed at Wednesday 15 March 1995:
+#   the page read as text is what dayglass-cli page prints, named after its year and
+#   calendar, with today named and selected; the keyboard road with keys only: Enter on the
+#   page, Down to HEBREW, Ctrl+Enter shows 13 Adar II 5755 marked; the conversion dialog's
+#   binoculars pressed through their action after a radio button pressed through its own;
+#   the picture buttons of the Easter, Year and language dialogs named and pressed.
+# What the reader finds of each window goes to SCREENSHOT_FOLDER/reader-*.txt.
+# Usage: accessibility_e2e.sh DAYGLASS_PROGRAM DAYGLASS_CLI SCREENSHOT_FOLDER
+set -eu
+
+if [ -z "${DAYGLASS_PRIVATE_BUS:-}" ] && command -v dbus-run-session >/dev/null 2>&1; then
+    DAYGLASS_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+# shellcheck source=tests/e2e/virtual_display.sh
+. "$(dirname "$0")/virtual_display.sh"
+
+dayglass=$1
+cli=$2
+shots=$3
+reader="/usr/bin/python3 $(dirname "$0")/reader.py"
+bus_launcher=/usr/libexec/at-spi-bus-launcher
+skipped=77
+today='1995-03-15 12:00:00'
+patience=20
+
+for tool in Xvfb openbox xdotool import convert faketime setsid dbus-run-session; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "accessibility_e2e: $tool is not installed"
+        exit $skipped
+    fi
+done
+if [ ! -x "$bus_launcher" ] || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "accessibility_e2e: at-spi2-core or python3-pyatspi is not installed"
+    exit $skipped
+fi
+
+mkdir -p "$shots"
+rm -f "$shots/reader-failure.png"
+use_temporary_folder dayglass-reader
+
+bus_pid=""
+trap 'stop_virtual_display; [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*"
+    import -strip -window root "$shots/reader-failure.png" 2>/dev/null || true
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && { echo "--- $log"; tail -20 "$log"; }
+    done
+    exit 1
+}
+
+start_virtual_display
+"$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+bus_pid=$!
+
+# No language question: English is saved.
+mkdir -p "$XDG_CONFIG_HOME/dayglass"
+printf '[dayglass]\nLANGUAGE=ENGLISH\n' >"$XDG_CONFIG_HOME/dayglass/dayglass.ini"
+
+# --- What the reader finds. -----------------------------------------------------------------
+tree_has() { $reader tree 2>/dev/null | grep -qF -- "$1"; }
+marked_is() { $reader marked 2>/dev/null | grep -qxF -- "$1"; }
+
+# Waits for a line of the tree; the tree then goes to reader-$2.txt.
+expect_in_tree() {
+    wait_until "$patience" tree_has "$1" || fail "the reader does not find: $1$(echo; $reader tree)"
+    [ -z "${2:-}" ] || $reader tree >"$shots/reader-$2.txt"
+}
+
+expect_marked() {
+    wait_until "$patience" marked_is "$1" || fail "the page's mark is not '$1':$(echo; $reader marked)"
+}
+
+press() { $reader press "$1" || fail "no press for $1"; }
+
+keys() {
+    timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null || fail "no focus for $1"
+    shift
+    xdotool key --delay 250 "$@"
+}
+
+# --- The page. ------------------------------------------------------------------------------
+start_program "$work/program.log" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faketime "$today" \
+    "$dayglass"
+main=$(wait_until 30 window_captioned 1995) || fail "no main window captioned 1995"
+expect_in_tree 'text "1995, standard Gregorian calendar" (Today: Wednesday 15 March 1995)' main
+faketime "$today" "$cli" page --color=never >"$work/cli-page.txt"
+$reader page >"$work/reader-page.txt"
+cmp -s "$work/cli-page.txt" "$work/reader-page.txt" ||
+    fail "the page read differs from dayglass-cli page:$(echo; diff "$work/cli-page.txt" "$work/reader-page.txt")"
+expect_marked "selection 327 329 15"
+echo "ok the 1995 page reads as dayglass-cli page prints it ($(wc -l <"$work/cli-page.txt") lines), today named and selected"
+
+# --- The keyboard road: Enter, Down to HEBREW, Ctrl+Enter. ----------------------------------
+keys "$main" Return
+conversion=$(wait_until "$patience" window_captioned CONVERSION) || fail "Enter opened no conversion dialog"
+expect_in_tree 'radio button "GREGORIEN-STANDARD" checked focused'
+expect_in_tree 'push button "See calendar" [Press]' conversion
+keys "$conversion" Down Down
+expect_in_tree 'radio button "HEBREW" checked focused'
+expect_in_tree 'text = " Wednesday, 13 VE ADAR 5755 "' conversion-hebrew
+import -strip -window root "$shots/reader-conversion-hebrew.png"
+keys "$conversion" ctrl+Return
+wait_until "$patience" caption_is "$main" 5755 || fail "after Ctrl+Enter: caption $(xdotool getwindowname "$main")"
+expect_in_tree 'text "5755, Hebrew calendar" (Converted day: Wednesday 13 Ve Adar 5755)'
+expect_marked "selection 1227 1229 13"
+import -strip -window root "$shots/reader-keyboard-road.png"
+echo "ok the keyboard road: Enter, Down, Down, Ctrl+Enter shows 5755 with 13 Adar II selected"
+
+# --- Pressing through the actions: back to the standard Gregorian 1995. ---------------------
+keys "$main" Return
+conversion=$(wait_until "$patience" window_captioned CONVERSION) || fail "no conversion dialog on 5755"
+expect_in_tree 'radio button "HEBREW" checked focused'
+press GREGORIEN-STANDARD
+expect_in_tree 'radio button "GREGORIEN-STANDARD" checked'
+press "See calendar"
+wait_until "$patience" caption_is "$main" 1995 || fail "the binoculars' press: caption $(xdotool getwindowname "$main")"
+expect_in_tree 'text "1995, standard Gregorian calendar" (Converted day: Wednesday 15 March 1995)'
+echo "ok a radio button and the binoculars pressed through their actions show 1995"
+
+# --- The other dialogs' picture buttons. ----------------------------------------------------
+keys "$main" alt+d e
+easter=$(wait_until "$patience" window_captioned EASTER) || fail "no Easter dialog"
+expect_in_tree 'push button "Previous year" [Press]' easter
+press "Next year"
+expect_in_tree 'text = " 7 APRIL 1996 "'
+press Exit
+wait_until "$patience" is_gone "$easter" || fail "the Easter exit's press leaves it open"
+
+keys "$main" alt+d y
+year=$(wait_until "$patience" window_captioned YEAR) || fail "no Year dialog"
+expect_in_tree 'push button "Exit" [Press]' year
+press Exit
+wait_until "$patience" is_gone "$year" || fail "the Year exit's press leaves it open"
+
+keys "$main" alt+f l
+question=$(wait_until "$patience" window_captioned DAYGLASS) || fail "no language dialog"
+expect_in_tree 'push button "Français" [Press]' language
+press Français
+expect_in_tree 'push button "Sortie" [Press]'
+expect_in_tree 'radio button "FRANÇAIS" checked'
+press Sortie
+wait_until "$patience" is_gone "$question" || fail "the language exit's press leaves it open"
+expect_in_tree 'text "1995, standard Gregorian calendar"'
+echo "ok Easter's arrows and exit, the Year exit, the flags and Sortie pressed through their actions"
+
+keys "$main" alt+f x
+wait_for_program_end
+[ "$program_status" = 0 ] || fail "exit status $program_status"
+echo "ok Exit"
