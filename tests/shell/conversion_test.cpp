@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/hot_spots.h"
-#include "resources/picture_registration.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -16,27 +14,8 @@ using platform::WindowHandle;
 constexpr platform::Point ON_BINOCULARS{100, 330};
 constexpr platform::Point ON_EXIT_ARROW{200, 330};
 
-class ConversionTest : public MainWindowTest {
+class ConversionTest : public ConversionFixture {
   protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        resetHotSpots();
-        resetConversionDialog();
-        registerPictures();
-    }
-    void TearDown() override {
-        resetHotSpots();
-        resetConversionDialog();
-        MainWindowTest::TearDown();
-    }
-
-    // Starts the program as its entry function does, with every line of the page in sight.
-    void startTall() {
-        start();
-        conversionDialogProcedure = CHANGE;
-        testing_::resizeClient(window, {640, 1000});
-    }
-
     // Double-clicks the 15 of 15 March 1995, at line 5, column 60.
     void doubleClickFifteenthOfMarch() const {
         testing_::leftDoubleClick(window, pointOfCharacter(5, 60));

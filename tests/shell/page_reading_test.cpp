@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/hot_spots.h"
-#include "resources/picture_registration.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -26,31 +24,13 @@ constexpr Key UP{platform::KEY_UP};
 constexpr Key ENTER{platform::KEY_RETURN};
 constexpr Key CTRL_ENTER{platform::KEY_RETURN, platform::MK_CONTROL};
 
-class PageReadingTest : public MainWindowTest {
+class PageReadingTest : public ConversionFixture {
   protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        resetHotSpots();
-        resetConversionDialog();
-        registerPictures();
-    }
-    void TearDown() override {
-        resetHotSpots();
-        resetConversionDialog();
-        MainWindowTest::TearDown();
-    }
-
     // Starts the program, or starts it again, in that language.
     void startIn(int16_t startLanguage) {
         writeSettings(startLanguage == FRENCH ? "[dayglass]\nLANGUAGE=FRANÇAIS\n"_cp1252
                                               : "[dayglass]\nLANGUAGE=ENGLISH\n");
-        if (window == platform::NO_WINDOW) {
-            start();
-        } else {
-            restart();
-        }
-        conversionDialogProcedure = CHANGE;
-        testing_::resizeClient(window, {640, 1000});
+        startTall();
     }
 
     const platform::AccessibleText& page() const { return testing_::accessibleText(window); }

@@ -20,6 +20,7 @@
 
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
+#include "dialogs/hot_spots.h"
 #include "engine/calendar.h"
 #include "engine/cp1252.h"
 #include "layout/yearpage.h"
@@ -29,6 +30,7 @@
 #include "resources/dialog_templates.h"
 #include "resources/help_pages.h"
 #include "resources/menus.h"
+#include "resources/picture_registration.h"
 #include "shell/main_window.h"
 #include "shell/painting.h"
 #include "shell/settings.h"
@@ -208,5 +210,37 @@ class MainWindowTest : public ::testing::Test {
         registerMenus();
         registerDialogTemplates();
         registerHelpPages();
+    }
+};
+
+// The main window with the real conversion dialog and the program's pictures.
+class ConversionFixture : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        resetConversion();
+    }
+    void TearDown() override {
+        resetConversion();
+        MainWindowTest::TearDown();
+    }
+
+    // Starts the program, or starts it again, with every line of the page in sight.
+    void startTall() {
+        if (window == platform::NO_WINDOW) {
+            start();
+        } else {
+            restart();
+            resetConversion();
+        }
+        conversionDialogProcedure = CHANGE;
+        testing_::resizeClient(window, {640, 1000});
+    }
+
+  private:
+    static void resetConversion() {
+        resetHotSpots();
+        resetConversionDialog();
+        registerPictures();
     }
 };
