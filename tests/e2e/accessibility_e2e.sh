@@ -44,14 +44,7 @@ use_temporary_folder dayglass-reader
 bus_pid=""
 trap 'stop_virtual_display; [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-fail() {
-    echo "FAIL: $*"
-    import -strip -window root "$shots/reader-failure.png" 2>/dev/null || true
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && { echo "--- $log"; tail -20 "$log"; }
-    done
-    exit 1
-}
+fail() { fail_showing "$shots/reader-failure.png" "$@"; }
 
 start_virtual_display
 "$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &

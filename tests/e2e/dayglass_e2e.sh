@@ -37,14 +37,7 @@ mkdir -p "$shots"
 rm -f "$shots/failure.png"
 use_temporary_folder dayglass-e2e
 
-fail() {
-    echo "FAIL: $*"
-    import -strip -window root "$shots/failure.png" 2>/dev/null || true
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && { echo "--- $log"; tail -20 "$log"; }
-    done
-    exit 1
-}
+fail() { fail_showing "$shots/failure.png" "$@"; }
 
 start_virtual_display
 settings="$XDG_CONFIG_HOME/dayglass/dayglass.ini"

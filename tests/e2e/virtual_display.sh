@@ -23,6 +23,19 @@ use_temporary_folder() {
     trap 'exit 1' INT TERM
 }
 
+# A `fail` for the tests: says what failed, keeps a picture of the screen in the file $1 and
+# shows the end of every log of the work folder; then ends the script.
+fail_showing() {
+    shot=$1
+    shift
+    echo "FAIL: $*"
+    import -strip -window root "$shot" 2>/dev/null || true
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && { echo "--- $log"; tail -20 "$log"; }
+    done
+    exit 1
+}
+
 # Runs the command until it succeeds, at most $1 seconds.
 wait_until() {
     deadline=$(($(now_ms) + $1 * 1000))
