@@ -3,9 +3,9 @@
 # display, today fixed at Wednesday 15 March 1995:
 #   the page read as text is what dayglass-cli page prints, named after its year and
 #   calendar, with today named and selected; the keyboard road with keys only: Enter on the
-#   page, Down to HEBREW, Ctrl+Enter shows 13 Adar II 5755 marked; the conversion dialog's
-#   binoculars pressed through their action after a radio button pressed through its own;
-#   the picture buttons of the Easter, Year and language dialogs named and pressed.
+#   page, Down to HEBREW, Ctrl+Enter shows 13 Adar II 5755 marked, and Escape leaves the
+#   dialog without a change; a radio button and the binoculars pressed through their
+#   actions; the picture buttons of the Easter, Year and language dialogs named and pressed.
 # What the reader finds of each window goes to SCREENSHOT_FOLDER/reader-*.txt.
 # Usage: accessibility_e2e.sh DAYGLASS_PROGRAM DAYGLASS_CLI SCREENSHOT_FOLDER
 set -eu
@@ -103,6 +103,15 @@ expect_in_tree 'text "5755, Hebrew calendar" (Converted day: Wednesday 13 Ve Ada
 expect_marked "selection 1227 1229 13"
 import -strip -window root "$shots/reader-keyboard-road.png"
 echo "ok the keyboard road: Enter, Down, Down, Ctrl+Enter shows 5755 with 13 Adar II selected"
+
+# Escape leaves the conversion dialog as the exit arrow does.
+keys "$main" Return
+conversion=$(wait_until "$patience" window_captioned CONVERSION) || fail "no conversion dialog on 5755"
+keys "$conversion" Down Escape
+wait_until "$patience" is_gone "$conversion" || fail "Escape leaves the conversion dialog open"
+caption_is "$main" 5755 || fail "after Escape: caption $(xdotool getwindowname "$main")"
+expect_marked "selection 1227 1229 13"
+echo "ok Escape leaves the conversion dialog, the page as it was"
 
 # --- Pressing through the actions: back to the standard Gregorian 1995. ---------------------
 keys "$main" Return
