@@ -87,7 +87,8 @@ std::string dayOfCell(int offset) {
     const int16_t weekday = decodeDayAt(offset);
     std::string name;
     if (viewCalendar == REPUBLICAN && srcMonth > 12) {
-        name = std::string(weekdayNames[complementaryDayNames + weekday]) + ' ' +
+        // "Jour de la Vertue 1": the complementary days are named in French in both languages.
+        name = std::string("Jour ") + weekdayNames[complementaryDayNames + weekday] + ' ' +
                std::to_string(srcYear);
     } else {
         const int weekdayEntry = viewCalendar == REPUBLICAN ? decadeDayNames + weekday

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/page_reading.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -191,6 +192,47 @@ TEST_F(PageReadingTest, ReadersHearOfEveryCommandThatChangesThePageOnce) {
         const int before = testing_::accessibleTextChanges(window);
         step.act();
         EXPECT_EQ(testing_::accessibleTextChanges(window) - before, step.changes);
+    }
+}
+
+// The page and its marked day named for each kind of page, straight from the page built.
+TEST_F(PageReadingTest, EachKindOfPageAndItsMarkedDayAreNamedInFull) {
+    struct Case {
+        int16_t kind;
+        uint16_t year;
+        int16_t oldStyle;
+        int16_t language;
+        int16_t slot;
+        int16_t day;
+        const char* name;
+        const char* markedDay;
+    } const cases[] = {
+        {REPUBLICAN, 1, 0, ENGLISH, 1, 1, "1, French Republican calendar",
+         "Converted day: Primidi 1 Vendémiaire 1"_cp1252},
+        {REPUBLICAN, 1, 0, FRENCH, 13, 1, "1, calendrier républicain"_cp1252,
+         "Jour converti : Jour de la Vertue 1"},
+        {HEBREW, 5754, 0, ENGLISH, 6, 18, "5754, Hebrew calendar",
+         "Converted day: Tuesday 18 Adar 5754"},
+        {HEBREW, 5754, 0, FRENCH, 6, 18, "5754, calendrier hébraïque"_cp1252,
+         "Jour converti : Mardi 18 Adar I 5754"},
+        {GREGORIAN_UK, 1700, 1, ENGLISH, 1, 25, "1700, British Gregorian calendar, Old Style",
+         "Converted day: Monday 25 March 1700"},
+        {ISLAMIC, 1414, 0, ENGLISH, 9, 18, "1414, Islamic calendar",
+         "Converted day: Tuesday 18 Ramadân 1414"_cp1252},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        viewCalendar = c.kind;
+        viewYear = c.year;
+        oldStyle = c.oldStyle;
+        language = c.language;
+        buildPageWith(pageBuilderFor(viewYear), viewYear);
+        markerShown = 1;
+        markerMonth = c.slot;
+        markerDay = c.day;
+        markedDayIsToday = false;
+        EXPECT_EQ(pageName(), c.name);
+        EXPECT_EQ(markedDayName(), c.markedDay);
     }
 }
 
