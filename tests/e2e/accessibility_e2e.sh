@@ -5,7 +5,8 @@
 #   calendar, with today named and selected; the keyboard road with keys only: Enter on the
 #   page, Down to HEBREW, Ctrl+Enter shows 13 Adar II 5755 marked, and Escape leaves the
 #   dialog without a change; a radio button and the binoculars pressed through their
-#   actions; the picture buttons of the Easter, Year and language dialogs named and pressed.
+#   actions; the picture buttons of the Easter, Year and language dialogs named and pressed;
+#   Next announces the page's new name and text.
 # What the reader finds of each window goes to SCREENSHOT_FOLDER/reader-*.txt.
 # Usage: accessibility_e2e.sh DAYGLASS_PROGRAM DAYGLASS_CLI SCREENSHOT_FOLDER
 set -eu
@@ -149,6 +150,20 @@ press Sortie
 wait_until "$patience" is_gone "$question" || fail "the language exit's press leaves it open"
 expect_in_tree 'text "1995, standard Gregorian calendar"'
 echo "ok Easter's arrows and exit, the Year exit, the flags and Sortie pressed through their actions"
+
+# Date, Next: readers hear the new name and the new text.
+$reader listen 4 >"$work/heard.txt" &
+listener=$!
+wait_until "$patience" grep -q listening "$work/heard.txt" || fail "the listener does not listen"
+keys "$main" alt+d n
+wait "$listener" || fail "the listener failed"
+wait_until "$patience" caption_is "$main" 1996 || fail "Next: caption $(xdotool getwindowname "$main")"
+for change in "object:property-change:accessible-name" "object:text-changed:delete 0" \
+    "object:text-changed:insert 0"; do
+    grep -q "^$change" "$work/heard.txt" || fail "Next announced no $change:$(echo; cat "$work/heard.txt")"
+done
+expect_in_tree 'text "1996, standard Gregorian calendar"'
+echo "ok Next announces the page's new name and text to readers"
 
 keys "$main" alt+f x
 wait_for_program_end

@@ -6,6 +6,8 @@ reader.py tree              the accessible tree of every window but its menu and
 reader.py page              the page text of the main window
 reader.py marked            the reader's caret and selection on the page, and its description
 reader.py press NAME        presses the button or radio button of that name through its action
+reader.py listen SECONDS    "listening" once it listens, then for that long the changes of text
+                            and name that texts announce
 """
 import sys
 
@@ -82,6 +84,24 @@ def press(name):
     sys.exit(f"reader: no button {name}")
 
 
+def listen(seconds):
+    from gi.repository import GLib
+
+    heard = []
+
+    def on_event(event):
+        if event.source is not None and event.source.getRoleName() == "text":
+            heard.append(f"{event.type} {event.detail1} {event.detail2}")
+
+    pyatspi.Registry.registerEventListener(
+        on_event, "object:text-changed", "object:property-change:accessible-name"
+    )
+    print("listening", flush=True)
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    print("\n".join(heard))
+
+
 def main():
     command = sys.argv[1] if len(sys.argv) > 1 else "tree"
     if command == "tree":
@@ -92,6 +112,8 @@ def main():
         show_marked()
     elif command == "press" and len(sys.argv) == 3:
         press(sys.argv[2])
+    elif command == "listen" and len(sys.argv) == 3:
+        listen(float(sys.argv[2]))
     else:
         sys.exit(__doc__)
 
