@@ -1,111 +1,159 @@
 #include "cli/arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
+#include "cli/results.h"
 #include "engine/calendar.h"
 
 namespace {
 
 constexpr std::string_view kindNames[] = {"standard", "france",  "uk",        "julian",
                                           "hebrew",   "islamic", "republican"};
+constexpr std::string_view standardAlias = "gregorian";
+constexpr std::string_view todayWord = "today";
 
-// The days that each Gregorian kind dropped at its reform.
-struct ReformGap {
-    int16_t kind;
-    int16_t year;
-    int16_t month;
-    int16_t firstDay;
-    int16_t lastDay;
-};
-constexpr ReformGap reformGaps[] = {
-    {GREGORIAN_STANDARD, 1582, 10, 5, 14},
-    {GREGORIAN_FRANCE, 1582, 12, 10, 19},
-    {GREGORIAN_UK, 1752, 9, 3, 13},
-};
+// Enough of an argument to recognise it; a longer one is cut short.
+constexpr std::size_t longestShownArgument = 40;
+constexpr std::string_view cutMark = "...";
 
-constexpr int32_t lastOldStyleYear = 1751; // 1752 began on 1 January
-
-// 10 Nivôse XIV, the last day the Republican calendar was in use.
-constexpr int32_t lastRepublicanYear = 14;
-constexpr int32_t lastRepublicanMonth = 4;
-constexpr int32_t lastRepublicanDay = 10;
-
-constexpr int32_t complementaryDays = 13; // the Republican "month" of the complementary days
-constexpr int32_t adarOne = 6;
-constexpr int32_t adarTwo = 7;
-
-// The Old Style year 1751 began on 25 March and ended on 31 December: 1752 began on 1 January.
-bool beforeOldStyle1751(int32_t y, int32_t m, int32_t d) {
-    return y == lastOldStyleYear && (m < 3 || (m == 3 && d < 25));
+bool isControl(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
 }
 
-int32_t monthsInYear(int16_t kind) {
-    return kind == HEBREW || kind == REPUBLICAN ? 13 : 12;
+bool isContinuation(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0xBF;
 }
 
-int32_t civilMonthLength(int16_t kind, int32_t y, int32_t m, bool oldStyle) {
-    // An Old Style February lies in the year after its number, counted from 1 January.
-    const int32_t countedYear =
-        oldStyle && kind == GREGORIAN_UK && y <= lastOldStyleYear ? y + 1 : y;
-    const bool leap = isLeapYear(kind, static_cast<int16_t>(countedYear)) == 1;
-    return civilMonthLengths[m - 1] + (m == 2 && leap ? 1 : 0);
-}
-
-// 0 for Adar II in a common year, which has one Adar only.
-int32_t hebrewMonthLengthInYear(int32_t y, int32_t slot) {
-    hebrewNewYear(static_cast<int16_t>(y));
-    const bool leap = hebrewIsLeap(static_cast<int16_t>(y)) == 1;
-    if (!leap && slot == adarTwo) {
+// The length of the well-formed UTF-8 sequence that starts text, or 0. C1 controls
+// (U+0080 to U+009F) count as ill-formed too: a message shows them as '?'.
+std::size_t utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xBF;
+    if (lead < 0x80) {
+        return isControl(lead) ? 0 : 1;
+    }
+    if (lead == 0xC2) {
+        length = 2;
+        secondLow = 0xA0; // above the C1 controls
+    } else if (lead > 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        secondLow = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        secondHigh = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        secondLow = lead == 0xF0 ? 0x90 : 0x80;
+        secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
         return 0;
     }
-    if (!leap && slot == adarOne) {
-        return hebrewMonthLengths[adarTwo - 1]; // a common year's Adar has the 29 days of Adar II
+    if (text.size() < length || byte(1) < secondLow || byte(1) > secondHigh) {
+        return 0;
     }
-    return hebrewMonthLength(static_cast<int16_t>(slot), hebrewYearKind);
-}
-
-int32_t monthLength(int16_t kind, int32_t y, int32_t m, bool oldStyle) {
-    switch (kind) {
-    case HEBREW:
-        return hebrewMonthLengthInYear(y, m);
-    case ISLAMIC:
-        return islamicMonthLengths[m - 1] +
-               (m == 12 && isLeapYear(ISLAMIC, static_cast<int16_t>(y)) ? 1 : 0);
-    case REPUBLICAN:
-        if (m == complementaryDays) {
-            return isLeapYear(REPUBLICAN, static_cast<int16_t>(y)) ? 6 : 5;
-        }
-        return 30;
-    default:
-        return civilMonthLength(kind, y, m, oldStyle);
-    }
-}
-
-bool inReformGap(int16_t kind, int32_t y, int32_t m, int32_t d) {
-    for (const ReformGap& gap : reformGaps) {
-        if (gap.kind == kind && gap.year == y && gap.month == m && d >= gap.firstDay &&
-            d <= gap.lastDay) {
-            return true;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!isContinuation(byte(i))) {
+            return 0;
         }
     }
-    return false;
+    return length;
 }
 
-bool afterLastRepublicanDay(int32_t y, int32_t m, int32_t d) {
-    return y == lastRepublicanYear &&
-           (m > lastRepublicanMonth || (m == lastRepublicanMonth && d > lastRepublicanDay));
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The date of today's local date in the kind.
+SourceDate todayIn(int16_t kind) {
+    const DayOfDate today = dayOfDate(GREGORIAN_STANDARD, localToday());
+    const auto date =
+        today.beyondLimit ? std::nullopt : datesOfDay(today.dayNumber)[kind - firstCalendarKind];
+    if (!date) {
+        throw UsageError("today has no date in " + std::string(kindName(kind)));
+    }
+    return {kind, date->year, date->month, date->day};
+}
+
+// YYYY-MM-DD: three runs of digits joined by '-'.
+bool splitIsoDate(std::string_view text, std::string_view (&parts)[3]) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t dash = i < 2 ? text.find('-') : text.size();
+        if (dash == std::string_view::npos) {
+            return false;
+        }
+        parts[i] = text.substr(0, dash);
+        if (!allDigits(parts[i])) {
+            return false;
+        }
+        text.remove_prefix(i < 2 ? dash + 1 : dash);
+    }
+    return true;
+}
+
+SourceDate checkedDate(int16_t kind, int32_t y, int32_t m, int32_t d, std::string_view shown) {
+    if (dateExists(kind, y, m, d, oldStyle == 1)) {
+        return {kind, static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d)};
+    }
+    const YearRange range = yearRangeOf(kind);
+    if (y < range.first || y > range.last) {
+        throw UsageError("year " + std::to_string(y) + " is outside " +
+                         std::to_string(range.first) + " to " + std::to_string(range.last) +
+                         " for " + std::string(kindName(kind)));
+    }
+    throw UsageError("no such day in " + std::string(kindName(kind)) + ": " + std::string(shown));
 }
 
 } // namespace
 
 std::string quotedArgument(std::string_view text) {
     std::string out = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        out += byte < 0x20 || byte == 0x7F ? '?' : c;
+    std::size_t shown = 0;
+    while (!text.empty()) {
+        if (shown >= longestShownArgument) {
+            out += cutMark;
+            break;
+        }
+        const std::size_t length = utf8SequenceLength(text);
+        if (length == 0) {
+            out += '?';
+            text.remove_prefix(1);
+        } else {
+            out += text.substr(0, length);
+            text.remove_prefix(length);
+        }
+        ++shown;
     }
     return out + "'";
+}
+
+std::vector<std::string_view> withoutFlags(Arguments args, std::initializer_list<Flag> flags) {
+    std::vector<std::string_view> rest;
+    for (const std::string_view arg : args) {
+        const auto flag =
+            std::find_if(flags.begin(), flags.end(), [&](const Flag& f) { return f.name == arg; });
+        if (flag != flags.end()) {
+            *flag->given = true;
+        } else if (arg.starts_with("--")) {
+            throw UsageError("unknown option " + quotedArgument(arg));
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    return rest;
 }
 
 std::string_view kindName(int16_t kind) {
@@ -113,8 +161,11 @@ std::string_view kindName(int16_t kind) {
 }
 
 int16_t parseKind(std::string_view text) {
+    if (equalIgnoringCase(text, standardAlias)) {
+        return GREGORIAN_STANDARD;
+    }
     for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-        if (text == kindName(kind) || text == std::to_string(kind)) {
+        if (equalIgnoringCase(text, kindName(kind)) || text == std::to_string(kind)) {
             return kind;
         }
     }
@@ -154,35 +205,37 @@ int16_t parseYear(int16_t kind, std::string_view text) {
     return static_cast<int16_t>(y);
 }
 
-bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
-    if (kind < firstCalendarKind || kind > lastCalendarKind) {
-        return false;
+SourceDate parseDate(int16_t kind, Arguments words) {
+    if (words.size() == 3) {
+        const int32_t y = parseInteger(words[0], "YEAR");
+        const int32_t m = parseInteger(words[1], "MONTH");
+        const int32_t d = parseInteger(words[2], "DAY");
+        return checkedDate(kind, y, m, d,
+                           std::to_string(y) + " " + std::to_string(m) + " " + std::to_string(d));
     }
-    const YearRange range = yearRangeOf(kind);
-    if (y < range.first || y > range.last || m < 1 || m > monthsInYear(kind) || d < 1 ||
-        d > monthLength(kind, y, m, oldStyle)) {
-        return false;
+    if (words.empty()) {
+        throw UsageError("no date given");
     }
-    return !inReformGap(kind, y, m, d) &&
-           !(kind == REPUBLICAN && afterLastRepublicanDay(y, m, d)) &&
-           !(oldStyle && kind == GREGORIAN_UK && beforeOldStyle1751(y, m, d));
-}
-
-SourceDate parseSourceDate(Arguments kindYearMonthDay, bool oldStyle) {
-    const int16_t kind = parseKind(kindYearMonthDay[0]);
-    const int16_t y = parseYear(kind, kindYearMonthDay[1]);
-    const int32_t m = parseInteger(kindYearMonthDay[2], "MONTH");
-    const int32_t d = parseInteger(kindYearMonthDay[3], "DAY");
-    if (!dateExists(kind, y, m, d, oldStyle)) {
-        throw UsageError("no such day in " + std::string(kindName(kind)) + ": " +
-                         std::to_string(y) + " " + std::to_string(m) + " " + std::to_string(d));
+    if (words.size() != 1) {
+        throw UsageError("a date is YEAR MONTH DAY, YYYY-MM-DD or today, not " +
+                         std::to_string(words.size()) + " words");
     }
-    return {kind, y, static_cast<int16_t>(m), static_cast<int16_t>(d)};
+    const std::string_view word = words[0];
+    if (equalIgnoringCase(word, todayWord)) {
+        return todayIn(kind);
+    }
+    std::string_view parts[3];
+    if (!splitIsoDate(word, parts)) {
+        throw UsageError("date " + quotedArgument(word) + " is not YYYY-MM-DD");
+    }
+    return checkedDate(kind, parseInteger(parts[0], "YEAR"), parseInteger(parts[1], "MONTH"),
+                       parseInteger(parts[2], "DAY"), word);
 }
 
 void expectArgumentCount(Arguments args, std::size_t count, std::string_view command) {
     if (args.size() != count) {
         throw UsageError(std::string(command) + " takes " + std::to_string(count) +
-                         " arguments, not " + std::to_string(args.size()));
+                         (count == 1 ? " argument" : " arguments") + ", not " +
+                         std::to_string(args.size()));
     }
 }

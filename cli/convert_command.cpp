@@ -1,50 +1,95 @@
-// convert: one date into the seven calendars.
+// convert: a date into the seven calendars, or each date of standard input.
 
-#include <ostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "cli/commands.h"
+#include "cli/day_output.h"
+#include "cli/input_lines.h"
 #include "cli/results.h"
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
 
 namespace {
 
-constexpr std::string_view oldStyleOption = "--old-style";
+// More words than any date form has: enough to tell the count in the message.
+constexpr std::size_t mostWordsKept = 4;
+
+std::vector<std::string_view> wordsOf(std::string_view line) {
+    constexpr std::string_view blanks = " \t";
+    std::vector<std::string_view> words;
+    for (std::size_t at = line.find_first_not_of(blanks);
+         at != std::string_view::npos && words.size() < mostWordsKept;
+         at = line.find_first_not_of(blanks, at)) {
+        const std::size_t end = std::min(line.find_first_of(blanks, at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+// Writes the day of a date that exists; false when it lies past the last day handled.
+bool writeDayOf(const SourceDate& date, Format format, bool oneLine, Output& out) {
+    const DayOfDate day = dayOfDate(date.kind, {date.year, date.month, date.day});
+    if (day.beyondLimit) {
+        writeBeyondLimit(out, format, day.lastDayHandled);
+        return false;
+    }
+    const DatesOfDay dates = datesOfDay(day.dayNumber);
+    if (format == Format::json) {
+        writeDayJson(out, day.dayNumber, dates);
+    } else if (oneLine) {
+        writeDayLine(out, day.dayNumber, dates);
+    } else {
+        writeDayBlock(out, day.dayNumber, dates);
+    }
+    return true;
+}
+
+// One answer per input line, in order; a refused line is answered in place and its reason
+// goes to standard error with the line's number.
+int convertLines(int16_t kind, Format format, Output& out) {
+    InputLines lines(STDIN_FILENO, out);
+    bool anyRefused = false;
+    bool anyBeyondLimit = false;
+    long lineNumber = 0;
+    while (const auto line = lines.next()) {
+        ++lineNumber;
+        try {
+            if (line->tooLong) {
+                throw UsageError("the line is longer than " +
+                                 std::to_string(InputLines::longestLine) + " bytes");
+            }
+            const std::vector<std::string_view> words = wordsOf(line->text);
+            if (!writeDayOf(parseDate(kind, words), format, true, out)) {
+                anyBeyondLimit = true;
+            }
+        } catch (const UsageError& error) {
+            anyRefused = true;
+            printError("line " + std::to_string(lineNumber) + ": " + error.what());
+            writeRefused(out, format, error.what());
+        }
+    }
+    return anyRefused ? exitUsage : anyBeyondLimit ? exitBeyondLimit : exitSuccess;
+}
 
 } // namespace
 
-int convertCommand(Arguments args, std::ostream& out) {
-    const bool oldStyleRequested = !args.empty() && args.front() == oldStyleOption;
-    if (oldStyleRequested) {
-        args = args.subspan(1);
+int convertCommand(Arguments args, Output& out) {
+    bool oldStyleWanted = false;
+    bool json = false;
+    const std::vector<std::string_view> rest =
+        withoutFlags(args, {{"--old-style", &oldStyleWanted}, {"--json", &json}});
+    if (rest.empty()) {
+        throw UsageError("convert takes KIND and a date");
     }
-    expectArgumentCount(args, 4, "convert");
-    const SourceDate date = parseSourceDate(args, oldStyleRequested);
-
-    oldStyle = oldStyleRequested ? 1 : 0;
-    sourceCalendar = date.kind;
-    srcYear = date.year;
-    srcMonth = date.month;
-    srcDay = date.day;
-    targetCalendar = date.kind;
-    convert();
-    if (targetCalendar == BEYOND_LIMIT) {
-        out << "beyond-limit\t" << dstYear << '\t' << dstMonth << '\t' << dstDay << '\n';
-        return exitBeyondLimit;
+    oldStyle = oldStyleWanted ? 1 : 0;
+    const int16_t kind = parseKind(rest[0]);
+    const Arguments dateWords = Arguments(rest).subspan(1);
+    const Format format = json ? Format::json : Format::text;
+    if (dateWords.size() == 1 && dateWords[0] == "-") {
+        return convertLines(kind, format, out);
     }
-
-    const int32_t day = dayNumber;
-    out << "day\t" << day << '\t' << cp1252::toUtf8(weekdayNames[weekdayOfDayNumber(day)]) << '\n';
-    const DatesOfDay dates = datesOfDay(day);
-    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-        out << kindName(kind);
-        if (const auto& result = dates[kind - firstCalendarKind]) {
-            out << '\t' << result->year << '\t' << result->month << '\t' << result->day << '\t'
-                << monthNameOf(kind, *result);
-        } else {
-            out << "\t-";
-        }
-        out << '\n';
-    }
-    return exitSuccess;
+    return writeDayOf(parseDate(kind, dateWords), format, false, out) ? exitSuccess
+                                                                      : exitBeyondLimit;
 }

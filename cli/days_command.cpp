@@ -1,31 +1,41 @@
 // days: a run of day numbers with their dates in the seven calendars.
 
-#include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
+#include "cli/day_output.h"
 #include "cli/results.h"
 #include "engine/calendar.h"
 
-int daysCommand(Arguments args, std::ostream& out) {
-    expectArgumentCount(args, 2, "days");
-    const int32_t first = parseIntegerIn(args[0], "FIRST", 1, lastDayHandled);
-    const int32_t last = parseIntegerIn(args[1], "LAST", 1, lastDayHandled);
+namespace {
+
+// Hands the dates of each day from first to last to `write`, in order.
+template <typename Write> void forEachDay(int32_t first, int32_t last, Write write) {
+    for (int32_t n = first; n <= last; ++n) {
+        write(n, datesOfDay(n));
+    }
+}
+
+} // namespace
+
+int daysCommand(Arguments args, Output& out) {
+    bool json = false;
+    const std::vector<std::string_view> rest = withoutFlags(args, {{"--json", &json}});
+    expectArgumentCount(rest, 2, "days");
+    const int32_t first = parseIntegerIn(rest[0], "FIRST", 1, lastDayHandled);
+    const int32_t last = parseIntegerIn(rest[1], "LAST", 1, lastDayHandled);
     if (first > last) {
         throw UsageError("FIRST " + std::to_string(first) + " comes after LAST " +
                          std::to_string(last));
     }
     oldStyle = 0;
-    for (int32_t n = first; n <= last; ++n) {
-        out << n << '\t' << weekdayOfDayNumber(n);
-        for (const auto& date : datesOfDay(n)) {
-            if (date) {
-                out << '\t' << date->year << '-' << date->month << '-' << date->day;
-            } else {
-                out << "\t-";
-            }
+    forEachDay(first, last, [&](int32_t n, const DatesOfDay& dates) {
+        if (json) {
+            writeDayJson(out, n, dates);
+        } else {
+            writeDayLine(out, n, dates);
         }
-        out << '\n';
-    }
+    });
     return exitSuccess;
 }

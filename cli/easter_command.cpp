@@ -1,8 +1,10 @@
 // easter: Easter Sunday of a year, in the standard Gregorian calendar.
 
-#include <ostream>
+#include <vector>
 
 #include "cli/commands.h"
+#include "cli/day_output.h"
+#include "cli/results.h"
 #include "engine/calendar.h"
 
 namespace {
@@ -12,10 +14,24 @@ constexpr int32_t lastEasterYear = 5000;
 
 } // namespace
 
-int easterCommand(Arguments args, std::ostream& out) {
-    expectArgumentCount(args, 1, "easter");
-    const int32_t year = parseIntegerIn(args[0], "YEAR", firstEasterYear, lastEasterYear);
+int easterCommand(Arguments args, Output& out) {
+    bool json = false;
+    const std::vector<std::string_view> rest = withoutFlags(args, {{"--json", &json}});
+    expectArgumentCount(rest, 1, "easter");
+    const int32_t year = parseIntegerIn(rest[0], "YEAR", firstEasterYear, lastEasterYear);
     easterSunday(static_cast<int16_t>(year));
-    out << year << '\t' << dstMonth << '\t' << dstDay << '\n';
+    const ResultDate sunday{static_cast<int16_t>(year), dstMonth, dstDay};
+    if (json) {
+        oldStyle = 0;
+        const int32_t n = dayOfDate(GREGORIAN_STANDARD, sunday).dayNumber;
+        writeDayJson(out, n, datesOfDay(n));
+        return exitSuccess;
+    }
+    out.number(sunday.year);
+    out.character('\t');
+    out.number(sunday.month);
+    out.character('\t');
+    out.number(sunday.day);
+    out.character('\n');
     return exitSuccess;
 }

@@ -1,78 +1,117 @@
 // dayglass-cli: the calendar engine from the command line.
 
 #include <algorithm>
-#include <iostream>
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/help.h"
 
 namespace {
 
 struct Command {
     std::string_view name;
-    std::string_view synopsis;
-    std::string_view summary;
-    int (*run)(Arguments args, std::ostream& out);
+    int (*run)(Arguments args, Output& out);
 };
 
 constexpr Command commands[] = {
-    {"convert", "[--old-style] KIND YEAR MONTH DAY",
-     "a date in the seven calendars (Hebrew months 1 to 13)", convertCommand},
-    {"days", "FIRST LAST", "day numbers FIRST to LAST (1 to 1826214) in the seven calendars",
-     daysCommand},
-    {"easter", "YEAR", "Easter Sunday of a year from 1583 to 5000", easterCommand},
-    {"page",
-     "[--monday] [--french] [--old-style] [--mark SLOT DAY | --no-mark]\n"
-     "       [--color=always|never|auto] [KIND [YEAR]]",
-     "the year page (default: the year holding today) with the marked day (default: today)\n"
-     "      in reverse video on a terminal; SLOT is the page's month block 1 to 13",
-     pageCommand},
+    {"convert", convertCommand},
+    {"days", daysCommand},
+    {"easter", easterCommand},
+    {"page", pageCommand},
 };
 
-void printUsage(std::ostream& out) {
-    out << "usage: dayglass-cli COMMAND ARGUMENTS...\n";
-    for (const Command& command : commands) {
-        out << "  " << command.name << ' ' << command.synopsis << "\n      " << command.summary
-            << '\n';
-    }
-    out << "KIND: standard, france, uk, julian, hebrew, islamic, republican, or 1 to 7\n"
-           "--old-style: British years before 1752 begin on 25 March\n";
+constexpr std::string_view programName = "dayglass-cli";
+
+bool isHelpOption(std::string_view arg) {
+    return arg == "--help" || arg == "-h";
 }
 
-int runCommand(const std::vector<std::string_view>& args) {
+int runHelp(Arguments topics, Output& out) {
+    if (topics.size() > 1) {
+        throw UsageError("help takes at most one COMMAND, not " + std::to_string(topics.size()));
+    }
+    if (topics.empty()) {
+        out.text(programHelp());
+        return exitSuccess;
+    }
+    const auto text = commandHelp(topics[0]);
+    if (!text) {
+        throw UsageError("no help for " + quotedArgument(topics[0]) + ": it is no command");
+    }
+    out.text(*text);
+    return exitSuccess;
+}
+
+// Runs what the command line asks for; `command` is set to the command's name once known, so
+// that a refusal points at its help.
+int runCommand(Arguments args, Output& out, std::string_view& command) {
     if (args.empty()) {
         throw UsageError("no command given");
     }
-    if (args.front() == "--help") {
-        printUsage(std::cout);
+    const std::string_view name = args.front();
+    if (isHelpOption(name)) {
+        return runHelp({}, out);
+    }
+    if (name == "--version") {
+        out.text(programName);
+        out.text(" " DAYGLASS_VERSION "\n");
         return exitSuccess;
     }
-    const auto command = std::find_if(std::begin(commands), std::end(commands),
-                                      [&](const Command& c) { return c.name == args.front(); });
-    if (command == std::end(commands)) {
-        throw UsageError("unknown command " + quotedArgument(args.front()));
+    if (name == "help") {
+        command = name;
+        return runHelp(args.subspan(1), out);
     }
-    return command->run(Arguments(args).subspan(1), std::cout);
+    const auto found = std::find_if(std::begin(commands), std::end(commands),
+                                    [&](const Command& c) { return c.name == name; });
+    if (found == std::end(commands)) {
+        throw UsageError(name.starts_with("-") ? "unknown option " + quotedArgument(name)
+                                               : "unknown command " + quotedArgument(name));
+    }
+    command = name;
+    const Arguments rest = args.subspan(1);
+    if (std::any_of(rest.begin(), rest.end(), isHelpOption)) {
+        out.text(*commandHelp(name));
+        return exitSuccess;
+    }
+    return found->run(rest, out);
+}
+
+void printRefusal(std::string_view message, std::string_view command) {
+    const std::string helpCommand =
+        std::string(programName) + (command.empty() ? "" : " " + std::string(command)) + " --help";
+    printError(std::string(message) + "\nTry '" + helpCommand + "' for more information.");
+}
+
+void printIoFailure(const IoFailure& failure) {
+    const std::string_view what = failure.side == IoFailure::Side::output
+                                      ? "cannot write the output: "
+                                      : "cannot read the input: ";
+    printError(std::string(what) + std::strerror(failure.errorNumber));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    int status = exitSuccess;
+    Output out(STDOUT_FILENO);
+    std::string_view command;
     try {
-        status = runCommand(args);
+        const int status = runCommand(args, out, command);
+        out.flush();
+        return status;
     } catch (const UsageError& error) {
-        std::cerr << "dayglass-cli: " << error.what() << '\n';
-        printUsage(std::cerr);
+        printRefusal(error.what(), command);
         return exitUsage;
+    } catch (const IoFailure& failure) {
+        // A reader that stopped reading wanted no more: nothing to tell.
+        if (!(failure.side == IoFailure::Side::output && failure.errorNumber == EPIPE)) {
+            printIoFailure(failure);
+        }
+        return exitIoFailure;
     }
-    // A full disk or a closed pipe must not pass for success.
-    if (!std::cout.flush()) {
-        std::cerr << "dayglass-cli: cannot write the output\n";
-        return exitWriteFailure;
-    }
-    return status;
 }

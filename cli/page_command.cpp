@@ -1,14 +1,14 @@
 // page: the year page as the desktop program paints and prints it, with the marked day in
 // reverse video on a terminal.
 
-#include <ctime>
+#include <cstdlib>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/results.h"
 #include "engine/calendar.h"
 #include "engine/cp1252.h"
 #include "layout/yearpage.h"
@@ -18,7 +18,6 @@ namespace {
 constexpr int16_t firstSlot = 1;
 constexpr int16_t lastSlot = 13;
 constexpr int16_t lastDayOfMonth = 31;
-constexpr int tmYearBase = 1900;
 
 // The terminal's standout, as cal shows today.
 constexpr std::string_view reverseVideo = "\x1b[7m";
@@ -116,11 +115,8 @@ void applySettings(const PageRequest& request) {
 // The year and marked day as the desktop program opens on today's local date, then the
 // year and mark asked for.
 void showRequestedYear(const PageRequest& request) {
-    const std::time_t now = std::time(nullptr);
-    std::tm today{};
-    localtime_r(&now, &today);
-    showStandardDate(static_cast<int16_t>(today.tm_year + tmYearBase),
-                     static_cast<int16_t>(today.tm_mon + 1), static_cast<int16_t>(today.tm_mday));
+    const ResultDate today = localToday();
+    showStandardDate(today.year, today.month, today.day);
     if (request.year) {
         if (*request.year != static_cast<int16_t>(viewYear)) {
             markerShown = 0; // today lies on another page
@@ -136,31 +132,53 @@ void showRequestedYear(const PageRequest& request) {
     }
 }
 
-void printPage(std::ostream& out, bool highlight) {
+// Reverse video on a terminal that can show it, unless the user asked for none (NO_COLOR
+// set and not empty), or whenever asked for.
+bool colourWanted(Colour colour) {
+    if (colour != Colour::onTerminal) {
+        return colour == Colour::always;
+    }
+    const char* const noColour = std::getenv("NO_COLOR");
+    const char* const terminal = std::getenv("TERM");
+    return isatty(STDOUT_FILENO) == 1 && (noColour == nullptr || *noColour == '\0') &&
+           (terminal == nullptr || std::string_view(terminal) != "dumb");
+}
+
+// A given mark must be a day of its month block on this page.
+void checkGivenMark(const PageRequest& request) {
+    if (request.mark == Mark::given && !locateMarkedDay()) {
+        throw UsageError("the " + std::string(kindName(viewCalendar)) + " page of " +
+                         std::to_string(viewYear) + " has no day " + std::to_string(request.day) +
+                         " in month block " + std::to_string(request.slot));
+    }
+}
+
+void printPage(Output& out, bool highlight) {
     for (int line = 0; line < layoutLines[viewCalendar]; ++line) {
         const std::string_view text = shownTextTrimmed(line);
         if (highlight && line == markerLine) {
             // The cell ends with a digit, so it lies inside the trimmed text.
             const auto cell = static_cast<std::size_t>(markerColumn - firstShownColumn);
-            out << cp1252::toUtf8(text.substr(0, cell)) << reverseVideo
-                << cp1252::toUtf8(text.substr(cell, 2)) << normalVideo
-                << cp1252::toUtf8(text.substr(cell + 2));
+            out.text(cp1252::toUtf8(text.substr(0, cell)));
+            out.text(reverseVideo);
+            out.text(cp1252::toUtf8(text.substr(cell, 2)));
+            out.text(normalVideo);
+            out.text(cp1252::toUtf8(text.substr(cell + 2)));
         } else {
-            out << cp1252::toUtf8(text);
+            out.text(cp1252::toUtf8(text));
         }
-        out << '\n';
+        out.character('\n');
     }
 }
 
 } // namespace
 
-int pageCommand(Arguments args, std::ostream& out) {
+int pageCommand(Arguments args, Output& out) {
     const PageRequest request = parsePageRequest(args);
     applySettings(request);
     showRequestedYear(request);
     buildPageWith(pageBuilderFor(viewYear), viewYear);
-    const bool colour = request.colour == Colour::always ||
-                        (request.colour == Colour::onTerminal && isatty(STDOUT_FILENO) == 1);
-    printPage(out, colour && markerShown == 1 && locateMarkedDay());
+    checkGivenMark(request);
+    printPage(out, colourWanted(request.colour) && markerShown == 1 && locateMarkedDay());
     return exitSuccess;
 }

@@ -1,13 +1,17 @@
 #include "cli/results.h"
 
+#include <ctime>
+#include <string>
+#include <vector>
+
 #include "engine/calendar.h"
 #include "engine/cp1252.h"
 
 namespace {
 
-constexpr int16_t hebrewAdarSlot = 6;     // Adar II in a leap year, the one Adar of a common year
-constexpr int16_t complementaryDays = 13; // the Republican month of the complementary days
-constexpr int englishAdar = englishHebrewMonthNames + 5; // "ADAR"
+constexpr int16_t hebrewCommonAdar = 6;        // a common year's one Adar, Adar I in a leap year
+constexpr int16_t complementaryDaysMonth = 13; // the Republican month of the complementary days
+constexpr int tmYearBase = 1900;
 
 bool kindHasDay(int16_t kind, int32_t n) {
     switch (kind) {
@@ -22,23 +26,45 @@ bool kindHasDay(int16_t kind, int32_t n) {
     }
 }
 
-const char* monthNameBytes(int16_t kind, const ResultDate& date) {
+// A conversion into HEBREW numbers its months from 0 Tishri and gives a common year's Adar
+// the number of Adar II; convert reads Tishri as 1 and that Adar as 6.
+int16_t hebrewMonthAsRead(int16_t resultMonth, int16_t year) {
+    const bool commonAdar = resultMonth == hebrewCommonAdar && hebrewIsLeap(year) == 0;
+    return commonAdar ? resultMonth : static_cast<int16_t>(resultMonth + 1);
+}
+
+// The English month and weekday names in UTF-8, converted once.
+struct Utf8Names {
+    std::vector<std::string> months;
+    std::string complementaryDays;
+    std::vector<std::string> weekdays;
+};
+
+const Utf8Names& utf8Names() {
+    static const Utf8Names names = [] {
+        Utf8Names all;
+        for (const char* name : monthNames) {
+            all.months.push_back(cp1252::toUtf8(name));
+        }
+        all.complementaryDays = cp1252::toUtf8(sansculotidesHeading);
+        for (const char* name : weekdayNames) {
+            all.weekdays.push_back(cp1252::toUtf8(name));
+        }
+        return all;
+    }();
+    return names;
+}
+
+int monthNameEntry(int16_t kind, int16_t month) {
     switch (kind) {
     case HEBREW:
-        // A common year's one Adar is named "ADAR", as the conversion dialog names it.
-        if (date.month == hebrewAdarSlot && hebrewIsLeap(date.year) == 0) {
-            return monthNames[englishAdar];
-        }
-        return monthNames[englishHebrewMonthNames + date.month];
+        return englishHebrewMonthNames + month - 1;
     case ISLAMIC:
-        return monthNames[islamicMonthNames + date.month - 1];
+        return islamicMonthNames + month - 1;
     case REPUBLICAN:
-        if (date.month == complementaryDays) {
-            return sansculotidesHeading;
-        }
-        return monthNames[republicanMonthNames + date.month - 1];
+        return republicanMonthNames + month - 1;
     default:
-        return monthNames[englishMonthNames + date.month - 1];
+        return englishMonthNames + month - 1;
     }
 }
 
@@ -55,12 +81,39 @@ DatesOfDay datesOfDay(int32_t n) {
         if (kindHasDay(kind, n)) {
             targetCalendar = kind;
             convert();
-            dates[kind - firstCalendarKind] = ResultDate{dstYear, dstMonth, dstDay};
+            const int16_t month = kind == HEBREW ? hebrewMonthAsRead(dstMonth, dstYear) : dstMonth;
+            dates[kind - firstCalendarKind] = ResultDate{dstYear, month, dstDay};
         }
     }
     return dates;
 }
 
-std::string monthNameOf(int16_t kind, const ResultDate& date) {
-    return cp1252::toUtf8(monthNameBytes(kind, date));
+DayOfDate dayOfDate(int16_t kind, ResultDate date) {
+    sourceCalendar = targetCalendar = kind;
+    srcYear = date.year;
+    srcMonth = date.month;
+    srcDay = date.day;
+    convert();
+    // Past the limit convert() answers with the last day handled, in the date's kind.
+    const bool beyondLimit = targetCalendar == BEYOND_LIMIT;
+    return {dayNumber, beyondLimit,
+            beyondLimit ? ResultDate{dstYear, dstMonth, dstDay} : ResultDate{}};
+}
+
+ResultDate localToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    return {static_cast<int16_t>(today.tm_year + tmYearBase),
+            static_cast<int16_t>(today.tm_mon + 1), static_cast<int16_t>(today.tm_mday)};
+}
+std::string_view monthNameOf(int16_t kind, const ResultDate& date) {
+    if (kind == REPUBLICAN && date.month == complementaryDaysMonth) {
+        return utf8Names().complementaryDays;
+    }
+    return utf8Names().months[static_cast<std::size_t>(monthNameEntry(kind, date.month))];
+}
+
+std::string_view weekdayNameOf(int32_t n) {
+    return utf8Names().weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))];
 }

@@ -1,14 +1,14 @@
 #pragma once
-// One day number in every calendar kind, as the commands print it.
+// One day number in every calendar kind, in the numbering that convert reads back.
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
 struct ResultDate {
     int16_t year;
-    int16_t month; // result numbering: Hebrew slots 0 to 12
+    int16_t month; // Hebrew: 1 Tishri to 13 Elul, 6 Adar or Adar I, 7 Adar II
     int16_t day;
 };
 
@@ -19,7 +19,19 @@ using DatesOfDay = std::array<std::optional<ResultDate>, 7>;
 // Converts day number n (1 to lastDayHandled) into every kind; British dates follow oldStyle.
 DatesOfDay datesOfDay(int32_t n);
 
-// 1 Sunday to 7 Saturday.
+struct DayOfDate {
+    int32_t dayNumber;
+    bool beyondLimit;          // the date lies after the last day handled,
+    ResultDate lastDayHandled; // which is then this date of its kind
+};
+// The day number of a date that exists.
+DayOfDate dayOfDate(int16_t kind, ResultDate date);
 
-// The English month name of a result date, in UTF-8.
-std::string monthNameOf(int16_t kind, const ResultDate& date);
+// Today's local date in the standard Gregorian calendar.
+ResultDate localToday();
+
+// The English month name of a date, in UTF-8.
+std::string_view monthNameOf(int16_t kind, const ResultDate& date);
+
+// The English weekday name of a day number, in UTF-8.
+std::string_view weekdayNameOf(int32_t n);

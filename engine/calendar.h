@@ -76,6 +76,13 @@ extern const int16_t civilMonthLengths[12];   // Julian and Gregorian
 extern const int16_t islamicMonthLengths[12]; // Dhu'l-Hijja 30 in a leap year
 extern const int16_t hebrewMonthLengths[13];  // slots of a leap year, Tishri..Elul
 
+// Whether y m d is a day of the calendar kind, in the numbering convert() reads (Hebrew
+// slots 1 to 13, Adar II only in a leap year; Republican month 13 the complementary days): a
+// year of the kind's range, a month of that year, a day of that month, outside the reform
+// gaps and, for the Republican calendar, no later than 10 Nivôse XIV. With oldStyle a British
+// date from 1 January to 24 March of a year up to 1751 lies in the following year.
+bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle);
+
 // Puts every register, setting and table of the engine back to its program-start value.
 void resetCalendarEngine();
 

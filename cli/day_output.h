@@ -1,0 +1,29 @@
+#pragma once
+// The forms in which the commands write a day: TAB-separated lines or JSON Lines.
+
+#include <cstdint>
+#include <string_view>
+
+#include "cli/output.h"
+#include "cli/results.h"
+
+enum class Format { text, json };
+
+// "N<TAB>W" then the seven dates as YYYY-MM-DD or "-": the day number, its weekday 1 Sunday
+// to 7 Saturday, then standard, france, uk, julian, hebrew, islamic, republican.
+void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates);
+
+// "day<TAB>N<TAB>WEEKDAY", then one line per kind: its name, then YEAR MONTH DAY and the
+// month's name, or "-".
+void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates);
+
+// {"dayNumber":N,"weekday":W,"weekdayName":"...","standard":{"year":Y,"month":M,"day":D,
+// "monthName":"..."},...,"republican":null}
+void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates);
+
+// A date past the last day handled: "beyond-limit" and the last day handled in the kind
+// asked for, as YEAR MONTH DAY or {"beyondLimit":{"year":Y,"month":M,"day":D}}.
+void writeBeyondLimit(Output& out, Format format, const ResultDate& lastDay);
+
+// A refused input line: "refused<TAB>REASON" or {"refused":"REASON"}.
+void writeRefused(Output& out, Format format, std::string_view reason);

@@ -1,0 +1,197 @@
+#include "cli/help.h"
+
+namespace {
+
+constexpr std::string_view programText = R"(Usage: dayglass-cli COMMAND [OPTION...] [ARGUMENT...]
+Converts days between seven calendars and prints year pages as DayGlass shows them.
+
+Commands:
+  convert [--old-style] [--json] KIND DATE
+      the day of DATE in the seven calendars
+  convert [--old-style] [--json] KIND -
+      the same for each date read from standard input, one per line
+  days [--json] FIRST LAST
+      the days numbered FIRST to LAST (1 to 1826214) in the seven calendars
+  easter [--json] YEAR
+      Easter Sunday of a year from 1583 to 5000
+  page [--monday] [--french] [--old-style] [--mark SLOT DAY | --no-mark]
+       [--color=WHEN] [KIND [YEAR]]
+      the year page, with today or the day asked for in reverse video
+  help [COMMAND]
+      this text, or everything about one command
+
+KIND   standard (or gregorian), france, uk, julian, hebrew, islamic, republican,
+       in any case, or their numbers 1 to 7
+DATE   YEAR MONTH DAY, YYYY-MM-DD, or today (the local date)
+
+Options:
+  -h, --help   this text; after a command, everything about that command
+  --version    the program's name and version
+
+Exit status:
+  0  done
+  1  the output could not be written or the input could not be read
+  2  the command line, or a line of input, was refused
+  3  the date lies after the last day handled, 31 December 5000
+
+Environment:
+  NO_COLOR  when set and not empty, page shows no reverse video on a terminal
+  TERM      when "dumb", page shows no reverse video on a terminal
+
+Examples:
+  dayglass-cli convert standard 2026-12-22
+  dayglass-cli convert hebrew today
+  printf '1066-10-14\n1815 6 18\n' | dayglass-cli convert julian -
+  dayglass-cli days --json 730122 730128
+  dayglass-cli easter 2027
+  dayglass-cli page --monday hebrew 5787
+
+'dayglass-cli help COMMAND' tells the output of each command.
+)";
+
+constexpr std::string_view convertText =
+    R"(Usage: dayglass-cli convert [--old-style] [--json] KIND YEAR MONTH DAY
+       dayglass-cli convert [--old-style] [--json] KIND YYYY-MM-DD
+       dayglass-cli convert [--old-style] [--json] KIND today
+       dayglass-cli convert [--old-style] [--json] KIND -
+Prints the day of a date of calendar KIND in the seven calendars.
+
+KIND is standard (or gregorian), france, uk, julian, hebrew, islamic or republican, in
+any case, or its number 1 to 7. The three Gregorian kinds follow the Julian calendar up to
+their reform: standard up to 4 October 1582, france up to 9 December 1582, uk up to
+2 September 1752. Months are numbered from 1. Hebrew: 1 Tishri, 2 Heshvan, 3 Kislev,
+4 Tevet, 5 Shevat, 6 Adar (common year) or Adar I (leap year), 7 Adar II (leap years only),
+8 Nisan, 9 Iyar, 10 Sivan, 11 Tammuz, 12 Av, 13 Elul. Republican: 1 Vendémiaire to
+12 Fructidor, 13 the complementary days. A date that its calendar does not have (30
+February, a day dropped by a reform, Adar II in a common year, a year outside the
+calendar's range) is refused. "today" is today's local date in KIND.
+
+Options:
+  --old-style  British (uk) years before 1752 begin on 25 March, in what is read and
+               what is printed
+  --json       one JSON object instead of the text below
+  -h, --help   this text
+
+Output: one line "day", the day number and the weekday, then one line per calendar: its
+name, then the year, month, day and month name, or "-" where the calendar has no date for
+that day. Fields are separated by one TAB; text is UTF-8. Every date printed is read back
+by convert with the same KIND.
+
+  $ dayglass-cli convert standard 2026-12-22
+  day         739974  Tuesday
+  standard    2026    12  22  DECEMBER
+  france      2026    12  22  DECEMBER
+  uk          2026    12  22  DECEMBER
+  julian      2026    12  9   DECEMBER
+  hebrew      5787    4   12  TEVET
+  islamic     1448    7   12  RAJAB
+  republican  -
+
+With --json: {"dayNumber":N,"weekday":W,"weekdayName":"NAME","standard":{"year":Y,
+"month":M,"day":D,"monthName":"NAME"}, ... ,"republican":null}, one line; W is 1 Sunday
+to 7 Saturday, and a calendar without a date for the day is null.
+
+A date after 31 December 5000 prints "beyond-limit" and the last day handled in KIND as
+YEAR MONTH DAY ({"beyondLimit":{"year":Y,"month":M,"day":D}} with --json), exit status 3:
+
+  $ dayglass-cli convert julian 5000 11 26
+  beyond-limit  5000  11  25
+
+With "-" the dates are read from standard input, one per line, as YEAR MONTH DAY (blanks
+or TABs between), YYYY-MM-DD or today. Each line gets one line of output, in order: the
+form of the days command, the beyond-limit line, or, for a line that is refused,
+"refused", a TAB and the reason ({"refused":"REASON"} with --json); the reason also goes
+to standard error with the line's number. The exit status is 2 when any line was refused,
+else 3 when any date lay after the last day handled, else 0.
+
+  $ printf '2000-01-01\n2000 2 30\n' | dayglass-cli convert standard -
+  730122  7  2000-01-01  2000-01-01  2000-01-01  1999-12-19  5760-04-23  1420-09-24  -
+  refused  no such day in standard: 2000 2 30
+  dayglass-cli: line 2: no such day in standard: 2000 2 30
+)";
+
+constexpr std::string_view daysText = R"(Usage: dayglass-cli days [--json] FIRST LAST
+Prints the days numbered FIRST to LAST in the seven calendars, one line each. Day 1 is
+1 January 1 of the Julian calendar, day 1826214 is 31 December 5000 (Gregorian).
+
+Options:
+  --json      one JSON object per line, as convert --json prints it
+  -h, --help  this text
+
+Output: the day number, the weekday (1 Sunday to 7 Saturday), then the date in standard,
+france, uk, julian, hebrew, islamic and republican, as YYYY-MM-DD with the months that
+convert reads, or "-" where the calendar has no date for that day; one TAB between fields.
+
+  $ dayglass-cli days 730122 730122
+  730122  7  2000-01-01  2000-01-01  2000-01-01  1999-12-19  5760-04-23  1420-09-24  -
+)";
+
+constexpr std::string_view easterText = R"(Usage: dayglass-cli easter [--json] YEAR
+Prints Easter Sunday of YEAR, 1583 to 5000, in the standard Gregorian calendar: the year,
+the month and the day, one TAB between them.
+
+Options:
+  --json      the day in the seven calendars, as convert --json prints it
+  -h, --help  this text
+
+  $ dayglass-cli easter 1818
+  1818  3  29
+)";
+
+constexpr std::string_view pageText =
+    R"(Usage: dayglass-cli page [--monday] [--french] [--old-style]
+                         [--mark SLOT DAY | --no-mark] [--color=WHEN] [KIND [YEAR]]
+Prints the year page of calendar KIND (default standard) for YEAR as DayGlass shows and
+prints it: its lines, the 70 columns shown, without trailing blanks, in UTF-8. Without YEAR
+the page is the year that holds today's local date, with today marked.
+
+Options:
+  --monday       weeks begin on Monday
+  --french       month and weekday names in French
+  --old-style    British (uk) years before 1752 run from 25 March to 24 March
+  --mark SLOT DAY
+                 mark DAY of month block SLOT instead of today; SLOT counts the month
+                 blocks of the page in reading order, 1 to 13 (on an Old Style page 1 is
+                 25 to 31 March and 13 is 1 to 24 March; on a Hebrew leap-year page 13 is
+                 Elul; on the Republican page 13 is the complementary days). A day that
+                 the block does not have is refused.
+  --no-mark      mark no day
+  --color=WHEN   the marked day in reverse video: always, never, or auto (the default:
+                 when standard output is a terminal, TERM is not "dumb" and NO_COLOR is
+                 unset or empty)
+  -h, --help     this text
+
+  $ dayglass-cli page standard 1995 | sed -n 2,4p
+         JANUARY                FEBRUARY                  MARCH
+  Su Mo Tu We Th Fr Sa    Su Mo Tu We Th Fr Sa    Su Mo Tu We Th Fr Sa
+   1  2  3  4  5  6  7              1  2  3  4              1  2  3  4
+)";
+
+constexpr std::string_view helpText = R"(Usage: dayglass-cli help [COMMAND]
+Prints what dayglass-cli does, or everything about COMMAND: convert, days, easter, page.
+)";
+
+struct CommandText {
+    std::string_view command;
+    std::string_view text;
+};
+
+constexpr CommandText commandTexts[] = {
+    {"convert", convertText}, {"days", daysText}, {"easter", easterText},
+    {"page", pageText},       {"help", helpText},
+};
+
+} // namespace
+
+std::string_view programHelp() {
+    return programText;
+}
+
+std::optional<std::string_view> commandHelp(std::string_view command) {
+    for (const CommandText& entry : commandTexts) {
+        if (entry.command == command) {
+            return entry.text;
+        }
+    }
+    return std::nullopt;
+}

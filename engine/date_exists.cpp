@@ -1,0 +1,132 @@
+// Whether a date exists in its calendar kind: the check made before a typed date is
+// converted, since convert() itself reads any date as a plain count of days.
+
+#include "engine/calendar.h"
+
+namespace {
+
+// The days that each Gregorian kind dropped at its reform.
+struct ReformGap {
+    int16_t kind;
+    int16_t year;
+    int16_t month;
+    int16_t firstDay;
+    int16_t lastDay;
+};
+constexpr ReformGap reformGaps[] = {
+    {GREGORIAN_STANDARD, 1582, 10, 5, 14},
+    {GREGORIAN_FRANCE, 1582, 12, 10, 19},
+    {GREGORIAN_UK, 1752, 9, 3, 13},
+};
+
+constexpr int32_t civilMonths = 12;
+constexpr int32_t lunisolarMonths = 13; // Hebrew leap year slots; Republican months and the
+                                        // complementary days
+constexpr int32_t february = 2;
+constexpr int32_t dhulHijja = 12;
+
+// Old Style years up to 1751 begin on 25 March.
+constexpr int32_t lastOldStyleYear = 1751;
+constexpr int32_t oldStyleNewYearMonth = 3;
+constexpr int32_t oldStyleNewYearDay = 25;
+
+// 10 Nivôse XIV, the last day the Republican calendar was in use.
+constexpr int32_t lastRepublicanYear = 14;
+constexpr int32_t lastRepublicanMonth = 4;
+constexpr int32_t lastRepublicanMonthDay = 10;
+
+constexpr int32_t republicanMonthLength = 30;
+constexpr int32_t complementaryDaysMonth = 13; // the Republican "month" of the complementary days
+constexpr int32_t commonComplementaryDays = 5; // 6 in a leap year
+
+constexpr int32_t adarOne = 6; // the one Adar of a common year
+constexpr int32_t adarTwo = 7;
+
+bool beforeOldStyleNewYear(int32_t m, int32_t d) {
+    return m < oldStyleNewYearMonth || (m == oldStyleNewYearMonth && d < oldStyleNewYearDay);
+}
+
+// British dates read with Old Style numbering: 1 January to 24 March of an Old Style year up
+// to 1751 lie in the year after its number, counted from 1 January.
+bool oldStyleShifted(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
+    return oldStyle && kind == GREGORIAN_UK && y <= lastOldStyleYear && beforeOldStyleNewYear(m, d);
+}
+
+// convert() writes 1 January to 24 March of year 1 as Old Style year 0, so that year is
+// accepted for those days.
+bool yearInRange(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
+    const YearRange range = yearRangeOf(kind);
+    if (y == range.first - 1) {
+        return oldStyleShifted(kind, y, m, d, oldStyle);
+    }
+    return y >= range.first && y <= range.last;
+}
+
+int32_t monthsInYear(int16_t kind) {
+    return kind == HEBREW || kind == REPUBLICAN ? lunisolarMonths : civilMonths;
+}
+
+int32_t civilMonthLength(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
+    const int32_t countedYear = oldStyleShifted(kind, y, m, d, oldStyle) ? y + 1 : y;
+    const bool leap = isLeapYear(kind, static_cast<int16_t>(countedYear)) == 1;
+    return civilMonthLengths[m - 1] + (m == february && leap ? 1 : 0);
+}
+
+// 0 for Adar II in a common year, which has one Adar only. Leaves the year's kind in the
+// Hebrew registers.
+int32_t hebrewMonthLengthInYear(int32_t y, int32_t slot) {
+    hebrewNewYear(static_cast<int16_t>(y));
+    const bool leap = hebrewIsLeap(static_cast<int16_t>(y)) == 1;
+    if (!leap && slot == adarTwo) {
+        return 0;
+    }
+    if (!leap && slot == adarOne) {
+        return hebrewMonthLengths[adarTwo - 1]; // a common year's Adar has the 29 days of Adar II
+    }
+    return hebrewMonthLength(static_cast<int16_t>(slot), hebrewYearKind);
+}
+
+int32_t monthLength(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
+    switch (kind) {
+    case HEBREW:
+        return hebrewMonthLengthInYear(y, m);
+    case ISLAMIC:
+        return islamicMonthLengths[m - 1] +
+               (m == dhulHijja && isLeapYear(ISLAMIC, static_cast<int16_t>(y)) ? 1 : 0);
+    case REPUBLICAN:
+        if (m == complementaryDaysMonth) {
+            return commonComplementaryDays + isLeapYear(REPUBLICAN, static_cast<int16_t>(y));
+        }
+        return republicanMonthLength;
+    default:
+        return civilMonthLength(kind, y, m, d, oldStyle);
+    }
+}
+
+bool inReformGap(int16_t kind, int32_t y, int32_t m, int32_t d) {
+    for (const ReformGap& gap : reformGaps) {
+        if (gap.kind == kind && gap.year == y && gap.month == m && d >= gap.firstDay &&
+            d <= gap.lastDay) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool afterLastRepublicanDay(int32_t y, int32_t m, int32_t d) {
+    return y == lastRepublicanYear &&
+           (m > lastRepublicanMonth || (m == lastRepublicanMonth && d > lastRepublicanMonthDay));
+}
+
+} // namespace
+
+bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
+    if (kind < firstCalendarKind || kind > lastCalendarKind) {
+        return false;
+    }
+    if (!yearInRange(kind, y, m, d, oldStyle) || m < 1 || m > monthsInYear(kind) || d < 1 ||
+        d > monthLength(kind, y, m, d, oldStyle)) {
+        return false;
+    }
+    return !inReformGap(kind, y, m, d) && !(kind == REPUBLICAN && afterLastRepublicanDay(y, m, d));
+}
