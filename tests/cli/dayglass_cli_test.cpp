@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <random>
 #include <span>
 #include <string>
@@ -42,7 +43,7 @@ TEST(DayglassCli, TheReadmeExamples) {
          "france\t2000\t1\t1\tJANUARY\n"
          "uk\t2000\t1\t1\tJANUARY\n"
          "julian\t1999\t12\t19\tDECEMBER\n"
-         "hebrew\t5760\t3\t23\tTEVET\n"
+         "hebrew\t5760\t4\t23\tTEVET\n"
          "islamic\t1420\t9\t24\tRAMADÂN\n"
          "republican\t-\n",
          0},
@@ -61,7 +62,7 @@ TEST(DayglassCli, ConvertPrintsTheDayInEveryKind) {
          "france\t1582\t10\t5\tOCTOBER\n"
          "uk\t1582\t10\t5\tOCTOBER\n"
          "julian\t1582\t10\t5\tOCTOBER\n"
-         "hebrew\t5343\t0\t19\tTISRHE\n"
+         "hebrew\t5343\t1\t19\tTISRHE\n"
          "islamic\t990\t9\t17\tRAMADÂN\n"
          "republican\t-\n",
          0},
@@ -72,7 +73,7 @@ TEST(DayglassCli, ConvertPrintsTheDayInEveryKind) {
          "france\t5000\t12\t31\tDECEMBER\n"
          "uk\t5000\t12\t31\tDECEMBER\n"
          "julian\t5000\t11\t25\tNOVEMBER\n"
-         "hebrew\t8761\t2\t29\tKISLEV\n"
+         "hebrew\t8761\t3\t29\tKISLEV\n"
          "islamic\t4513\t11\t1\tDHÛ'L-QA'DA\n"
          "republican\t-\n",
          0},
@@ -124,13 +125,17 @@ TEST(DayglassCli, MonthNamesAndMissingDates) {
         {{"convert", "standard", "1806", "1", "1"}, "republican", "republican\t-"},
         {{"convert", "julian", "622", "7", "16"}, "islamic", "islamic\t1\t1\t1\tMUHARRAM"},
         {{"convert", "julian", "622", "7", "15"}, "islamic", "islamic\t-"},
-        {{"convert", "julian", "2", "9", "26"}, "hebrew", "hebrew\t3763\t0\t1\tTISRHE"},
+        {{"convert", "julian", "2", "9", "26"}, "hebrew", "hebrew\t3763\t1\t1\tTISRHE"},
         {{"convert", "julian", "2", "9", "25"}, "hebrew", "hebrew\t-"},
-        // Adar of a common year is result slot 6 and named ADAR; Adar II of a leap year too.
+        // Hebrew months as convert reads them: a common year's Adar is 6, Adar I 6 and
+        // Adar II 7 in a leap year, Nisan 8 in every year.
         {{"convert", "standard", "1994", "3", "1"}, "hebrew", "hebrew\t5754\t6\t18\tADAR"},
-        {{"convert", "standard", "1995", "3", "15"}, "hebrew", "hebrew\t5755\t6\t13\tVE ADAR"},
-        {{"convert", "hebrew", "5755", "6", "1"}, "hebrew", "hebrew\t5755\t5\t1\tADAR"},
-        {{"convert", "hebrew", "5755", "8", "1"}, "hebrew", "hebrew\t5755\t7\t1\tNISSAN"},
+        {{"convert", "standard", "1995", "3", "15"}, "hebrew", "hebrew\t5755\t7\t13\tVE ADAR"},
+        {{"convert", "hebrew", "5755", "6", "1"}, "hebrew", "hebrew\t5755\t6\t1\tADAR"},
+        {{"convert", "hebrew", "5755", "8", "1"}, "hebrew", "hebrew\t5755\t8\t1\tNISSAN"},
+        {{"convert", "hebrew", "5754", "8", "1"}, "hebrew", "hebrew\t5754\t8\t1\tNISSAN"},
+        {{"convert", "hebrew", "5754", "13", "29"}, "hebrew", "hebrew\t5754\t13\t29\tELUL"},
+        {{"convert", "standard", "2026", "12", "22"}, "hebrew", "hebrew\t5787\t4\t12\tTEVET"},
         // Old Style reads and writes British years before 1752 from 25 March.
         {{"convert", "--old-style", "uk", "1750", "2", "10"},
          "julian",
@@ -173,20 +178,20 @@ TEST(DayglassCli, DaysPastTheLastDayAreBeyondTheLimit) {
 TEST(DayglassCli, DaysListsEveryKindPerDayNumber) {
     const OutputCase cases[] = {
         {{"days", "1", "2"},
-         "1\t7\t1-1-1\t1-1-1\t1-1-1\t1-1-1\t-\t-\t-\n"
-         "2\t1\t1-1-2\t1-1-2\t1-1-2\t1-1-2\t-\t-\t-\n",
+         "1\t7\t0001-01-01\t0001-01-01\t0001-01-01\t0001-01-01\t-\t-\t-\n"
+         "2\t1\t0001-01-02\t0001-01-02\t0001-01-02\t0001-01-02\t-\t-\t-\n",
          0},
         {{"days", "1826214", "1826214"},
-         "1826214\t4\t5000-12-31\t5000-12-31\t5000-12-31\t5000-11-25\t8761-2-29\t4513-11-1\t-\n",
+         "1826214\t4\t5000-12-31\t5000-12-31\t5000-12-31\t5000-11-25\t8761-03-29\t4513-11-01\t-\n",
          0},
         {{"days", "730122", "730123"},
-         "730122\t7\t2000-1-1\t2000-1-1\t2000-1-1\t1999-12-19\t5760-3-23\t1420-9-24\t-\n"
-         "730123\t1\t2000-1-2\t2000-1-2\t2000-1-2\t1999-12-20\t5760-3-24\t1420-9-25\t-\n",
+         "730122\t7\t2000-01-01\t2000-01-01\t2000-01-01\t1999-12-19\t5760-04-23\t1420-09-24\t-\n"
+         "730123\t1\t2000-01-02\t2000-01-02\t2000-01-02\t1999-12-20\t5760-04-24\t1420-09-25\t-\n",
          0},
         {{"days", "659264", "659265"},
-         "659264\t3\t1805-12-31\t1805-12-31\t1805-12-31\t1805-12-19\t5566-3-10\t1220-10-9\t14-4-"
-         "10\n"
-         "659265\t4\t1806-1-1\t1806-1-1\t1806-1-1\t1805-12-20\t5566-3-11\t1220-10-10\t-\n",
+         "659264\t3\t1805-12-31\t1805-12-31\t1805-12-31\t1805-12-19\t5566-04-10\t1220-10-09\t0014-"
+         "04-10\n"
+         "659265\t4\t1806-01-01\t1806-01-01\t1806-01-01\t1805-12-20\t5566-04-11\t1220-10-10\t-\n",
          0},
     };
     expectOutputs(cases);
@@ -202,91 +207,335 @@ TEST(DayglassCli, EasterSundays) {
     expectOutputs(cases);
 }
 
-std::string usageText() {
-    const CliRun help = runCli({"--help"});
-    EXPECT_EQ(help.exitStatus, 0);
-    return help.out;
-}
-
-TEST(DayglassCli, UsageListsEveryCommand) {
-    const std::string usage = usageText();
-    for (const char* command :
-         {"  convert [--old-style] KIND YEAR MONTH DAY\n", "  days FIRST LAST\n", "  easter YEAR\n",
-          "  page [--monday] [--french] [--old-style] [--mark SLOT DAY | "
-          "--no-mark]\n"}) {
-        EXPECT_NE(usage.find(command), std::string::npos) << command;
+// Each form of a command line gives what its plain form gives.
+TEST(DayglassCli, ArgumentFormsAgree) {
+    const struct {
+        Args plain;
+        std::vector<Args> forms;
+    } cases[] = {
+        {{"convert", "standard", "2026", "12", "22"},
+         {{"convert", "standard", "2026-12-22"},
+          {"convert", "gregorian", "2026", "12", "22"},
+          {"convert", "GREGORIAN", "2026-12-22"},
+          {"convert", "Standard", "2026-12-22"},
+          {"convert", "1", "2026", "012", "022"},
+          {"convert", "standard", "2026-12-22", "--old-style"},
+          {"convert", "standard", "--old-style", "2026", "12", "22"}}},
+        {{"convert", "hebrew", "5787", "4", "12"},
+         {{"convert", "HEBREW", "5787-04-12"}, {"convert", "standard", "2026", "12", "22"}}},
+        {{"convert", "--old-style", "uk", "1750", "2", "10"},
+         {{"convert", "uk", "--old-style", "1750-02-10"},
+          {"convert", "julian", "1751-02-10", "--old-style"}}},
+        {{"convert", "--json", "islamic", "1448", "7", "12"},
+         {{"convert", "islamic", "--json", "1448-07-12"},
+          {"convert", "standard", "2026-12-22", "--json"}}},
+        {{"days", "730122", "730123"}, {{"days", "0730122", "730123"}}},
+        {{"days", "--json", "730122", "730123"}, {{"days", "730122", "730123", "--json"}}},
+        {{"easter", "--json", "2027"}, {{"easter", "2027", "--json"}}},
+        {{"page", "hebrew", "5787"}, {{"page", "Hebrew", "5787"}, {"page", "5", "5787"}}},
+        {{"page", "standard", "1995"}, {{"page", "gregorian", "1995"}}},
+    };
+    for (const auto& c : cases) {
+        const CliRun plain = runCli(c.plain);
+        ASSERT_EQ(plain.exitStatus, 0) << joined(c.plain) << ' ' << plain.err;
+        ASSERT_FALSE(plain.out.empty());
+        for (const Args& form : c.forms) {
+            const CliRun run = runCli(form);
+            EXPECT_EQ(run.exitStatus, 0) << joined(form) << ' ' << run.err;
+            EXPECT_EQ(run.out, plain.out) << joined(form);
+        }
     }
 }
 
-TEST(DayglassCli, RefusalsSayWhatIsWrongOnOneLineThenTheUsage) {
-    const std::string usage = usageText();
+CliStart atLocalTime(const char* localTime) {
+    CliStart start;
+    start.wrapper = {"env", "TZ=UTC", "faketime", localTime};
+    return start;
+}
+
+TEST(DayglassCli, TodayIsTheLocalDateInTheKindGiven) {
+    const struct {
+        const char* localTime;
+        Args args;
+        Args sameAs;
+    } cases[] = {
+        {"2026-12-22 12:00:00",
+         {"convert", "hebrew", "today"},
+         {"convert", "hebrew", "5787-04-12"}},
+        {"2026-12-22 12:00:00",
+         {"convert", "standard", "TODAY"},
+         {"convert", "standard", "2026-12-22"}},
+        {"1795-03-01 12:00:00",
+         {"convert", "republican", "today"},
+         {"convert", "standard", "1795-03-01"}},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args, atLocalTime(c.localTime));
+        EXPECT_EQ(run.exitStatus, 0) << c.localTime << ' ' << run.err;
+        EXPECT_EQ(run.out, runCli(c.sameAs).out) << c.localTime;
+    }
+    const CliRun outside =
+        runCli({"convert", "republican", "today"}, atLocalTime("2026-12-22 12:00:00"));
+    EXPECT_EQ(outside.exitStatus, 2);
+    EXPECT_EQ(outside.err.substr(0, outside.err.find('\n')),
+              "dayglass-cli: today has no date in republican");
+}
+
+std::string programHelpText() {
+    return runCli({"--help"}).out;
+}
+
+TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
+    const std::string program = programHelpText();
+    const std::string convert = runCli({"help", "convert"}).out;
+    ASSERT_NE(program, convert);
     const struct {
         Args args;
-        std::string message;
+        std::string out;
     } cases[] = {
-        {{}, "no command given"},
-        {{"convert2"}, "unknown command 'convert2'"},
-        {{"convert", "standard", "2000", "1"}, "convert takes 4 arguments, not 3"},
-        {{"convert", "standard", "2000", "1", "1", "1"}, "convert takes 4 arguments, not 5"},
-        {{"convert", "standard", "--old-style", "2000", "1", "1"},
-         "convert takes 4 arguments, not 5"},
-        {{"days", "1"}, "days takes 2 arguments, not 1"},
-        {{"easter"}, "easter takes 1 arguments, not 0"},
-        {{"convert", "gregorian", "2000", "1", "1"}, "unknown calendar kind 'gregorian'"},
-        {{"convert", "8", "2000", "1", "1"}, "unknown calendar kind '8'"},
-        {{"convert", "standard", "2000", "1", "1st"}, "DAY '1st' is not a whole number"},
-        {{"convert", "standard", "+2000", "1", "1"}, "YEAR '+2000' is not a whole number"},
-        {{"convert", "standard", "2000", "", "1"}, "MONTH '' is not a whole number"},
-        {{"convert", "standard", "2000", "1", "99999999999"}, "DAY '99999999999' is out of range"},
-        {{"convert", "standard", "5001", "1", "1"}, "year 5001 is outside 1 to 5000 for standard"},
-        {{"convert", "hebrew", "3763", "1", "1"}, "year 3763 is outside 3764 to 8761 for hebrew"},
-        {{"convert", "islamic", "4514", "1", "1"}, "year 4514 is outside 1 to 4513 for islamic"},
-        {{"convert", "republican", "15", "1", "1"}, "year 15 is outside 1 to 14 for republican"},
-        {{"convert", "standard", "1995", "2", "30"}, "no such day in standard: 1995 2 30"},
-        {{"convert", "standard", "1582", "10", "10"}, "no such day in standard: 1582 10 10"},
-        {{"convert", "france", "1582", "12", "15"}, "no such day in france: 1582 12 15"},
-        {{"convert", "uk", "1752", "9", "3"}, "no such day in uk: 1752 9 3"},
-        {{"convert", "hebrew", "5756", "7", "1"}, "no such day in hebrew: 5756 7 1"},
-        {{"convert", "republican", "2", "13", "6"}, "no such day in republican: 2 13 6"},
-        {{"convert", "republican", "14", "4", "11"}, "no such day in republican: 14 4 11"},
-        {{"days", "0", "1"}, "FIRST 0 is outside 1 to 1826214"},
-        {{"days", "1", "1826215"}, "LAST 1826215 is outside 1 to 1826214"},
-        {{"days", "5", "4"}, "FIRST 5 comes after LAST 4"},
-        {{"easter", "1582"}, "YEAR 1582 is outside 1583 to 5000"},
-        {{"easter", "5001"}, "YEAR 5001 is outside 1583 to 5000"},
-        {{"convert", "standard\n", "2000", "1", "1"}, "unknown calendar kind 'standard?'"},
-        {{"page", "standard", "5001"}, "year 5001 is outside 1 to 5000 for standard"},
-        {{"page", "hebrew", "3763"}, "year 3763 is outside 3764 to 8761 for hebrew"},
-        {{"page", "islamic", "4514"}, "year 4514 is outside 1 to 4513 for islamic"},
-        {{"page", "republican", "0"}, "year 0 is outside 1 to 14 for republican"},
-        {{"page", "standard", "19x5"}, "YEAR '19x5' is not a whole number"},
-        {{"page", "gregorian"}, "unknown calendar kind 'gregorian'"},
-        {{"page", "standard", "1995", "3"}, "page takes at most KIND and YEAR, not 3 arguments"},
-        {{"page", "--sunday"}, "unknown option '--sunday'"},
-        {{"page", "--color"}, "unknown option '--color'"},
-        {{"page", "--color=sometimes"}, "--color takes always, never or auto, not 'sometimes'"},
-        {{"page", "--mark", "1"}, "--mark takes a month SLOT and a DAY"},
-        {{"page", "--mark", "14", "1"}, "SLOT 14 is outside 1 to 13"},
-        {{"page", "--mark", "0", "1"}, "SLOT 0 is outside 1 to 13"},
-        {{"page", "--mark", "1", "32"}, "DAY 32 is outside 1 to 31"},
-        {{"page", "--mark", "1", "x"}, "DAY 'x' is not a whole number"},
-        {{"page", "--mark", "1", "1", "--no-mark"}, "give --mark or --no-mark once"},
+        {{"--help"}, program},
+        {{"-h"}, program},
+        {{"help"}, program},
+        {{"--version"}, "dayglass-cli " DAYGLASS_VERSION "\n"},
+        {{"convert", "--help"}, convert},
+        {{"convert", "-h"}, convert},
+        {{"convert", "standard", "2026-02-30", "--help"}, convert},
+        {{"help", "days"}, runCli({"days", "--help"}).out},
+        {{"help", "page"}, runCli({"page", "-h"}).out},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.args);
-        EXPECT_EQ(run.exitStatus, 2) << joined(c.args);
-        EXPECT_EQ(run.out, "") << joined(c.args);
-        EXPECT_EQ(run.err, "dayglass-cli: " + c.message + "\n" + usage) << joined(c.args);
+        EXPECT_EQ(run.exitStatus, 0) << joined(c.args);
+        EXPECT_EQ(run.out, c.out) << joined(c.args);
+        EXPECT_EQ(run.err, "") << joined(c.args);
+    }
+    for (const char* synopsis :
+         {"  convert [--old-style] [--json] KIND DATE\n",
+          "  convert [--old-style] [--json] KIND -\n", "  days [--json] FIRST LAST\n",
+          "  easter [--json] YEAR\n",
+          "  page [--monday] [--french] [--old-style] [--mark SLOT DAY | --no-mark]\n",
+          "  help [COMMAND]\n", "  -h, --help", "  --version", "Exit status:", "NO_COLOR"}) {
+        EXPECT_NE(program.find(synopsis), std::string::npos) << synopsis;
+    }
+    for (const char* command : {"convert", "days", "easter", "page"}) {
+        const std::string text = runCli({"help", command}).out;
+        EXPECT_EQ(text.rfind(std::string("Usage: dayglass-cli ") + command, 0), 0U) << command;
     }
 }
 
-TEST(DayglassCli, AFailedWriteIsNotASuccess) {
-    const CliRun run = runCli({"easter", "2000"}, "/dev/full");
-    if (run.exitStatus == 127 && run.err.empty()) {
-        GTEST_SKIP() << "no /dev/full here";
+// The examples of the help texts, "  $ dayglass-cli ..." followed by their output with blanks
+// for TABs, are what the program prints.
+TEST(DayglassCli, HelpExamplesAreWhatItPrints) {
+    int examples = 0;
+    for (const char* command : {"convert", "days", "easter"}) {
+        const std::string text = runCli({"help", command}).out;
+        const std::string prompt = "  $ dayglass-cli ";
+        for (std::size_t at = text.find(prompt); at != std::string::npos;
+             at = text.find(prompt, at + 1)) {
+            const std::size_t lineEnd = text.find('\n', at);
+            const std::string commandLine =
+                text.substr(at + prompt.size(), lineEnd - at - prompt.size());
+            if (commandLine.find('|') != std::string::npos) {
+                continue; // a pipeline: shown in the batch tests
+            }
+            Args args;
+            for (std::size_t word = 0; word < commandLine.size();) {
+                const std::size_t end = std::min(commandLine.find(' ', word), commandLine.size());
+                args.push_back(commandLine.substr(word, end - word));
+                word = end + 1;
+            }
+            // The shown output: indented lines up to a blank line, runs of blanks for TABs.
+            std::string shown;
+            for (std::size_t line = lineEnd + 1;
+                 line < text.size() && text.compare(line, 2, "  ") == 0;) {
+                const std::size_t end = text.find('\n', line);
+                std::string row = text.substr(line + 2, end - line - 2);
+                for (std::size_t blanks; (blanks = row.find("  ")) != std::string::npos;) {
+                    row.replace(blanks, row.find_first_not_of(' ', blanks) - blanks, "\t");
+                }
+                shown += row + "\n";
+                line = end + 1;
+            }
+            const CliRun run = runCli(args);
+            EXPECT_EQ(run.out, shown) << commandLine;
+            ++examples;
+        }
     }
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.err, "dayglass-cli: cannot write the output\n");
+    EXPECT_GE(examples, 4);
+}
+
+TEST(DayglassCli, RefusalsSayWhatIsWrongThenWhereHelpIs) {
+    const struct {
+        Args args;
+        std::string message;
+        std::string help; // the command whose help is pointed at, or none
+    } cases[] = {
+        {{}, "no command given", ""},
+        {{"convert2"}, "unknown command 'convert2'", ""},
+        {{"--verbose"}, "unknown option '--verbose'", ""},
+        {{"help", "convert2"}, "no help for 'convert2': it is no command", "help"},
+        {{"help", "convert", "days"}, "help takes at most one COMMAND, not 2", "help"},
+        {{"convert"}, "convert takes KIND and a date", "convert"},
+        {{"convert", "standard"}, "no date given", "convert"},
+        {{"convert", "standard", "2000", "1"},
+         "a date is YEAR MONTH DAY, YYYY-MM-DD or today, not 2 words",
+         "convert"},
+        {{"convert", "standard", "2000", "1", "1", "1"},
+         "a date is YEAR MONTH DAY, YYYY-MM-DD or today, not 4 words",
+         "convert"},
+        {{"convert", "--oldstyle", "uk", "2000-01-01"}, "unknown option '--oldstyle'", "convert"},
+        {{"convert", "gregorian2", "2000", "1", "1"},
+         "unknown calendar kind 'gregorian2'",
+         "convert"},
+        {{"convert", "8", "2000", "1", "1"}, "unknown calendar kind '8'", "convert"},
+        {{"convert", "standard", "2000", "1", "1st"}, "DAY '1st' is not a whole number", "convert"},
+        {{"convert", "standard", "+2000", "1", "1"},
+         "YEAR '+2000' is not a whole number",
+         "convert"},
+        {{"convert", "standard", "2000", "", "1"}, "MONTH '' is not a whole number", "convert"},
+        {{"convert", "standard", "2000", "1", "99999999999"},
+         "DAY '99999999999' is out of range",
+         "convert"},
+        {{"convert", "standard", "2000-1-1x"}, "date '2000-1-1x' is not YYYY-MM-DD", "convert"},
+        {{"convert", "standard", "5001", "1", "1"},
+         "year 5001 is outside 1 to 5000 for standard",
+         "convert"},
+        {{"convert", "hebrew", "3763", "1", "1"},
+         "year 3763 is outside 3764 to 8761 for hebrew",
+         "convert"},
+        {{"convert", "islamic", "4514-01-01"},
+         "year 4514 is outside 1 to 4513 for islamic",
+         "convert"},
+        {{"convert", "republican", "15", "1", "1"},
+         "year 15 is outside 1 to 14 for republican",
+         "convert"},
+        {{"convert", "standard", "1995", "2", "30"},
+         "no such day in standard: 1995 2 30",
+         "convert"},
+        {{"convert", "standard", "1582-10-10"}, "no such day in standard: 1582-10-10", "convert"},
+        {{"convert", "france", "1582", "12", "15"}, "no such day in france: 1582 12 15", "convert"},
+        {{"convert", "uk", "1752", "9", "3"}, "no such day in uk: 1752 9 3", "convert"},
+        {{"convert", "hebrew", "5756", "7", "1"}, "no such day in hebrew: 5756 7 1", "convert"},
+        {{"convert", "republican", "2", "13", "6"}, "no such day in republican: 2 13 6", "convert"},
+        {{"convert", "republican", "14", "4", "11"},
+         "no such day in republican: 14 4 11",
+         "convert"},
+        {{"convert", "standard\n", "2000", "1", "1"},
+         "unknown calendar kind 'standard?'",
+         "convert"},
+        {{"convert", std::string(5000, '7'), "2000", "1", "1"},
+         "unknown calendar kind '" + std::string(40, '7') + "...'",
+         "convert"},
+        {{"days", "1"}, "days takes 2 arguments, not 1", "days"},
+        {{"days", "0", "1"}, "FIRST 0 is outside 1 to 1826214", "days"},
+        {{"days", "1", "1826215"}, "LAST 1826215 is outside 1 to 1826214", "days"},
+        {{"days", "5", "4"}, "FIRST 5 comes after LAST 4", "days"},
+        {{"days", "--xml", "5", "4"}, "unknown option '--xml'", "days"},
+        {{"easter"}, "easter takes 1 argument, not 0", "easter"},
+        {{"easter", "1582"}, "YEAR 1582 is outside 1583 to 5000", "easter"},
+        {{"easter", "5001"}, "YEAR 5001 is outside 1583 to 5000", "easter"},
+        {{"page", "standard", "5001"}, "year 5001 is outside 1 to 5000 for standard", "page"},
+        {{"page", "hebrew", "3763"}, "year 3763 is outside 3764 to 8761 for hebrew", "page"},
+        {{"page", "islamic", "4514"}, "year 4514 is outside 1 to 4513 for islamic", "page"},
+        {{"page", "republican", "0"}, "year 0 is outside 1 to 14 for republican", "page"},
+        {{"page", "standard", "19x5"}, "YEAR '19x5' is not a whole number", "page"},
+        {{"page", "gregorian2"}, "unknown calendar kind 'gregorian2'", "page"},
+        {{"page", "standard", "1995", "3"},
+         "page takes at most KIND and YEAR, not 3 arguments",
+         "page"},
+        {{"page", "--sunday"}, "unknown option '--sunday'", "page"},
+        {{"page", "--color"}, "unknown option '--color'", "page"},
+        {{"page", "--color=sometimes"},
+         "--color takes always, never or auto, not 'sometimes'",
+         "page"},
+        {{"page", "--mark", "1"}, "--mark takes a month SLOT and a DAY", "page"},
+        {{"page", "--mark", "14", "1"}, "SLOT 14 is outside 1 to 13", "page"},
+        {{"page", "--mark", "0", "1"}, "SLOT 0 is outside 1 to 13", "page"},
+        {{"page", "--mark", "1", "32"}, "DAY 32 is outside 1 to 31", "page"},
+        {{"page", "--mark", "1", "x"}, "DAY 'x' is not a whole number", "page"},
+        {{"page", "--mark", "1", "1", "--no-mark"}, "give --mark or --no-mark once", "page"},
+        // A day that the marked month block does not have.
+        {{"page", "--mark", "2", "30", "standard", "1995"},
+         "the standard page of 1995 has no day 30 in month block 2",
+         "page"},
+        {{"page", "--mark", "2", "29", "standard", "1900"},
+         "the standard page of 1900 has no day 29 in month block 2",
+         "page"},
+        {{"page", "--mark", "10", "10", "standard", "1582"},
+         "the standard page of 1582 has no day 10 in month block 10",
+         "page"},
+        {{"page", "--mark", "9", "3", "uk", "1752"},
+         "the uk page of 1752 has no day 3 in month block 9",
+         "page"},
+        {{"page", "--mark", "13", "1", "hebrew", "5756"},
+         "the hebrew page of 5756 has no day 1 in month block 13",
+         "page"},
+        {{"page", "--mark", "2", "30", "hebrew", "5757"},
+         "the hebrew page of 5757 has no day 30 in month block 2",
+         "page"},
+        {{"page", "--mark", "13", "6", "republican", "2"},
+         "the republican page of 2 has no day 6 in month block 13",
+         "page"},
+        {{"page", "--mark", "4", "11", "republican", "14"},
+         "the republican page of 14 has no day 11 in month block 4",
+         "page"},
+        {{"page", "--old-style", "--mark", "1", "24", "uk", "1701"},
+         "the uk page of 1701 has no day 24 in month block 1",
+         "page"},
+        {{"page", "--old-style", "--mark", "13", "25", "uk", "1701"},
+         "the uk page of 1701 has no day 25 in month block 13",
+         "page"},
+        {{"page", "--old-style", "--mark", "11", "1", "uk", "1751"},
+         "the uk page of 1751 has no day 1 in month block 11",
+         "page"},
+        {{"page", "--mark", "13", "1", "standard", "1995"},
+         "the standard page of 1995 has no day 1 in month block 13",
+         "page"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args);
+        const std::string help = "dayglass-cli" + (c.help.empty() ? "" : " " + c.help) + " --help";
+        EXPECT_EQ(run.exitStatus, 2) << joined(c.args);
+        EXPECT_EQ(run.out, "") << joined(c.args);
+        EXPECT_EQ(run.err,
+                  "dayglass-cli: " + c.message + "\nTry '" + help + "' for more information.\n")
+            << joined(c.args).substr(0, 80);
+    }
+}
+
+// A command stops at the first write that fails and says why; a reader that went away
+// ends it quietly. Every case takes far less time than the whole output would.
+TEST(DayglassCli, AFailedWriteStopsTheCommand) {
+    const Args commands[] = {
+        {"days", "1", "1826214"},
+        {"days", "--json", "1", "1826214"},
+        {"convert", "standard", "2000-01-01"},
+        {"easter", "2000"},
+        {"page", "standard", "1995"},
+    };
+    constexpr double wholeRangeCpuSeconds = 2.0; // all days would take ten times as long
+    for (const Args& args : commands) {
+        const CliRun full = runCli(args, "/dev/full");
+        EXPECT_EQ(full.exitStatus, 1) << joined(args);
+        EXPECT_EQ(full.err, "dayglass-cli: cannot write the output: No space left on device\n")
+            << joined(args);
+        EXPECT_LT(full.cpuSeconds, wholeRangeCpuSeconds) << joined(args);
+
+        CliStart closed;
+        closed.closedPipe = true;
+        const CliRun killed = runCli(args, closed);
+        EXPECT_TRUE(killed.signalled) << joined(args);
+        EXPECT_EQ(killed.exitStatus, 128 + SIGPIPE) << joined(args);
+        EXPECT_EQ(killed.err, "") << joined(args);
+        EXPECT_LT(killed.cpuSeconds, wholeRangeCpuSeconds) << joined(args);
+
+        closed.sigpipeIgnored = true;
+        const CliRun ended = runCli(args, closed);
+        EXPECT_FALSE(ended.signalled) << joined(args);
+        EXPECT_EQ(ended.exitStatus, 1) << joined(args);
+        EXPECT_EQ(ended.err, "") << joined(args);
+        EXPECT_LT(ended.cpuSeconds, wholeRangeCpuSeconds) << joined(args);
+    }
 }
 
 // Random argument vectors from a pool of awkward words never crash the program.
@@ -296,25 +545,37 @@ TEST(DayglassCli, NoArgumentVectorCrashesIt) {
         "days",
         "easter",
         "page",
+        "help",
         "--old-style",
+        "--json",
         "--monday",
         "--french",
         "--mark",
         "--no-mark",
         "--color=always",
         "--help",
+        "-h",
+        "--version",
         "standard",
-        "france",
+        "gregorian",
+        "France",
         "uk",
         "julian",
         "hebrew",
         "islamic",
         "republican",
+        "today",
+        "2000-01-01",
+        "1582-10-10",
+        "0000-01-01",
+        "5000-12-31",
+        "8761-13-29",
         "0",
         "1",
         "2",
         "3",
         "5",
+        "6",
         "7",
         "8",
         "12",

@@ -38,7 +38,10 @@ CliRun runAt(const char* localTime, const Args& args, bool onTerminal = false) {
     const std::string options =
         "ASAN_OPTIONS=" + std::string(asanOptions != nullptr ? asanOptions : "") +
         ":verify_asan_link_order=0";
-    return runCli(args, CliStart{{"env", options, "faketime", localTime}, onTerminal});
+    CliStart start;
+    start.wrapper = {"env", options, "faketime", localTime};
+    start.onTerminal = onTerminal;
+    return runCli(args, start);
 }
 
 // The page as the desktop program builds it, trimmed, in UTF-8.
@@ -239,11 +242,6 @@ TEST(PageCommand, MarksTheDayAskedFor) {
          pageBuiltHere(GREGORIAN_UK, 1701, false, false, true),
          3,
          6},
-        // A day the page does not show.
-        {{"page", "--mark", "2", "30", "--color=always", "standard", "1995"},
-         pageBuiltHere(GREGORIAN_STANDARD, 1995, false, false, false),
-         noMark,
-         0},
     };
     for (const auto& c : cases) {
         const CliRun run = runAt("1995-03-15 12:00:00", c.args);
@@ -252,24 +250,41 @@ TEST(PageCommand, MarksTheDayAskedFor) {
     }
 }
 
-TEST(PageCommand, ReverseVideoOnlyOnATerminalUnlessAsked) {
+TEST(PageCommand, ReverseVideoOnlyOnATerminalThatWantsItUnlessAsked) {
     const struct {
         Args args;
+        std::vector<std::string> environment;
         bool onTerminal;
         bool marked;
     } cases[] = {
-        {{"page"}, true, true},
-        {{"page", "--color=auto"}, true, true},
-        {{"page", "--color=never"}, true, false},
-        {{"page"}, false, false},
-        {{"page", "--color=auto"}, false, false},
-        {{"page", "--color=always"}, false, true},
+        {{"page"}, {}, true, true},
+        {{"page", "--color=auto"}, {}, true, true},
+        {{"page", "--color=never"}, {}, true, false},
+        {{"page"}, {}, false, false},
+        {{"page", "--color=auto"}, {}, false, false},
+        {{"page", "--color=always"}, {}, false, true},
+        {{"page"}, {"NO_COLOR=1"}, true, false},
+        {{"page"}, {"NO_COLOR="}, true, true},
+        {{"page"}, {"TERM=dumb"}, true, false},
+        {{"page"}, {"TERM=xterm"}, true, true},
+        {{"page", "--color=auto"}, {"NO_COLOR=yes", "TERM=xterm"}, true, false},
+        {{"page", "--color=always"}, {"NO_COLOR=1", "TERM=dumb"}, false, true},
     };
     for (const auto& c : cases) {
-        const CliRun run = runAt("1995-03-15 12:00:00", c.args, c.onTerminal);
+        std::string environment;
+        for (const std::string& setting : c.environment) {
+            environment += setting + ' ';
+        }
+        CliStart start;
+        start.wrapper = {"env", "-u", "NO_COLOR", "TERM=xterm"};
+        start.wrapper.insert(start.wrapper.end(), c.environment.begin(), c.environment.end());
+        start.wrapper.insert(start.wrapper.end(), {"faketime", "1995-03-15 12:00:00"});
+        start.onTerminal = c.onTerminal;
+        const CliRun run = runCli(c.args, start);
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         EXPECT_EQ(run.out.find(std::string(markOn) + "15" + markOff) != std::string::npos, c.marked)
-            << c.args.back() << (c.onTerminal ? " on a terminal" : " in a file");
+            << c.args.back() << ' ' << environment
+            << (c.onTerminal ? "on a terminal" : "in a file");
         EXPECT_EQ(linesOf(run.out).size(), 36U);
     }
 }

@@ -1,6 +1,7 @@
 #include "run_cli.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -33,6 +35,17 @@ class CaptureFile {
     ~CaptureFile() { close(fd_); }
 
     int fd() const { return fd_; }
+
+    void write(const std::string& text) const {
+        for (std::size_t at = 0; at < text.size();) {
+            const ssize_t n = ::write(fd_, text.data() + at, text.size() - at);
+            if (n <= 0) {
+                throw std::runtime_error("cannot write a capture file");
+            }
+            at += static_cast<std::size_t>(n);
+        }
+        lseek(fd_, 0, SEEK_SET);
+    }
 
     std::string contents() const {
         std::string text;
@@ -95,6 +108,12 @@ class Terminal {
     std::string path_;
 };
 
+double secondsOf(timeval time) {
+    constexpr double microsecondsPerSecond = 1e6;
+    return static_cast<double>(time.tv_sec) +
+           static_cast<double>(time.tv_usec) / microsecondsPerSecond;
+}
+
 int exitStatusOf(int status) {
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
@@ -117,34 +136,66 @@ CliRun spawnCli(const std::vector<std::string>& args, const CliStart& start,
     }
     CaptureFile out;
     CaptureFile err;
+    CaptureFile in;
+    in.write(start.input);
+    int unreadPipe[2] = {-1, -1};
+    if (start.closedPipe && pipe(unreadPipe) != 0) {
+        throw std::runtime_error("cannot make a pipe");
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (stdoutPath != nullptr) {
+    posix_spawn_file_actions_adddup2(&actions, in.fd(), STDIN_FILENO);
+    if (start.closedPipe) {
+        posix_spawn_file_actions_adddup2(&actions, unreadPipe[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, unreadPipe[0]);
+    } else if (stdoutPath != nullptr) {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath, O_WRONLY, 0);
     } else {
         posix_spawn_file_actions_adddup2(&actions, out.fd(), STDOUT_FILENO);
     }
     posix_spawn_file_actions_adddup2(&actions, err.fd(), STDERR_FILENO);
+    // An ignored signal stays ignored in the child; the attributes give it its default.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaultSignals;
+    sigemptyset(&defaultSignals);
+    sigaddset(&defaultSignals, SIGPIPE);
+    if (!start.sigpipeIgnored) {
+        posix_spawnattr_setsigdefault(&attributes, &defaultSignals);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    }
+    const auto previousSigpipe = std::signal(SIGPIPE, SIG_IGN);
     pid_t pid = 0;
     const int spawnError =
-        posix_spawnp(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
+        posix_spawnp(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
+    std::signal(SIGPIPE, previousSigpipe);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
+    if (start.closedPipe) {
+        close(unreadPipe[0]);
+        close(unreadPipe[1]);
+    }
     if (spawnError != 0) {
         throw std::runtime_error(std::string("cannot start ") + argv.front());
     }
     int status = 0;
+    rusage usage{};
     std::string terminalText;
     if (terminal) {
         // Read while the child writes: a terminal holds only a few kilobytes.
-        while (waitpid(pid, &status, WNOHANG) == 0) {
+        while (wait4(pid, &status, WNOHANG, &usage) == 0) {
             terminal->readAvailable(terminalText, 10);
         }
         terminal->readAvailable(terminalText, 0);
     } else {
-        waitpid(pid, &status, 0);
+        wait4(pid, &status, 0, &usage);
     }
-    return {exitStatusOf(status), WIFSIGNALED(status), terminal ? terminalText : out.contents(),
-            err.contents()};
+    return {exitStatusOf(status),
+            WIFSIGNALED(status),
+            terminal ? terminalText : out.contents(),
+            err.contents(),
+            usage.ru_maxrss,
+            secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime)};
 }
 
 } // namespace

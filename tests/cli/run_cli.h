@@ -5,10 +5,12 @@
 #include <vector>
 
 struct CliRun {
-    int exitStatus;  // the exit status, or 128 + the signal that ended the process
-    bool signalled;  // the process died of a signal: a crash
-    std::string out; // standard output
-    std::string err; // standard error
+    int exitStatus;     // the exit status, or 128 + the signal that ended the process
+    bool signalled;     // the process died of a signal: a crash
+    std::string out;    // standard output
+    std::string err;    // standard error
+    long maxResidentKb; // the most memory the process held, in KiB
+    double cpuSeconds;  // user and system time it took
 };
 
 // stdoutPath: a file to write standard output to instead of capturing it (e.g. /dev/full).
@@ -20,6 +22,12 @@ struct CliStart {
     std::vector<std::string> wrapper;
     // Standard output on a terminal (a pseudo-terminal in raw mode) instead of a file.
     bool onTerminal = false;
+    // Standard output into a pipe that nobody reads: the reader has gone.
+    bool closedPipe = false;
+    // With closedPipe: SIGPIPE ignored (writes fail with EPIPE) instead of its default.
+    bool sigpipeIgnored = false;
+    // What standard input holds; without it standard input is empty.
+    std::string input;
 };
 
 CliRun runCli(const std::vector<std::string>& args, const CliStart& start);
