@@ -104,7 +104,8 @@ bool splitIsoDate(std::string_view text, std::string_view (&parts)[3]) {
     return true;
 }
 
-SourceDate checkedDate(int16_t kind, int32_t y, int32_t m, int32_t d, std::string_view shown) {
+// words: the date as written, for the message.
+SourceDate checkedDate(int16_t kind, int32_t y, int32_t m, int32_t d, Arguments words) {
     if (dateExists(kind, y, m, d, oldStyle == 1)) {
         return {kind, static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d)};
     }
@@ -114,7 +115,10 @@ SourceDate checkedDate(int16_t kind, int32_t y, int32_t m, int32_t d, std::strin
                          std::to_string(range.first) + " to " + std::to_string(range.last) +
                          " for " + std::string(kindName(kind)));
     }
-    throw UsageError("no such day in " + std::string(kindName(kind)) + ": " + std::string(shown));
+    const std::string shown =
+        words.size() == 1 ? std::string(words[0])
+                          : std::to_string(y) + " " + std::to_string(m) + " " + std::to_string(d);
+    throw UsageError("no such day in " + std::string(kindName(kind)) + ": " + shown);
 }
 
 } // namespace
@@ -210,15 +214,13 @@ SourceDate parseDate(int16_t kind, Arguments words) {
         const int32_t y = parseInteger(words[0], "YEAR");
         const int32_t m = parseInteger(words[1], "MONTH");
         const int32_t d = parseInteger(words[2], "DAY");
-        return checkedDate(kind, y, m, d,
-                           std::to_string(y) + " " + std::to_string(m) + " " + std::to_string(d));
+        return checkedDate(kind, y, m, d, words);
     }
     if (words.empty()) {
         throw UsageError("no date given");
     }
     if (words.size() != 1) {
-        throw UsageError("a date is YEAR MONTH DAY, YYYY-MM-DD or today, not " +
-                         std::to_string(words.size()) + " words");
+        throw UsageError("a date is YEAR MONTH DAY, YYYY-MM-DD or today");
     }
     const std::string_view word = words[0];
     if (equalIgnoringCase(word, todayWord)) {
@@ -229,7 +231,7 @@ SourceDate parseDate(int16_t kind, Arguments words) {
         throw UsageError("date " + quotedArgument(word) + " is not YYYY-MM-DD");
     }
     return checkedDate(kind, parseInteger(parts[0], "YEAR"), parseInteger(parts[1], "MONTH"),
-                       parseInteger(parts[2], "DAY"), word);
+                       parseInteger(parts[2], "DAY"), words);
 }
 
 void expectArgumentCount(Arguments args, std::size_t count, std::string_view command) {

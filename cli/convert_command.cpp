@@ -1,5 +1,7 @@
 // convert: a date into the seven calendars, or each date of standard input.
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -12,20 +14,23 @@
 
 namespace {
 
-// More words than any date form has: enough to tell the count in the message.
-constexpr std::size_t mostWordsKept = 4;
+// The blank-separated words of a line, up to one more than any date form has.
+struct LineWords {
+    std::array<std::string_view, 4> words;
+    std::size_t count = 0;
+};
 
-std::vector<std::string_view> wordsOf(std::string_view line) {
+LineWords wordsOf(std::string_view line) {
     constexpr std::string_view blanks = " \t";
-    std::vector<std::string_view> words;
+    LineWords found;
     for (std::size_t at = line.find_first_not_of(blanks);
-         at != std::string_view::npos && words.size() < mostWordsKept;
+         at != std::string_view::npos && found.count < found.words.size();
          at = line.find_first_not_of(blanks, at)) {
         const std::size_t end = std::min(line.find_first_of(blanks, at), line.size());
-        words.push_back(line.substr(at, end - at));
+        found.words[found.count++] = line.substr(at, end - at);
         at = end;
     }
-    return words;
+    return found;
 }
 
 // Writes the day of a date that exists; false when it lies past the last day handled.
@@ -60,7 +65,8 @@ int convertLines(int16_t kind, Format format, Output& out) {
                 throw UsageError("the line is longer than " +
                                  std::to_string(InputLines::longestLine) + " bytes");
             }
-            const std::vector<std::string_view> words = wordsOf(line->text);
+            const LineWords lineWords = wordsOf(line->text);
+            const Arguments words(lineWords.words.data(), lineWords.count);
             if (!writeDayOf(parseDate(kind, words), format, true, out)) {
                 anyBeyondLimit = true;
             }

@@ -1,5 +1,6 @@
 #include "cli/results.h"
 
+#include <array>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -13,17 +14,35 @@ constexpr int16_t hebrewCommonAdar = 6;        // a common year's one Adar, Adar
 constexpr int16_t complementaryDaysMonth = 13; // the Republican month of the complementary days
 constexpr int tmYearBase = 1900;
 
-bool kindHasDay(int16_t kind, int32_t n) {
-    switch (kind) {
-    case HEBREW:
-        return n >= firstHebrewDay;
-    case ISLAMIC:
-        return n >= firstIslamicDay;
-    case REPUBLICAN:
-        return n >= firstRepublicanDay && n <= lastRepublicanDay;
-    default:
-        return true;
-    }
+// The days that a kind has a date for: from the first day of its first year to the last day
+// handled, the Republican calendar to its last day. The Hebrew dates that the engine gives
+// before its first year shown (3764) are not given either, as the desktop program shows none.
+struct DaysOfKind {
+    int32_t first;
+    int32_t last;
+};
+
+DaysOfKind daysOf(int16_t kind) {
+    sourceCalendar = targetCalendar = kind;
+    srcYear = yearRangeOf(kind).first;
+    srcMonth = 1;
+    srcDay = 1;
+    convert();
+    return {dayNumber, kind == REPUBLICAN ? lastRepublicanDay : lastDayHandled};
+}
+
+using DaysOfKinds = std::array<DaysOfKind, 7>;
+
+// Worked out once, before a conversion that it would disturb.
+const DaysOfKinds& daysOfKinds() {
+    static const DaysOfKinds days = [] {
+        DaysOfKinds all{};
+        for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+            all[kind - firstCalendarKind] = daysOf(kind);
+        }
+        return all;
+    }();
+    return days;
 }
 
 // A conversion into HEBREW numbers its months from 0 Tishri and gives a common year's Adar
@@ -71,6 +90,7 @@ int monthNameEntry(int16_t kind, int16_t month) {
 } // namespace
 
 DatesOfDay datesOfDay(int32_t n) {
+    const DaysOfKinds& days = daysOfKinds();
     julianDate(n);
     sourceCalendar = JULIAN;
     srcYear = dstYear;
@@ -78,7 +98,8 @@ DatesOfDay datesOfDay(int32_t n) {
     srcDay = dstDay;
     DatesOfDay dates;
     for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-        if (kindHasDay(kind, n)) {
+        const DaysOfKind& range = days[kind - firstCalendarKind];
+        if (n >= range.first && n <= range.last) {
             targetCalendar = kind;
             convert();
             const int16_t month = kind == HEBREW ? hebrewMonthAsRead(dstMonth, dstYear) : dstMonth;

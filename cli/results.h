@@ -13,7 +13,7 @@ struct ResultDate {
 };
 
 // Indexed by kind - 1; empty where the kind has no date for the day (Republican outside its
-// fourteen years, Hebrew before 1 Tishri 3763, Islamic before 1 Muharram 1).
+// fourteen years, Hebrew before 1 Tishri 3764, Islamic before 1 Muharram 1).
 using DatesOfDay = std::array<std::optional<ResultDate>, 7>;
 
 // Converts day number n (1 to lastDayHandled) into every kind; British dates follow oldStyle.

@@ -151,12 +151,10 @@ TEST_F(ArgumentsTest, DatesRefusedWithTheirReason) {
         const char* message;
     } cases[] = {
         {GREGORIAN_STANDARD, {}, "no date given"},
-        {GREGORIAN_STANDARD,
-         {"2026", "12"},
-         "a date is YEAR MONTH DAY, YYYY-MM-DD or today, not 2 words"},
+        {GREGORIAN_STANDARD, {"2026", "12"}, "a date is YEAR MONTH DAY, YYYY-MM-DD or today"},
         {GREGORIAN_STANDARD,
          {"2026", "12", "22", "1"},
-         "a date is YEAR MONTH DAY, YYYY-MM-DD or today, not 4 words"},
+         "a date is YEAR MONTH DAY, YYYY-MM-DD or today"},
         {GREGORIAN_STANDARD, {"2026-12"}, "date '2026-12' is not YYYY-MM-DD"},
         {GREGORIAN_STANDARD, {"2026-12-22-1"}, "date '2026-12-22-1' is not YYYY-MM-DD"},
         {GREGORIAN_STANDARD, {"2026-12-"}, "date '2026-12-' is not YYYY-MM-DD"},

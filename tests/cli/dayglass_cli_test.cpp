@@ -125,8 +125,11 @@ TEST(DayglassCli, MonthNamesAndMissingDates) {
         {{"convert", "standard", "1806", "1", "1"}, "republican", "republican\t-"},
         {{"convert", "julian", "622", "7", "16"}, "islamic", "islamic\t1\t1\t1\tMUHARRAM"},
         {{"convert", "julian", "622", "7", "15"}, "islamic", "islamic\t-"},
-        {{"convert", "julian", "2", "9", "26"}, "hebrew", "hebrew\t3763\t1\t1\tTISRHE"},
-        {{"convert", "julian", "2", "9", "25"}, "hebrew", "hebrew\t-"},
+        // The first Hebrew year shown is 3764, as on the desktop.
+        {{"convert", "hebrew", "3764", "1", "1"}, "hebrew", "hebrew\t3764\t1\t1\tTISRHE"},
+        {{"convert", "julian", "3", "9", "15"}, "hebrew", "hebrew\t3764\t1\t1\tTISRHE"},
+        {{"convert", "julian", "3", "9", "14"}, "hebrew", "hebrew\t-"},
+        {{"convert", "julian", "2", "9", "26"}, "hebrew", "hebrew\t-"},
         // Hebrew months as convert reads them: a common year's Adar is 6, Adar I 6 and
         // Adar II 7 in a leap year, Nisan 8 in every year.
         {{"convert", "standard", "1994", "3", "1"}, "hebrew", "hebrew\t5754\t6\t18\tADAR"},
@@ -378,10 +381,10 @@ TEST(DayglassCli, RefusalsSayWhatIsWrongThenWhereHelpIs) {
         {{"convert"}, "convert takes KIND and a date", "convert"},
         {{"convert", "standard"}, "no date given", "convert"},
         {{"convert", "standard", "2000", "1"},
-         "a date is YEAR MONTH DAY, YYYY-MM-DD or today, not 2 words",
+         "a date is YEAR MONTH DAY, YYYY-MM-DD or today",
          "convert"},
         {{"convert", "standard", "2000", "1", "1", "1"},
-         "a date is YEAR MONTH DAY, YYYY-MM-DD or today, not 4 words",
+         "a date is YEAR MONTH DAY, YYYY-MM-DD or today",
          "convert"},
         {{"convert", "--oldstyle", "uk", "2000-01-01"}, "unknown option '--oldstyle'", "convert"},
         {{"convert", "gregorian2", "2000", "1", "1"},

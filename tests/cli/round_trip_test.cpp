@@ -1,0 +1,157 @@
+// Every date that the commands print is read back by convert as the same day: the text
+// forms of days and convert, swept across the whole range of days.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/day_output.h"
+#include "cli/output.h"
+#include "cli/results.h"
+#include "engine/calendar.h"
+
+namespace {
+
+// What an Output wrote, read back from the memory file it writes into.
+class WrittenText {
+  public:
+    WrittenText() : fd_(memfd_create("dayglass-cli-output", 0)), out_(fd_) {
+        if (fd_ < 0) {
+            throw std::runtime_error("cannot create a memory file");
+        }
+    }
+    WrittenText(const WrittenText&) = delete;
+    WrittenText& operator=(const WrittenText&) = delete;
+    ~WrittenText() { close(fd_); }
+
+    Output& out() { return out_; }
+
+    // What was written since the last call.
+    std::string take() {
+        out_.flush();
+        std::string text(static_cast<std::size_t>(lseek(fd_, 0, SEEK_END)), '\0');
+        pread(fd_, text.data(), text.size(), 0);
+        ftruncate(fd_, 0);
+        lseek(fd_, 0, SEEK_SET);
+        return text;
+    }
+
+  private:
+    int fd_;
+    Output out_;
+};
+
+std::vector<std::string_view> splitOn(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = text.find(separator, at);
+        parts.push_back(text.substr(at, end - at));
+        if (end == std::string_view::npos) {
+            return parts;
+        }
+        at = end + 1;
+    }
+}
+
+int32_t dayReadBack(int16_t kind, std::vector<std::string_view> words) {
+    const SourceDate date = parseDate(kind, words);
+    return dayOfDate(kind, {date.year, date.month, date.day}).dayNumber;
+}
+
+// Reads back each date of day n as days and convert print it.
+void expectDayReadsBack(WrittenText& written, int32_t n) {
+    const DatesOfDay dates = datesOfDay(n);
+    writeDayLine(written.out(), n, dates);
+    const std::string text = written.take();
+    const std::string_view line(text.data(), text.size() - 1); // without its line end
+    const std::vector<std::string_view> fields = splitOn(line, '\t');
+    ASSERT_EQ(fields.size(), 9U) << line;
+
+    writeDayBlock(written.out(), n, dates);
+    const std::string block = written.take();
+    const std::vector<std::string_view> blockLines = splitOn(block, '\n');
+    ASSERT_EQ(blockLines.size(), 9U) << block; // day, the seven kinds, and the end
+
+    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+        const std::string_view iso = fields[static_cast<std::size_t>(kind) + 1];
+        const std::vector<std::string_view> kindLine = splitOn(blockLines[kind], '\t');
+        ASSERT_EQ(kindLine[0], kindName(kind));
+        if (!dates[kind - firstCalendarKind]) {
+            ASSERT_EQ(iso, "-") << n;
+            ASSERT_EQ(kindLine.size(), 2U) << n;
+            continue;
+        }
+        ASSERT_EQ(dayReadBack(kind, {iso}), n) << kindName(kind) << ' ' << iso;
+        ASSERT_EQ(kindLine.size(), 5U) << blockLines[kind];
+        ASSERT_EQ(dayReadBack(kind, {kindLine[1], kindLine[2], kindLine[3]}), n)
+            << blockLines[kind];
+    }
+}
+
+struct DayRun {
+    int32_t first;
+    int32_t last;
+    int32_t step;
+    bool oldStyle;
+};
+
+// Hebrew 5755 to 5761: deficient, regular and complete years, common and leap.
+constexpr DayRun hebrewYearsOfEveryKind = {728179, 730747, 1, false};
+
+TEST(RoundTrip, EveryPrintedDateIsReadBackAsItsDay) {
+    resetCalendarEngine();
+    const DayRun runs[] = {
+        {1, lastDayHandled, 61, false},        // across the whole range
+        {1, 800, 1, false},                    // the first days, the first Hebrew day (634)
+        {1, 800, 1, true},                     // Old Style year 0
+        {577600, 577900, 1, false},            // the standard and French reforms
+        {639400, 640200, 1, false},            // the British reform
+        {639000, 640200, 1, true},             // the last Old Style years, 1751 and 1752
+        {600000, 640200, 29, true},            // Old Style across the years before 1752
+        {654417, lastRepublicanDay, 1, false}, // every Republican day
+        {729000, 732000, 1, false},            // Hebrew years of every kind, common and leap
+        {1825800, lastDayHandled, 1, false},
+    };
+    WrittenText written;
+    for (const DayRun& run : runs) {
+        oldStyle = run.oldStyle ? 1 : 0;
+        for (int32_t n = run.first; n <= run.last; n += run.step) {
+            expectDayReadsBack(written, n);
+            if (HasFatalFailure()) {
+                FAIL() << "day " << n << (run.oldStyle ? " in Old Style" : "");
+            }
+        }
+    }
+    resetCalendarEngine();
+}
+
+TEST(RoundTrip, TheSweepHoldsEveryHebrewYearKind) {
+    resetCalendarEngine();
+    const DayRun& run = hebrewYearsOfEveryKind;
+    const auto hebrewOf = [](int32_t n) { return *datesOfDay(n)[HEBREW - 1]; };
+    // Whole years: from a 1 Tishri to the day before one.
+    ASSERT_EQ(hebrewOf(run.first).month, 1);
+    ASSERT_EQ(hebrewOf(run.first).day, 1);
+    ASSERT_EQ(hebrewOf(run.last + 1).month, 1);
+    ASSERT_EQ(hebrewOf(run.last + 1).day, 1);
+    bool seen[2][3] = {};
+    for (int16_t year = hebrewOf(run.first).year; year <= hebrewOf(run.last).year; ++year) {
+        const int leap = hebrewIsLeap(year);
+        const int deficientLength = leap == 1 ? 383 : 353; // regular one more, complete two
+        const int kind = hebrewYearLength(year) - deficientLength;
+        ASSERT_TRUE(kind >= 0 && kind <= 2) << year;
+        seen[leap][kind] = true;
+    }
+    resetCalendarEngine();
+    for (const auto& leap : seen) {
+        for (const bool kind : leap) {
+            EXPECT_TRUE(kind);
+        }
+    }
+}
+
+} // namespace
