@@ -41,7 +41,7 @@ Environment:
 Examples:
   dayglass-cli convert standard 2026-12-22
   dayglass-cli convert hebrew today
-  printf '1066-10-14\n1815 6 18\n' | dayglass-cli convert julian -
+  printf '1066-10-14\n1815 6 18\n' | dayglass-cli convert standard -
   dayglass-cli days --json 730122 730128
   dayglass-cli easter 2027
   dayglass-cli page --monday hebrew 5787
@@ -104,10 +104,9 @@ form of the days command, the beyond-limit line, or, for a line that is refused,
 to standard error with the line's number. The exit status is 2 when any line was refused,
 else 3 when any date lay after the last day handled, else 0.
 
-  $ printf '2000-01-01\n2000 2 30\n' | dayglass-cli convert standard -
+  $ printf '2000-01-01\n2000 2 30\n' | dayglass-cli convert standard - 2>/dev/null
   730122  7  2000-01-01  2000-01-01  2000-01-01  1999-12-19  5760-04-23  1420-09-24  -
   refused  no such day in standard: 2000 2 30
-  dayglass-cli: line 2: no such day in standard: 2000 2 30
 )";
 
 constexpr std::string_view daysText = R"(Usage: dayglass-cli days [--json] FIRST LAST

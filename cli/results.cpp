@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int16_t hebrewCommonAdar = 6;        // a common year's one Adar, Adar I in a leap year
+constexpr int16_t hebrewCommonAdar = 6; // result slot of a common year's one Adar (leap: Adar II)
 constexpr int16_t complementaryDaysMonth = 13; // the Republican month of the complementary days
 constexpr int tmYearBase = 1900;
 

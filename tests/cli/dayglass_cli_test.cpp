@@ -326,45 +326,73 @@ TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
     }
 }
 
-// The examples of the help texts, "  $ dayglass-cli ..." followed by their output with blanks
-// for TABs, are what the program prints.
+// Runs a shell command line of the help texts, "dayglass-cli" being the program tested.
+CliRun runExample(const std::string& commandLine) {
+    std::string script = commandLine;
+    const std::string name = "dayglass-cli";
+    for (std::size_t at = script.find(name); at != std::string::npos;
+         at = script.find(name, at + 4)) {
+        script.replace(at, name.size(), "\"$0\"");
+    }
+    CliStart start;
+    start.wrapper = {"sh", "-c", script};
+    return runCli({}, start);
+}
+
+// Runs of blanks and TABs as one TAB: the help texts show TABs as blanks.
+std::string withTabsAsBlanks(const std::string& text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find_first_not_of(" \t", at);
+        const std::size_t run = (end == std::string::npos ? text.size() : end) - at;
+        if (run >= 2 || (run == 1 && text[at] == '\t')) {
+            out += '\t';
+            at += run;
+        } else {
+            out += text[at++];
+        }
+    }
+    return out;
+}
+
+// The examples of the help texts, "  $ dayglass-cli ..." followed by their output, are what
+// the program prints; those of the program's help run.
 TEST(DayglassCli, HelpExamplesAreWhatItPrints) {
     int examples = 0;
-    for (const char* command : {"convert", "days", "easter"}) {
+    for (const char* command : {"convert", "days", "easter", "page"}) {
         const std::string text = runCli({"help", command}).out;
-        const std::string prompt = "  $ dayglass-cli ";
+        const std::string prompt = "  $ ";
         for (std::size_t at = text.find(prompt); at != std::string::npos;
              at = text.find(prompt, at + 1)) {
             const std::size_t lineEnd = text.find('\n', at);
             const std::string commandLine =
                 text.substr(at + prompt.size(), lineEnd - at - prompt.size());
-            if (commandLine.find('|') != std::string::npos) {
-                continue; // a pipeline: shown in the batch tests
-            }
-            Args args;
-            for (std::size_t word = 0; word < commandLine.size();) {
-                const std::size_t end = std::min(commandLine.find(' ', word), commandLine.size());
-                args.push_back(commandLine.substr(word, end - word));
-                word = end + 1;
-            }
-            // The shown output: indented lines up to a blank line, runs of blanks for TABs.
+            // The shown output: the indented lines that follow.
             std::string shown;
             for (std::size_t line = lineEnd + 1;
                  line < text.size() && text.compare(line, 2, "  ") == 0;) {
                 const std::size_t end = text.find('\n', line);
-                std::string row = text.substr(line + 2, end - line - 2);
-                for (std::size_t blanks; (blanks = row.find("  ")) != std::string::npos;) {
-                    row.replace(blanks, row.find_first_not_of(' ', blanks) - blanks, "\t");
-                }
-                shown += row + "\n";
+                shown += text.substr(line + 2, end - line - 2) + "\n";
                 line = end + 1;
             }
-            const CliRun run = runCli(args);
-            EXPECT_EQ(run.out, shown) << commandLine;
+            const CliRun run = runExample(commandLine);
+            EXPECT_EQ(withTabsAsBlanks(run.out), withTabsAsBlanks(shown)) << commandLine;
             ++examples;
         }
     }
-    EXPECT_GE(examples, 4);
+    EXPECT_GE(examples, 6);
+
+    const std::string program = programHelpText();
+    const std::size_t examplesAt = program.find("Examples:\n");
+    ASSERT_NE(examplesAt, std::string::npos);
+    for (std::size_t line = program.find('\n', examplesAt) + 1; program.compare(line, 2, "  ") == 0;
+         line = program.find('\n', line) + 1) {
+        const std::string commandLine =
+            program.substr(line + 2, program.find('\n', line) - line - 2);
+        const CliRun run = runExample(commandLine);
+        EXPECT_EQ(run.exitStatus, 0) << commandLine << ' ' << run.err;
+        EXPECT_FALSE(run.out.empty()) << commandLine;
+    }
 }
 
 TEST(DayglassCli, RefusalsSayWhatIsWrongThenWhereHelpIs) {
