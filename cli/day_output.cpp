@@ -46,6 +46,14 @@ void writeJsonDate(Output& out, const ResultDate& date) {
 
 } // namespace
 
+void writeTabbedDate(Output& out, const ResultDate& date) {
+    out.number(date.year);
+    out.character('\t');
+    out.number(date.month);
+    out.character('\t');
+    out.number(date.day);
+}
+
 void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates) {
     out.number(n);
     out.character('\t');
@@ -71,11 +79,7 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates) {
         out.text(kindName(kind));
         if (const auto& date = dates[kind - firstCalendarKind]) {
             out.character('\t');
-            out.number(date->year);
-            out.character('\t');
-            out.number(date->month);
-            out.character('\t');
-            out.number(date->day);
+            writeTabbedDate(out, *date);
             out.character('\t');
             out.text(monthNameOf(kind, *date));
         } else {
@@ -116,11 +120,7 @@ void writeBeyondLimit(Output& out, Format format, const ResultDate& lastDay) {
         return;
     }
     out.text("beyond-limit\t");
-    out.number(lastDay.year);
-    out.character('\t');
-    out.number(lastDay.month);
-    out.character('\t');
-    out.number(lastDay.day);
+    writeTabbedDate(out, lastDay);
     out.character('\n');
 }
 

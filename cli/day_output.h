@@ -9,6 +9,9 @@
 
 enum class Format { text, json };
 
+// "YEAR<TAB>MONTH<TAB>DAY".
+void writeTabbedDate(Output& out, const ResultDate& date);
+
 // "N<TAB>W" then the seven dates as YYYY-MM-DD or "-": the day number, its weekday 1 Sunday
 // to 7 Saturday, then standard, france, uk, julian, hebrew, islamic, republican.
 void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates);

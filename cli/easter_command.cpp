@@ -27,11 +27,7 @@ int easterCommand(Arguments args, Output& out) {
         writeDayJson(out, n, datesOfDay(n));
         return exitSuccess;
     }
-    out.number(sunday.year);
-    out.character('\t');
-    out.number(sunday.month);
-    out.character('\t');
-    out.number(sunday.day);
+    writeTabbedDate(out, sunday);
     out.character('\n');
     return exitSuccess;
 }

@@ -35,8 +35,8 @@ int runHelp(Arguments topics, Output& out) {
     if (topics.size() > 1) {
         throw UsageError("help takes at most one COMMAND, not " + std::to_string(topics.size()));
     }
-    if (topics.empty()) {
-        out.text(programHelp());
+    if (topics.empty() || isHelpOption(topics[0])) {
+        out.text(topics.empty() ? programHelp() : *commandHelp("help"));
         return exitSuccess;
     }
     const auto text = commandHelp(topics[0]);

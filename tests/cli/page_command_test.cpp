@@ -21,16 +21,6 @@ using Args = std::vector<std::string>;
 constexpr const char* markOn = "\x1b[7m";
 constexpr const char* markOff = "\x1b[27m";
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find('\n', at);
-        lines.push_back(text.substr(at, end - at));
-        at = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
-}
-
 // Runs the program with its clock at a local time. A sanitized build must let libfaketime
 // be preloaded ahead of its runtime.
 CliRun runAt(const char* localTime, const Args& args, bool onTerminal = false) {

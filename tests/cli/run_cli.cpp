@@ -207,3 +207,13 @@ CliRun runCli(const std::vector<std::string>& args, const char* stdoutPath) {
 CliRun runCli(const std::vector<std::string>& args, const CliStart& start) {
     return spawnCli(args, start, nullptr);
 }
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}

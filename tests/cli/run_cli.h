@@ -31,3 +31,6 @@ struct CliStart {
 };
 
 CliRun runCli(const std::vector<std::string>& args, const CliStart& start);
+
+// The lines of a program's output, without their line ends.
+std::vector<std::string> linesOf(const std::string& text);
