@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "run_cli.h"
@@ -96,6 +101,68 @@ TEST(Batch, EveryLineIsAnsweredInItsPlace) {
     EXPECT_EQ(beyond.err, "");
     EXPECT_EQ(beyond.exitStatus, 3);
     EXPECT_EQ(runWithInput({"convert", "julian", "-"}, "5000-11-26\n5000-11-31\n").exitStatus, 2);
+}
+
+// A line of what the program wrote, waiting for it up to a bound that only a stuck answer
+// reaches.
+std::string nextLineFrom(int fd) {
+    constexpr int patienceMs = 20000;
+    std::string line;
+    char c = 0;
+    while (c != '\n') {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, patienceMs) <= 0 || read(fd, &c, 1) != 1) {
+            return line + "<no answer>";
+        }
+        line += c;
+    }
+    return line;
+}
+
+// A program that feeds one line at a time gets each answer before it sends the next.
+TEST(Batch, EachAnswerComesBeforeTheNextLine) {
+    int toProgram[2];
+    int fromProgram[2];
+    ASSERT_EQ(pipe(toProgram), 0);
+    ASSERT_EQ(pipe(fromProgram), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toProgram[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromProgram[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    for (const int fd : {toProgram[0], toProgram[1], fromProgram[0], fromProgram[1]}) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+    }
+    std::string program = DAYGLASS_CLI_PATH;
+    std::string command = "convert";
+    std::string kind = "standard";
+    std::string fromInput = "-";
+    char* argv[] = {program.data(), command.data(), kind.data(), fromInput.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, nullptr), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toProgram[0]);
+    close(fromProgram[1]);
+
+    const struct {
+        std::string line;
+        std::string answer;
+    } exchanges[] = {
+        {"2000-01-01\n", std::string(newYear2000) + "\n"},
+        {"2000 2 30\n", "refused\tno such day in standard: 2000 2 30\n"},
+        {"2000 1 1\n", std::string(newYear2000) + "\n"},
+    };
+    for (const auto& exchange : exchanges) {
+        ASSERT_EQ(write(toProgram[1], exchange.line.data(), exchange.line.size()),
+                  static_cast<ssize_t>(exchange.line.size()));
+        EXPECT_EQ(nextLineFrom(fromProgram[0]), exchange.answer);
+    }
+    close(toProgram[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(fromProgram[0]);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
 // Every day that days prints, fed back one calendar at a time, gives the same line again.
