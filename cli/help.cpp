@@ -39,12 +39,12 @@ Environment:
   TERM      when "dumb", page shows no reverse video on a terminal
 
 Examples:
-  dayglass-cli convert standard 2026-12-22
-  dayglass-cli convert hebrew today
-  printf '1066-10-14\n1815 6 18\n' | dayglass-cli convert standard -
-  dayglass-cli days --json 730122 730128
-  dayglass-cli easter 2027
-  dayglass-cli page --monday hebrew 5787
+    dayglass-cli convert standard 2026-12-22
+    dayglass-cli convert hebrew today
+    printf '1066-10-14\n1815 6 18\n' | dayglass-cli convert standard -
+    dayglass-cli days --json 730122 730128
+    dayglass-cli easter 2027
+    dayglass-cli page --monday hebrew 5787
 
 'dayglass-cli help COMMAND' tells the output of each command.
 )";
@@ -134,7 +134,7 @@ Options:
   -h, --help  this text
 
   $ dayglass-cli easter 1818
-  1818  3  29
+  1818  3  22
 )";
 
 constexpr std::string_view pageText =

@@ -272,7 +272,7 @@ TEST(Json, ConvertAndEasterObjects) {
 
     const nlohmann::json easter = nlohmann::json::parse(runCli({"easter", "--json", "1818"}).out);
     EXPECT_EQ(easter.at("standard"),
-              nlohmann::json::parse(R"({"year":1818,"month":3,"day":29,"monthName":"MARCH"})"));
+              nlohmann::json::parse(R"({"year":1818,"month":3,"day":22,"monthName":"MARCH"})"));
     EXPECT_EQ(easter.at("weekdayName"), "Sunday");
 
     const CliRun batch =

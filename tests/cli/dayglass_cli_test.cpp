@@ -385,10 +385,10 @@ TEST(DayglassCli, HelpExamplesAreWhatItPrints) {
     const std::string program = programHelpText();
     const std::size_t examplesAt = program.find("Examples:\n");
     ASSERT_NE(examplesAt, std::string::npos);
-    for (std::size_t line = program.find('\n', examplesAt) + 1; program.compare(line, 2, "  ") == 0;
-         line = program.find('\n', line) + 1) {
+    for (std::size_t line = program.find('\n', examplesAt) + 1;
+         program.compare(line, 4, "    ") == 0; line = program.find('\n', line) + 1) {
         const std::string commandLine =
-            program.substr(line + 2, program.find('\n', line) - line - 2);
+            program.substr(line + 4, program.find('\n', line) - line - 4);
         const CliRun run = runExample(commandLine);
         EXPECT_EQ(run.exitStatus, 0) << commandLine << ' ' << run.err;
         EXPECT_FALSE(run.out.empty()) << commandLine;
