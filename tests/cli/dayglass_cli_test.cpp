@@ -250,12 +250,6 @@ TEST(DayglassCli, ArgumentFormsAgree) {
     }
 }
 
-CliStart atLocalTime(const char* localTime) {
-    CliStart start;
-    start.wrapper = {"env", "TZ=UTC", "faketime", localTime};
-    return start;
-}
-
 TEST(DayglassCli, TodayIsTheLocalDateInTheKindGiven) {
     const struct {
         const char* localTime;
@@ -273,12 +267,12 @@ TEST(DayglassCli, TodayIsTheLocalDateInTheKindGiven) {
          {"convert", "standard", "1795-03-01"}},
     };
     for (const auto& c : cases) {
-        const CliRun run = runCli(c.args, atLocalTime(c.localTime));
+        const CliRun run = runCli(c.args, atLocalTime(c.localTime, {"TZ=UTC"}));
         EXPECT_EQ(run.exitStatus, 0) << c.localTime << ' ' << run.err;
         EXPECT_EQ(run.out, runCli(c.sameAs).out) << c.localTime;
     }
     const CliRun outside =
-        runCli({"convert", "republican", "today"}, atLocalTime("2026-12-22 12:00:00"));
+        runCli({"convert", "republican", "today"}, atLocalTime("2026-12-22 12:00:00", {"TZ=UTC"}));
     EXPECT_EQ(outside.exitStatus, 2);
     EXPECT_EQ(outside.err.substr(0, outside.err.find('\n')),
               "dayglass-cli: today has no date in republican");

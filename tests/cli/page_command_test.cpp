@@ -21,15 +21,9 @@ using Args = std::vector<std::string>;
 constexpr const char* markOn = "\x1b[7m";
 constexpr const char* markOff = "\x1b[27m";
 
-// Runs the program with its clock at a local time. A sanitized build must let libfaketime
-// be preloaded ahead of its runtime.
+// Runs the program with its clock at a local time.
 CliRun runAt(const char* localTime, const Args& args, bool onTerminal = false) {
-    const char* asanOptions = std::getenv("ASAN_OPTIONS");
-    const std::string options =
-        "ASAN_OPTIONS=" + std::string(asanOptions != nullptr ? asanOptions : "") +
-        ":verify_asan_link_order=0";
-    CliStart start;
-    start.wrapper = {"env", options, "faketime", localTime};
+    CliStart start = atLocalTime(localTime);
     start.onTerminal = onTerminal;
     return runCli(args, start);
 }
@@ -265,10 +259,9 @@ TEST(PageCommand, ReverseVideoOnlyOnATerminalThatWantsItUnlessAsked) {
         for (const std::string& setting : c.environment) {
             environment += setting + ' ';
         }
-        CliStart start;
-        start.wrapper = {"env", "-u", "NO_COLOR", "TERM=xterm"};
-        start.wrapper.insert(start.wrapper.end(), c.environment.begin(), c.environment.end());
-        start.wrapper.insert(start.wrapper.end(), {"faketime", "1995-03-15 12:00:00"});
+        std::vector<std::string> settings = {"-u", "NO_COLOR", "TERM=xterm"};
+        settings.insert(settings.end(), c.environment.begin(), c.environment.end());
+        CliStart start = atLocalTime("1995-03-15 12:00:00", settings);
         start.onTerminal = c.onTerminal;
         const CliRun run = runCli(c.args, start);
         ASSERT_EQ(run.exitStatus, 0) << run.err;

@@ -208,6 +208,18 @@ CliRun runCli(const std::vector<std::string>& args, const CliStart& start) {
     return spawnCli(args, start, nullptr);
 }
 
+CliStart atLocalTime(const char* localTime, const std::vector<std::string>& environment) {
+    const char* asanOptions = std::getenv("ASAN_OPTIONS");
+    CliStart start;
+    start.wrapper = {"env"};
+    start.wrapper.insert(start.wrapper.end(), environment.begin(), environment.end());
+    start.wrapper.push_back(
+        "ASAN_OPTIONS=" + std::string(asanOptions != nullptr ? asanOptions : "") +
+        ":verify_asan_link_order=0");
+    start.wrapper.insert(start.wrapper.end(), {"faketime", localTime});
+    return start;
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {

@@ -32,5 +32,10 @@ struct CliStart {
 
 CliRun runCli(const std::vector<std::string>& args, const CliStart& start);
 
+// A start with the clock at a local time ("1995-03-15 12:00:00") under env, after the
+// environment words given ("-u", "NO_COLOR", "TERM=dumb"). A sanitized build lets
+// libfaketime be preloaded ahead of its runtime.
+CliStart atLocalTime(const char* localTime, const std::vector<std::string>& environment = {});
+
 // The lines of a program's output, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);
