@@ -80,7 +80,8 @@ extern const int16_t hebrewMonthLengths[13];  // slots of a leap year, Tishri..E
 // slots 1 to 13, Adar II only in a leap year; Republican month 13 the complementary days): a
 // year of the kind's range, a month of that year, a day of that month, outside the reform
 // gaps and, for the Republican calendar, no later than 10 Nivôse XIV. With oldStyle a British
-// date from 1 January to 24 March of a year up to 1751 lies in the following year.
+// date from 1 January to 24 March of a year up to 1751 lies in the following year, as
+// convert() writes it (so 1751 and year 0 hold such dates too).
 bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle);
 
 // Puts every register, setting and table of the engine back to its program-start value.
