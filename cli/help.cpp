@@ -101,8 +101,9 @@ With "-" the dates are read from standard input, one per line, as YEAR MONTH DAY
 or TABs between), YYYY-MM-DD or today. Each line gets one line of output, in order: the
 form of the days command, the beyond-limit line, or, for a line that is refused,
 "refused", a TAB and the reason ({"refused":"REASON"} with --json); the reason also goes
-to standard error with the line's number. The exit status is 2 when any line was refused,
-else 3 when any date lay after the last day handled, else 0.
+to standard error with the line's number; a line longer than 65536 bytes is refused. Each
+answer is written before more input is awaited. The exit status is 2 when any line was
+refused, else 3 when any date lay after the last day handled, else 0.
 
   $ printf '2000-01-01\n2000 2 30\n' | dayglass-cli convert standard - 2>/dev/null
   730122  7  2000-01-01  2000-01-01  2000-01-01  1999-12-19  5760-04-23  1420-09-24  -

@@ -33,7 +33,7 @@ class InputLines {
 
     int fd_;
     Output& answers_;
-    std::array<char, longestLine> buffer_{};
+    std::array<char, longestLine + 1> buffer_{}; // and its line end
     std::size_t start_ = 0;
     std::size_t end_ = 0;
     bool skippingLongLine_ = false;

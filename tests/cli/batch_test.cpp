@@ -84,6 +84,14 @@ TEST(Batch, EveryLineIsAnsweredInItsPlace) {
          2},
         {longLine, joinedLines({"refused\tthe line is longer than 65536 bytes"}),
          "dayglass-cli: line 1: the line is longer than 65536 bytes\n", 2},
+        // The longest line read whole, and one byte more.
+        {std::string(65536, '7') + "\n" + std::string(65537, '7') + "\n2000-01-01\n",
+         joinedLines({"refused\tdate '" + std::string(40, '7') + "...' is not YYYY-MM-DD",
+                      "refused\tthe line is longer than 65536 bytes", newYear2000}),
+         "dayglass-cli: line 1: date '" + std::string(40, '7') +
+             "...' is not YYYY-MM-DD\n"
+             "dayglass-cli: line 2: the line is longer than 65536 bytes\n",
+         2},
         {"5000-12-31\n",
          joinedLines({"1826214\t4\t5000-12-31\t5000-12-31\t5000-12-31\t5000-11-25\t8761-03-"
                       "29\t4513-11-01\t-"}),
@@ -101,6 +109,15 @@ TEST(Batch, EveryLineIsAnsweredInItsPlace) {
     EXPECT_EQ(beyond.err, "");
     EXPECT_EQ(beyond.exitStatus, 3);
     EXPECT_EQ(runWithInput({"convert", "julian", "-"}, "5000-11-26\n5000-11-31\n").exitStatus, 2);
+}
+
+TEST(Batch, AnInputThatCannotBeReadIsAFailure) {
+    CliStart start;
+    start.inputPath = "/"; // a folder: reading it fails
+    const CliRun run = runCli({"convert", "standard", "-"}, start);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "dayglass-cli: cannot read the input: Is a directory\n");
+    EXPECT_EQ(run.out, "");
 }
 
 // A line of what the program wrote, waiting for it up to a bound that only a stuck answer

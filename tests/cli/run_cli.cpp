@@ -144,7 +144,12 @@ CliRun spawnCli(const std::vector<std::string>& args, const CliStart& start,
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in.fd(), STDIN_FILENO);
+    if (start.inputPath.empty()) {
+        posix_spawn_file_actions_adddup2(&actions, in.fd(), STDIN_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, start.inputPath.c_str(), O_RDONLY,
+                                         0);
+    }
     if (start.closedPipe) {
         posix_spawn_file_actions_adddup2(&actions, unreadPipe[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, unreadPipe[0]);

@@ -28,6 +28,8 @@ struct CliStart {
     bool sigpipeIgnored = false;
     // What standard input holds; without it standard input is empty.
     std::string input;
+    // A file to open as standard input instead.
+    std::string inputPath;
 };
 
 CliRun runCli(const std::vector<std::string>& args, const CliStart& start);
