@@ -62,8 +62,8 @@ their reform: standard up to 4 October 1582, france up to 9 December 1582, uk up
 2 September 1752. Months are numbered from 1. Hebrew: 1 Tishri, 2 Heshvan, 3 Kislev,
 4 Tevet, 5 Shevat, 6 Adar (common year) or Adar I (leap year), 7 Adar II (leap years only),
 8 Nisan, 9 Iyar, 10 Sivan, 11 Tammuz, 12 Av, 13 Elul. Republican: 1 Vendémiaire to
-12 Fructidor, 13 the complementary days. A date that its calendar does not have (30
-February, a day dropped by a reform, Adar II in a common year, a year outside the
+12 Fructidor, 13 the complementary days. A date that its calendar does not have
+(30 February, a day dropped by a reform, Adar II in a common year, a year outside the
 calendar's range) is refused. "today" is today's local date in KIND.
 
 Options:
@@ -74,8 +74,9 @@ Options:
 
 Output: one line "day", the day number and the weekday, then one line per calendar: its
 name, then the year, month, day and month name, or "-" where the calendar has no date for
-that day. Fields are separated by one TAB; text is UTF-8. Every date printed is read back
-by convert with the same KIND.
+that day (Hebrew before 1 Tishri 3764, Islamic before 1 Muharram 1, Republican outside
+22 September 1792 to 31 December 1805). Fields are separated by one TAB; text is UTF-8.
+Every date printed is read back by convert with the same KIND.
 
   $ dayglass-cli convert standard 2026-12-22
   day         739974  Tuesday
