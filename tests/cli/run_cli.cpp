@@ -138,9 +138,14 @@ CliRun spawnCli(const std::vector<std::string>& args, const CliStart& start,
     CaptureFile err;
     CaptureFile in;
     in.write(start.input);
+    // The reading end is closed before the child starts, so that even its first write
+    // finds no reader.
     int unreadPipe[2] = {-1, -1};
-    if (start.closedPipe && pipe(unreadPipe) != 0) {
-        throw std::runtime_error("cannot make a pipe");
+    if (start.closedPipe) {
+        if (pipe(unreadPipe) != 0) {
+            throw std::runtime_error("cannot make a pipe");
+        }
+        close(unreadPipe[0]);
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -152,7 +157,6 @@ CliRun spawnCli(const std::vector<std::string>& args, const CliStart& start,
     }
     if (start.closedPipe) {
         posix_spawn_file_actions_adddup2(&actions, unreadPipe[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, unreadPipe[0]);
     } else if (stdoutPath != nullptr) {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath, O_WRONLY, 0);
     } else {
@@ -177,7 +181,6 @@ CliRun spawnCli(const std::vector<std::string>& args, const CliStart& start,
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (start.closedPipe) {
-        close(unreadPipe[0]);
         close(unreadPipe[1]);
     }
     if (spawnError != 0) {
