@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "cp1252/cp1252.h"
 #include "dialogs/bitmap_painter.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
 #include "dialogs/hot_spots.h"
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
 #include "platform/accessibility.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"

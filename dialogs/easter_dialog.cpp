@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "cp1252/cp1252.h"
 #include "dialogs/bitmap_painter.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/picture_names.h"
 #include "dialogs/typed_number.h"
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"

@@ -3,12 +3,12 @@
 
 #include <vector>
 
+#include "cp1252/cp1252.h"
 #include "dialogs/bitmap_painter.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
 #include "dialogs/picture_names.h"
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
 

@@ -11,7 +11,7 @@
 #include "dialogs/picture_names.h"
 #include "dialogs/typed_number.h"
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "platform/dialog.h"
 #include "platform/resources.h"
 #include "resources/dialog_ids.h"

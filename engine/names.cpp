@@ -1,6 +1,6 @@
 #include "engine/names.h"
 
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "layout/page_parts.h"
 
 namespace {

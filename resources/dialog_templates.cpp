@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "platform/resources.h"
 #include "resources/dialog_ids.h"
 

@@ -1,6 +1,6 @@
 #include "resources/help_pages.h"
 
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "platform/help.h"
 
 namespace {

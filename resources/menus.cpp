@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "platform/resources.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/page_reading.h"
 
+#include "cp1252/cp1252.h"
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
 #include "engine/names.h"
 #include "layout/yearpage.h"
 #include "platform/accessibility.h"

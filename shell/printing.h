@@ -1,7 +1,7 @@
 #pragma once
 // Printing the year page on the default printer.
 
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "platform/window.h"
 
 // The page as the last paint built it, with the year and a heading above it, centred on one

@@ -8,7 +8,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "layout/yearpage.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"

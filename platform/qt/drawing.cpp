@@ -11,7 +11,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "platform/defaults.h"
 #include "platform/qt/access.h"
 #include "platform/qt/qtinternal.h"

@@ -16,7 +16,7 @@
 #include <deque>
 #include <stdexcept>
 
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "platform/names.h"
 #include "platform/qt/qtinternal.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "layout/yearpage.h"
 #include "run_cli.h"
 

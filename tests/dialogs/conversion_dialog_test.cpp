@@ -11,7 +11,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spots.h"
 #include "dib_builder.h"
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "resources/dialog_ids.h"
 
 using namespace platform;

@@ -7,7 +7,7 @@
 #include "dialog_fixture.h"
 #include "dialogs/dialogs.h"
 #include "dib_builder.h"
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "resources/dialog_ids.h"
 
 using namespace platform;

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "engine_fixture.h"
 
 namespace {

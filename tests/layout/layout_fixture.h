@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "layout/yearpage.h"
 
 // The settings a page is shown with.

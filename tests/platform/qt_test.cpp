@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "platform/platform.h"
 #include "platform/qt/access.h"
 

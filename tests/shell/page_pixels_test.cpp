@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "cp1252/cp1252.h"
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
 #include "layout/yearpage.h"
 #include "platform/qt/access.h"
 #include "resources/menus.h"

@@ -22,7 +22,7 @@
 #include "dialogs/hot_spot_text.h"
 #include "dialogs/hot_spots.h"
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 #include "layout/yearpage.h"
 #include "platform/platform.h"
 #include "platform/testing/testing.h"

@@ -1,4 +1,4 @@
-#include "engine/cp1252.h"
+#include "cp1252/cp1252.h"
 
 namespace cp1252 {
 
