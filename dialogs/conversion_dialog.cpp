@@ -25,7 +25,6 @@ using platform::WindowHandle;
 // --- The calendar kinds of the radio buttons. ---------------------------------------------------
 constexpr int32_t noFirstDay = std::numeric_limits<int32_t>::min();
 constexpr int32_t noLastDay = std::numeric_limits<int32_t>::max();
-constexpr int32_t firstHebrewTargetDay = 987; // 29 Elul 3763
 
 struct TargetButton {
     uint16_t id;
@@ -44,7 +43,7 @@ constexpr TargetButton targetButtons[] = {
     {GREGORIAN_STANDARD_BUTTON, GREGORIAN_STANDARD, "GREGORIEN-STANDARD",
      "GRÉGORIEN-STANDARD"_cp1252, noFirstDay, noLastDay},
     {JULIAN_BUTTON, JULIAN, "JULIAN", "JULIEN", noFirstDay, noLastDay},
-    {HEBREW_BUTTON, HEBREW, "HEBREW", "HÉBRAÏQUE"_cp1252, firstHebrewTargetDay, noLastDay},
+    {HEBREW_BUTTON, HEBREW, "HEBREW", "HÉBRAÏQUE"_cp1252, firstHebrewDialogDay, noLastDay},
     {ISLAMIC_BUTTON, ISLAMIC, "ISLAMIC", "ISLAMIQUE", firstIslamicDay, noLastDay},
     {REPUBLICAN_BUTTON, REPUBLICAN, nullptr, nullptr, firstRepublicanDay, lastRepublicanDay},
 };

@@ -10,9 +10,9 @@
 #include "engine/names.h"
 
 enum CalendarKind : int16_t {
-    GREGORIAN_STANDARD = 1, // Julian to 4 October 1582, Gregorian from 15 October 1582
-    GREGORIAN_FRANCE = 2,   // Julian to 9 December 1582, Gregorian from 20 December 1582
-    GREGORIAN_UK = 3,       // Julian to 2 September 1752, Gregorian from 14 September 1752
+    GREGORIAN_STANDARD = 1, // the three Gregorian kinds: Julian, then Gregorian from the
+    GREGORIAN_FRANCE = 2,   // kind's reform (below)
+    GREGORIAN_UK = 3,
     JULIAN = 4,
     HEBREW = 5,
     ISLAMIC = 6,
@@ -34,9 +34,60 @@ enum Language : int16_t { ENGLISH = 1, FRENCH = 2 };
 
 enum HebrewYearKind : int16_t { DEFICIENT = 0, REGULAR = 1, COMPLETE = 2 };
 
+// --- The reforms of the three Gregorian kinds. -----------------------------------------------
+struct MonthDay {
+    int16_t month;
+    int16_t day;
+    bool operator==(const MonthDay&) const = default;
+};
+
+struct CivilDate {
+    int16_t year;
+    int16_t month;
+    int16_t day;
+};
+
+// Each kind counts in the Julian calendar up to lastJulianDate and in the Gregorian calendar
+// from firstGregorianDate, the next day; the dates between the two, all in the same month,
+// were dropped.
+struct Reform {
+    int16_t kind;
+    CivilDate lastJulianDate;
+    CivilDate firstGregorianDate;
+    int32_t lastJulianDay; // the day number of lastJulianDate
+    int16_t daysToYearEnd; // from firstGregorianDate to 31 December, both counted
+    constexpr int16_t year() const { return lastJulianDate.year; }
+    constexpr int16_t month() const { return lastJulianDate.month; }
+};
+inline constexpr Reform reforms[] = {
+    {GREGORIAN_STANDARD, {1582, 10, 4}, {1582, 10, 15}, 577737, 78}, // a Thursday, then Friday
+    {GREGORIAN_FRANCE, {1582, 12, 9}, {1582, 12, 20}, 577803, 12},
+    {GREGORIAN_UK, {1752, 9, 2}, {1752, 9, 14}, 639798, 109}, // a Wednesday, then Thursday
+};
+
+// The reform of a Gregorian kind; any other kind gets the standard reform.
+constexpr const Reform& reformOf(int16_t kind) {
+    for (const Reform& reform : reforms) {
+        if (reform.kind == kind) {
+            return reform;
+        }
+    }
+    return reforms[0];
+}
+
+// The British Old Style year began on 25 March, up to 1751, which ended on 31 December.
+inline constexpr int16_t lastOldStyleYear = 1751;
+inline constexpr MonthDay oldStyleNewYear{3, 25};
+
 // Day number 1 is 1 January 1 of the Julian calendar, a Saturday.
-inline constexpr int32_t lastDayHandled = 1826214;    // 31 December 5000, Gregorian
-inline constexpr int32_t firstHebrewDay = 634;        // 1 Tishri 3763
+inline constexpr int32_t lastDayHandled = 1826214; // 31 December 5000, Gregorian
+// 1 Tishri 3763: the first day that convert() turns into a Hebrew date.
+inline constexpr int32_t firstHebrewDay = 634;
+// 1 Tishri 3764: the first day of the first Hebrew year shown.
+inline constexpr int32_t firstShownHebrewDay = 988;
+// 29 Elul 3763: the conversion dialog converts into Hebrew from the day before the first
+// Hebrew year shown.
+inline constexpr int32_t firstHebrewDialogDay = firstShownHebrewDay - 1;
 inline constexpr int32_t firstIslamicDay = 227017;    // 1 Muharram 1, 16 July 622 (Julian)
 inline constexpr int32_t firstRepublicanDay = 654417; // 1 Vendémiaire I, 22 September 1792
 inline constexpr int32_t lastRepublicanDay = 659264;  // 10 Nivôse XIV, 31 December 1805
@@ -68,7 +119,7 @@ extern int16_t hebrewDayOfYear;      // day of the year of the last conversion i
 extern int16_t viewCalendar;     // the kind shown
 extern uint16_t viewYear;        // the year shown
 extern int16_t language;         // ENGLISH or FRENCH
-extern int16_t oldStyle;         // 0 New Style, 1 Old Style (GREGORIAN_UK before 1752)
+extern int16_t oldStyle;         // 0 New Style, 1 Old Style (GREGORIAN_UK to lastOldStyleYear)
 extern int16_t weekStartsSunday; // 1 Sunday first, 0 Monday first
 
 // --- Month-length tables, common-year values; leap lengths are applied locally. ------------
@@ -133,11 +184,6 @@ int16_t gregorianNewYearWeekday(int16_t y);
 int16_t islamicNewYearWeekday(int16_t y);
 
 // --- Easter. --------------------------------------------------------------------------------
-struct MonthDay {
-    int16_t month;
-    int16_t day;
-    bool operator==(const MonthDay&) const = default;
-};
 // The Gregorian paschal full moon of year y, 21 March to 18 April.
 MonthDay paschalFullMoon(int16_t y);
 // Easter Sunday of year y in GREGORIAN_STANDARD, left in dstYear, dstMonth, dstDay.

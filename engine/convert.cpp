@@ -4,30 +4,8 @@
 
 namespace {
 
-// The last Julian day of each Gregorian kind, and the days from its first Gregorian day
-// to 31 December of the reform year.
-struct Reform {
-    int32_t lastJulianDay;
-    int16_t daysToYearEnd;
-    int16_t year;
-};
-constexpr Reform standardReform{577737, 78, 1582}; // Thursday 4 October 1582
-constexpr Reform franceReform{577803, 12, 1582};   // 9 December 1582
-constexpr Reform britishReform{639798, 109, 1752}; // Wednesday 2 September 1752
-
-// Before 1752 the British Old Style year began on 25 March.
-constexpr int16_t lastOldStyleYear = 1751;
-constexpr int16_t oldStyleNewYearMonth = 3;
-constexpr int16_t oldStyleNewYearDay = 25;
-
-const Reform& reformOf(int16_t kind) {
-    return kind == GREGORIAN_FRANCE ? franceReform
-           : kind == GREGORIAN_UK   ? britishReform
-                                    : standardReform;
-}
-
 bool beforeOldStyleNewYear(int16_t m, int16_t d) {
-    return m < oldStyleNewYearMonth || (m == oldStyleNewYearMonth && d < oldStyleNewYearDay);
+    return m < oldStyleNewYear.month || (m == oldStyleNewYear.month && d < oldStyleNewYear.day);
 }
 
 bool oldStyleApplies(int16_t kind, int16_t y, int16_t m, int16_t d) {
@@ -114,7 +92,7 @@ void writeGregorianKindDate(int16_t kind) {
     const Reform& reform = reformOf(kind);
     if (dayNumber > reform.lastJulianDay) {
         gregorianDateAfterReform(dayNumber - reform.lastJulianDay, reform.daysToYearEnd,
-                                 reform.year);
+                                 reform.year());
         return;
     }
     julianDate(dayNumber);

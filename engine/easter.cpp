@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int32_t lastJulianDay = 577737; // 4 October 1582
-constexpr int16_t daysToReformYearEnd = 78;
-constexpr int16_t reformYear = 1582;
-
 constexpr int32_t lunarCycleYears = 19;
 constexpr int32_t lunationDays = 30; // epacts count the days of a 30-day lunar month
 constexpr int32_t marchDays = 31;
@@ -76,5 +72,6 @@ void easterSunday(int16_t y) {
     const int32_t w = p % 7 == 0 ? 6 : p % 7 - 1;
     // The first Sunday after the full moon, a week later when the moon falls on a Sunday.
     const int32_t easter = w == 0 ? p + 1 : p + 8 - w;
-    gregorianDateAfterReform(easter - lastJulianDay, daysToReformYearEnd, reformYear);
+    const Reform& reform = reformOf(GREGORIAN_STANDARD);
+    gregorianDateAfterReform(easter - reform.lastJulianDay, reform.daysToYearEnd, reform.year());
 }

@@ -7,8 +7,6 @@ namespace {
 
 constexpr int32_t daysInFourJulianYears = 1461; // the fourth year being the leap year
 constexpr int32_t daysInCommonYear = 365;
-constexpr int16_t standardReformYear = 1582;
-constexpr int16_t britishReformYear = 1752;
 
 bool isGregorianLeap(int32_t y) {
     return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
@@ -101,9 +99,8 @@ int16_t isLeapYear(int16_t kind, int16_t y) {
     switch (kind) {
     case GREGORIAN_STANDARD:
     case GREGORIAN_FRANCE:
-        return y <= standardReformYear ? julianLeap : isGregorianLeap(y);
     case GREGORIAN_UK:
-        return y <= britishReformYear ? julianLeap : isGregorianLeap(y);
+        return y <= reformOf(kind).year() ? julianLeap : isGregorianLeap(y);
     case JULIAN:
         return julianLeap;
     case ISLAMIC:

@@ -30,15 +30,13 @@ int32_t multiplesBetween(int32_t k, int32_t from, int32_t to) {
 } // namespace
 
 NewYearRule newYearRule(int16_t kind, int16_t y) {
-    int16_t reformYear = 0;
     switch (kind) {
     case GREGORIAN_STANDARD:
     case GREGORIAN_FRANCE:
-        reformYear = 1582;
-        break;
-    case GREGORIAN_UK:
-        reformYear = 1752;
-        break;
+    case GREGORIAN_UK: {
+        const int16_t reformYear = reformOf(kind).year();
+        return y < reformYear ? RULE_JULIAN : y == reformYear ? RULE_REFORM_YEAR : RULE_GREGORIAN;
+    }
     case JULIAN:
         return RULE_JULIAN;
     case ISLAMIC:
@@ -46,7 +44,6 @@ NewYearRule newYearRule(int16_t kind, int16_t y) {
     default:
         return RULE_NONE;
     }
-    return y < reformYear ? RULE_JULIAN : y == reformYear ? RULE_REFORM_YEAR : RULE_GREGORIAN;
 }
 
 int16_t julianNewYearWeekday(int16_t y) {

@@ -20,18 +20,6 @@ constexpr int nivoseThirdDecadeLine = 11;
 
 constexpr int16_t newStyleBritishLines = 36;
 
-// The month of each reform in which numbers are skipped, in its reform year.
-struct ReformMonth {
-    int16_t kind;
-    int month;
-    DayGap gap;
-};
-constexpr std::array<ReformMonth, 3> reformMonths = {{
-    {GREGORIAN_STANDARD, 10, {4, 15}}, // 4 October 1582, then 15 October
-    {GREGORIAN_FRANCE, 12, {9, 20}},   // 9 December 1582, then 20 December
-    {GREGORIAN_UK, 9, {2, 14}},        // 2 September 1752, then 14 September
-}};
-
 // What the day rows of one civil year need.
 struct CivilYear {
     std::array<int16_t, monthsPerYear> lengths{};
@@ -56,12 +44,10 @@ CivilYear civilYearOf(int16_t kind, int16_t y) {
     }
     const NewYearRule rule = newYearRule(kind, y);
     if (rule == RULE_REFORM_YEAR) {
-        for (const ReformMonth& reform : reformMonths) {
-            if (reform.kind == kind) {
-                civil.reformMonth = reform.month;
-                civil.gap = reform.gap;
-            }
-        }
+        // The numbers of the dropped dates are skipped in the reform month.
+        const Reform& reform = reformOf(kind);
+        civil.reformMonth = reform.month();
+        civil.gap = {reform.lastJulianDate.day, reform.firstGregorianDate.day};
     }
     civil.firstPosition = newYearWeekday(rule, y);
     return civil;

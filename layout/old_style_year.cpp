@@ -5,15 +5,15 @@
 
 namespace {
 
-constexpr int16_t newYearDay = 25; // of March
-constexpr int16_t lastDayOfOldYear = 24;
+constexpr int16_t newYearDay = oldStyleNewYear.day;
+constexpr int16_t lastDayOfOldYear = oldStyleNewYear.day - 1;
 constexpr int16_t february = 2;
-constexpr int16_t march = 3;
+constexpr int16_t march = oldStyleNewYear.month;
 constexpr int monthsPerYear = 12;
 constexpr int daysBeforeMarch25 = 83; // from 1 January, with a February of 28 days
 
-// 1751 ended on 31 December: 1752 began on 1 January, so the page stops after December.
-constexpr int16_t shortenedYear = 1751;
+// The last Old Style year ended on 31 December, so its page stops after December.
+constexpr int16_t shortenedYear = lastOldStyleYear;
 constexpr int16_t shortenedYearLines = 36;
 constexpr int16_t oldStyleLines = 45;
 constexpr int firstColumnAfterDecember = 25;

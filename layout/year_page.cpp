@@ -6,7 +6,6 @@ namespace {
 
 constexpr std::array<int16_t, 8> initialLayoutLines = {36, 36, 36, 36, 36, 45, 36, 42};
 constexpr char blank = ' ';
-constexpr uint16_t firstNewStyleYear = 1752;
 
 } // namespace
 
@@ -92,7 +91,7 @@ int hebrewMonthNames() {
 }
 
 PageBuilder pageBuilderFor(uint16_t year) {
-    if (viewCalendar == GREGORIAN_UK && oldStyle != 0 && year < firstNewStyleYear) {
+    if (viewCalendar == GREGORIAN_UK && oldStyle != 0 && year <= lastOldStyleYear) {
         return PageBuilder::oldStyle;
     }
     return viewCalendar == HEBREW ? PageBuilder::hebrew : PageBuilder::civil;

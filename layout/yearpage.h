@@ -38,7 +38,7 @@ std::string_view shownTextTrimmed(int line);
 // so callers show the year they build.
 void buildCivilYear(uint16_t year);    // Gregorian kinds, Julian, Islamic, Republican
 void buildHebrewYear(uint16_t year);   // HEBREW
-void buildOldStyleYear(uint16_t year); // GREGORIAN_UK in Old Style, years before 1752
+void buildOldStyleYear(uint16_t year); // GREGORIAN_UK in Old Style, up to lastOldStyleYear
 
 enum class PageBuilder : int16_t { civil, hebrew, oldStyle };
 // The builder of the page of viewCalendar for year, given oldStyle. The Hebrew and Old Style

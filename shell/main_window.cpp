@@ -36,9 +36,6 @@ constexpr int WINDOW_HEIGHT = 480;
 constexpr platform::FontSpec CALENDAR_FONT{
     .height = 14, .weight = 780, .face = "Nimbus Mono PS", .fixedPitch = true};
 
-// Before 1 Tishri 3764 a calendar change opens the first Hebrew year shown.
-constexpr int32_t FIRST_HEBREW_DAY = 988;
-
 // --- Start-up. ---------------------------------------------------------------------------------
 intptr_t createMainWindow(WindowHandle window) {
     platform::dialogBox("DEPART", window, COMMENCEMENT);
@@ -348,7 +345,8 @@ void yearForNewCalendar() {
     srcMonth = 1;
     srcDay = 1;
     convert(); // only for the day number of the shown year's first day
-    if (newKind == HEBREW && dayNumber < FIRST_HEBREW_DAY) {
+    // Before the first Hebrew year shown, a calendar change opens that year.
+    if (newKind == HEBREW && dayNumber < firstShownHebrewDay) {
         dstYear = yearRangeOf(HEBREW).first;
         return;
     }
