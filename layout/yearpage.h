@@ -22,7 +22,7 @@ inline constexpr int shownColumns = lastShownColumn - firstShownColumn + 1;
 extern std::array<char, yearGridBytes> yearGrid;
 
 // Lines of the page per CalendarKind (entry 0 belongs to no kind): the length of the page
-// shown, and the last line that a builder visits.
+// shown, and the last line that a builder visits. Only the builders and resetYearPage write it.
 extern std::array<int16_t, 8> layoutLines;
 
 void clearYearGrid();

@@ -87,9 +87,6 @@ void chooseStyle(WindowHandle window, int16_t style) {
     const platform::MenuHandle options = optionMenu(window);
     platform::checkMenuItem(options, COMMAND_OLD_STYLE, style == 1);
     platform::checkMenuItem(options, COMMAND_NEW_STYLE, style == 0);
-    if (style == 0) {
-        layoutLines[GREGORIAN_UK] = NEW_STYLE_PAGE_LINES;
-    }
     repaintYearPage(window);
 }
 

@@ -22,9 +22,6 @@ constexpr platform::Color PAGE_BACKGROUND = platform::rgb(255, 255, 255);
 constexpr platform::Color MARKED_DAY_BACKGROUND = platform::rgb(255, 255, 0);
 constexpr int LEFT_EDGE = 2; // x of page column 2, the first one drawn
 
-// The British page of every year from 1752 on is a New Style page.
-constexpr uint16_t FIRST_NEW_STYLE_YEAR = 1752;
-
 // The marked day is two characters: the tens and the units of its cell.
 constexpr int MARKED_DAY_WIDTH = 2;
 
@@ -32,9 +29,6 @@ constexpr int MARKED_DAY_WIDTH = 2;
 // only when something it depends on changed since it was built.
 void buildPageWhenNeeded(uint16_t year) {
     const PageBuilder builder = pageBuilderFor(year);
-    if (viewCalendar == GREGORIAN_UK && year >= FIRST_NEW_STYLE_YEAR) {
-        layoutLines[GREGORIAN_UK] = NEW_STYLE_PAGE_LINES;
-    }
     const PageCache wanted{viewCalendar, year, weekStartsSunday, language,
                            static_cast<int16_t>(builder == PageBuilder::oldStyle)};
     if (builder != PageBuilder::civil || wanted != pageCache) {

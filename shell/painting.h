@@ -7,9 +7,6 @@
 #include "platform/draw.h"
 #include "platform/window.h"
 
-// Lines of a New Style page of the British calendar: four bands.
-inline constexpr int16_t NEW_STYLE_PAGE_LINES = 36;
-
 extern int16_t scrollTop;    // the page line drawn first
 extern int16_t clientHeight; // the client height rounded up to whole lineHeights, plus one
 extern int16_t maxScroll;    // the largest scrollTop
