@@ -10,6 +10,7 @@
 
 #include "cp1252/cp1252.h"
 #include "dialogs/bitmap_painter.h"
+#include "dialogs/click_area.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
 #include "dialogs/hot_spots.h"
@@ -110,7 +111,7 @@ int decadeDay(int16_t day) {
     return e == 0 ? 10 : e;
 }
 
-// --- State of the dialog. -----------------------------------------------------------------------
+// --- State of the dialog, program-start values in resetConversionDialog. ------------------------
 uint16_t initialTargetButton = GREGORIAN_STANDARD_BUTTON;
 uint16_t chosenTargetButton = GREGORIAN_STANDARD_BUTTON;
 // The header of the last picture painted; the click areas take their size from it.
@@ -339,11 +340,9 @@ void paint(WindowHandle dialog) {
     platform::endPaint(dialog, dc);
 }
 
-// The buttons act on the press. Both side columns of a picture belong to it, its top and
-// bottom rows do not; the size is that of the last picture painted.
+// The buttons act on the press; the size is that of the last picture painted.
 bool onPicture(platform::Point p, platform::Point topLeft) {
-    return topLeft.x <= p.x && p.x <= topLeft.x + pictureHeader.width && topLeft.y < p.y &&
-           p.y < topLeft.y + pictureHeader.height;
+    return clickAreaOf(topLeft, {pictureHeader.width, pictureHeader.height}).contains(p);
 }
 
 void pressPictures(WindowHandle dialog, intptr_t lParam) {
@@ -387,4 +386,6 @@ void resetConversionDialog() {
     initialTargetButton = GREGORIAN_STANDARD_BUTTON;
     chosenTargetButton = GREGORIAN_STANDARD_BUTTON;
     pictureHeader = {};
+    conversionHotSpots.window = platform::NO_WINDOW;
+    conversionHotSpots.previousProc = nullptr;
 }

@@ -44,5 +44,13 @@ intptr_t EASTER(platform::WindowHandle dialog, uint32_t message, uintptr_t wPara
 // last conversion. A day past the last day handled gets a message and no dialog.
 intptr_t CHANGE(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
-// Back to program start: no picture painted yet, so the picture buttons have no click area.
+// --- Program-start state, for tests. ----------------------------------------------------------
+// Each dialog's own: no picture painted yet, so the conversion dialog's picture buttons have
+// no click area.
 void resetConversionDialog();
+void resetEasterDialog();
+void resetLanguageDialog();
+void resetSplashDialog();
+void resetYearDialog();
+// Every dialog's state, the hot spots and their tooltip texts.
+void resetDialogs();

@@ -8,6 +8,7 @@
 
 #include "cp1252/cp1252.h"
 #include "dialogs/bitmap_painter.h"
+#include "dialogs/click_area.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/picture_names.h"
 #include "dialogs/typed_number.h"
@@ -29,29 +30,14 @@ constexpr int16_t lastEasterYear = 5000;
 // How much of the year field is read on OK.
 constexpr std::size_t typedYearLength = 9;
 
-// Where a press counts: both side columns inside, the top and bottom rows outside.
-struct ClickArea {
-    int left;
-    int top;
-    int right;
-    int bottom;
-
-    bool contains(Point p) const {
-        return left <= p.x && p.x <= right && top < p.y && p.y < bottom;
-    }
-};
-
 constexpr ClickArea nextYearArea{178, 57, 192, 71};
 constexpr ClickArea previousYearArea{178, 71, 192, 85};
 constexpr ClickArea exitArea{160, 139, 260, 179};
 
-constexpr platform::Rect areaOf(const ClickArea& area) {
-    return {area.left, area.top, area.right, area.bottom};
-}
 constexpr NamedPicture pictureButtons[] = {
-    {areaOf(nextYearArea), "Next year", "Année suivante"_cp1252},
-    {areaOf(previousYearArea), "Previous year", "Année précédente"_cp1252},
-    {areaOf(exitArea), exitPictureEnglish, exitPictureFrench},
+    {nextYearArea.rect(), "Next year", "Année suivante"_cp1252},
+    {previousYearArea.rect(), "Previous year", "Année précédente"_cp1252},
+    {exitArea.rect(), exitPictureEnglish, exitPictureFrench},
 };
 
 struct Picture {
@@ -68,6 +54,7 @@ constexpr Picture pictures[] = {
     {"paqueret2", {105, 21}}, // a leafy branch
 };
 
+// --- State of the dialog, program-start values in resetEasterDialog. -------------------------
 // The year shown; it outlives the dialog, though each opening sets it to the current year.
 int16_t easterYear = 0;
 BitmapHeader pictureHeader;
@@ -210,4 +197,9 @@ intptr_t EASTER(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_
     }
     // Never handled: what the window system does by default follows every message.
     return 0;
+}
+
+void resetEasterDialog() {
+    easterYear = 0;
+    pictureHeader = {};
 }

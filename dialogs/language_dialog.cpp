@@ -5,6 +5,7 @@
 
 #include "cp1252/cp1252.h"
 #include "dialogs/bitmap_painter.h"
+#include "dialogs/click_area.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
 #include "dialogs/picture_names.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-// A picture that acts as a button, named for readers. Its click area is fixed, whether or not the
-// picture could be drawn: both side columns belong to it, the top and bottom rows do not.
+// A picture that acts as a button, named for readers. Its click area is fixed, whether or not
+// the picture could be drawn.
 struct PictureButton {
     const char* name;
     platform::Point topLeft;
@@ -24,10 +25,7 @@ struct PictureButton {
     const char* englishName;
     const char* frenchName;
 
-    bool isHit(platform::Point p) const {
-        return topLeft.x <= p.x && p.x <= topLeft.x + size.width && topLeft.y < p.y &&
-               p.y < topLeft.y + size.height;
-    }
+    constexpr bool isHit(platform::Point p) const { return clickAreaOf(topLeft, size).contains(p); }
 };
 
 constexpr platform::Size flagSize{40, 40};
@@ -45,6 +43,7 @@ constexpr PictureButton pictureButtons[] = {
      exitPictureFrench},
 };
 
+// --- State of the dialog, program-start values in resetLanguageDialog. -----------------------
 // The language in force when the dialog opened, for Cancel.
 int16_t savedLanguage = ENGLISH;
 BitmapHeader pictureHeader;
@@ -61,9 +60,7 @@ void checkLanguageButton(platform::WindowHandle dialog, uint16_t button) {
 void namePictures(platform::WindowHandle dialog) {
     std::vector<NamedPicture> named;
     for (const PictureButton& button : pictureButtons) {
-        named.push_back({{button.topLeft.x, button.topLeft.y, button.topLeft.x + button.size.width,
-                          button.topLeft.y + button.size.height},
-                         button.englishName,
+        named.push_back({clickAreaOf(button.topLeft, button.size).rect(), button.englishName,
                          button.frenchName});
     }
     namePictureButtons(dialog, named);
@@ -142,4 +139,9 @@ intptr_t DEMANDE(platform::WindowHandle dialog, uint32_t message, uintptr_t wPar
     default:
         return 0;
     }
+}
+
+void resetLanguageDialog() {
+    savedLanguage = ENGLISH;
+    pictureHeader = {};
 }

@@ -9,6 +9,7 @@
 
 namespace {
 
+// State of the dialog, program-start values in resetSplashDialog.
 bool painted = false;
 uint32_t firstPaintTick = 0;
 BitmapHeader pictureHeader;
@@ -58,4 +59,10 @@ intptr_t COMMENCEMENT(platform::WindowHandle dialog, uint32_t message, uintptr_t
     default:
         return 0;
     }
+}
+
+void resetSplashDialog() {
+    painted = false;
+    firstPaintTick = 0;
+    pictureHeader = {};
 }

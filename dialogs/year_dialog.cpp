@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "cp1252/cp1252.h"
 #include "dialogs/bitmap_painter.h"
+#include "dialogs/click_area.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/picture_names.h"
 #include "dialogs/typed_number.h"
 #include "engine/calendar.h"
-#include "cp1252/cp1252.h"
 #include "platform/dialog.h"
 #include "platform/resources.h"
 #include "resources/dialog_ids.h"
@@ -29,20 +30,16 @@ constexpr Point tileCorners[] = {
 constexpr Point yearPictureCorner{260, 45};
 constexpr Point exitPictureCorner{202, 126};
 
-// The exit picture's click area is fixed: both side columns belong to it, its top row does
-// not, and it reaches a little below the 40-pixel picture.
-constexpr int exitLeft = 202;
-constexpr int exitRight = 302;
-constexpr int exitTop = 126;
-constexpr int exitBottom = 170;
-constexpr NamedPicture exitButton{
-    {exitLeft, exitTop, exitRight, exitBottom}, exitPictureEnglish, exitPictureFrench};
+// The exit picture's click area is fixed; it reaches a little below the 40-pixel picture.
+constexpr ClickArea exitArea{202, 126, 302, 170};
+constexpr NamedPicture exitButton{exitArea.rect(), exitPictureEnglish, exitPictureFrench};
 
 // GetDlgItemText of the year field keeps at most this many characters.
 constexpr std::size_t yearFieldMaxChars = 9;
 // What a rejected year leaves in the field.
 constexpr std::string_view blankedYearField = "         ";
 
+// The state of the dialog, program-start value in resetYearDialog.
 BitmapHeader pictureHeader;
 
 bool isCivil(int16_t kind) {
@@ -178,7 +175,7 @@ void paint(WindowHandle dialog) {
 
 void pressExitPicture(WindowHandle dialog, intptr_t lParam) {
     const Point p = platform::pointFromLParam(lParam);
-    if (exitLeft <= p.x && p.x <= exitRight && exitTop < p.y && p.y < exitBottom) {
+    if (exitArea.contains(p)) {
         platform::sendMessage(dialog, platform::WM_COMMAND, YEAR_EXIT_COMMAND, 0);
     }
 }
@@ -207,4 +204,8 @@ intptr_t QUAND(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t
     default:
         return 0;
     }
+}
+
+void resetYearDialog() {
+    pictureHeader = {};
 }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "cp1252/cp1252.h"
 #include "dialog_fixture.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spots.h"
 #include "dib_builder.h"
-#include "cp1252/cp1252.h"
 #include "resources/dialog_ids.h"
 
 using namespace platform;
@@ -65,15 +65,8 @@ class ConversionDialogTest : public DialogTest {
   protected:
     void SetUp() override {
         DialogTest::SetUp();
-        resetHotSpots();
-        resetConversionDialog();
         addBitmap("BITMAP_2", makePlainDib(40, 40, binocularsGrey));
         addBitmap("BITMAP_3", makePlainDib(40, 40, exitRed));
-    }
-    void TearDown() override {
-        resetHotSpots();
-        resetConversionDialog();
-        DialogTest::TearDown();
     }
 
     static intptr_t openOn(const ClickedDay& day, std::function<void(WindowHandle)> play) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
 #include "engine/calendar.h"
 #include "platform/platform.h"
@@ -53,7 +54,7 @@ class DialogTest : public ::testing::Test {
         platform::testing::reset();
         platform::clearResources();
         resetCalendarEngine();
-        resetHotSpotTexts();
+        resetDialogs();
         registerDialogTemplates();
     }
 

@@ -18,11 +18,11 @@
 #include <system_error>
 #include <vector>
 
+#include "cp1252/cp1252.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
 #include "dialogs/hot_spots.h"
 #include "engine/calendar.h"
-#include "cp1252/cp1252.h"
 #include "layout/yearpage.h"
 #include "platform/platform.h"
 #include "platform/testing/testing.h"
@@ -205,7 +205,7 @@ class MainWindowTest : public ::testing::Test {
         platform::clearHelpPages();
         resetCalendarEngine();
         resetYearPage();
-        resetHotSpotTexts();
+        resetDialogs();
         resetShell();
         registerMenus();
         registerDialogTemplates();
@@ -218,11 +218,7 @@ class ConversionFixture : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        resetConversion();
-    }
-    void TearDown() override {
-        resetConversion();
-        MainWindowTest::TearDown();
+        registerPictures();
     }
 
     // Starts the program, or starts it again, with every line of the page in sight.
@@ -231,16 +227,9 @@ class ConversionFixture : public MainWindowTest {
             start();
         } else {
             restart();
-            resetConversion();
+            registerPictures();
         }
         conversionDialogProcedure = CHANGE;
         testing_::resizeClient(window, {640, 1000});
-    }
-
-  private:
-    static void resetConversion() {
-        resetHotSpots();
-        resetConversionDialog();
-        registerPictures();
     }
 };

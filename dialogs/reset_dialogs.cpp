@@ -1,0 +1,13 @@
+#include "dialogs/dialogs.h"
+#include "dialogs/hot_spot_text.h"
+#include "dialogs/hot_spots.h"
+
+void resetDialogs() {
+    resetHotSpots();
+    resetHotSpotTexts();
+    resetConversionDialog();
+    resetEasterDialog();
+    resetLanguageDialog();
+    resetSplashDialog();
+    resetYearDialog();
+}
