@@ -176,23 +176,13 @@ std::string sourceLine(bool atLimit) {
     return datedLine(weekday, srcDay, month, srcYear);
 }
 
-// The weekday of the converted Hebrew day, from the weekday of its 1 Tishri and its day of
-// the year.
-int hebrewResultWeekday() {
-    int t = (hebrewNewYearWeekday + hebrewDayOfYear - 1) % 7;
-    if (weekStartsSunday == 0) {
-        ++t; // positions counted from Monday become weekdays counted from Sunday
-    }
-    return t == 0 ? 7 : t;
-}
-
 std::string hebrewResultLine() {
     constexpr int16_t adarTwo = 6; // also the one Adar of a common year
     int slotIndex = dstMonth;
     if (slotIndex == adarTwo && hebrewIsLeap(dstYear) == 0) {
         slotIndex = adarTwo - 1; // named as the first Adar
     }
-    return datedLine(weekdayName(hebrewResultWeekday()), dstDay, hebrewMonthName(slotIndex),
+    return datedLine(weekdayName(weekdayOfDayNumber(dayNumber)), dstDay, hebrewMonthName(slotIndex),
                      dstYear);
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "cp1252/cp1252.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
 #include "engine/calendar.h"
-#include "cp1252/cp1252.h"
 #include "layout/yearpage.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
@@ -204,18 +204,16 @@ void reloadMenu(platform::WindowHandle window) {
     markCalendarKind(window);
 }
 
-int startWeekOnSunday(platform::WindowHandle window) {
+void startWeekOnSunday(platform::WindowHandle window) {
     markOneOfTwo(pullDown(window, OPTION_MENU_POSITION), COMMAND_WEEK_FROM_SUNDAY,
                  COMMAND_WEEK_FROM_MONDAY);
     ::startWeekOnSunday();
-    return 1;
 }
 
-int startWeekOnMonday(platform::WindowHandle window) {
+void startWeekOnMonday(platform::WindowHandle window) {
     markOneOfTwo(pullDown(window, OPTION_MENU_POSITION), COMMAND_WEEK_FROM_MONDAY,
                  COMMAND_WEEK_FROM_SUNDAY);
     ::startWeekOnMonday();
-    return 1;
 }
 
 void markCalendarKind(platform::WindowHandle window) {

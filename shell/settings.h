@@ -25,9 +25,9 @@ extern bool settingsSaveFailureTold;
 void reloadMenu(platform::WindowHandle window);
 
 // Weeks begin on Sunday (on Monday): the menu marks, weekStartsSunday and the weekday
-// abbreviations of both languages. Result 1.
-int startWeekOnSunday(platform::WindowHandle window);
-int startWeekOnMonday(platform::WindowHandle window);
+// abbreviations of both languages.
+void startWeekOnSunday(platform::WindowHandle window);
+void startWeekOnMonday(platform::WindowHandle window);
 
 // Moves the Type menu's mark to viewCalendar.
 void markCalendarKind(platform::WindowHandle window);
