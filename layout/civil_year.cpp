@@ -58,7 +58,7 @@ CivilYear civilYearOf(int16_t kind, int16_t y) {
 void fillRepublicanDayRow(int line, int band, int row, bool leap) {
     if (band == complementaryBand) {
         if (row == 0) {
-            for (int n = 1; n <= complementaryDays + (leap ? 1 : 0); ++n) {
+            for (int n = 1; n <= commonYearComplementaryDays + (leap ? 1 : 0); ++n) {
                 writeDayNumber(line, complementaryCellColumn(n), n);
             }
         }
