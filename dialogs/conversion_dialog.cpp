@@ -18,6 +18,7 @@
 #include "platform/accessibility.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
+#include "resources/resource_names.h"
 
 namespace {
 
@@ -325,8 +326,10 @@ void command(WindowHandle dialog, uintptr_t id) {
 
 void paint(WindowHandle dialog) {
     const platform::DeviceContext dc = platform::beginPaint(dialog);
-    paintBitmapResource(dc, seeCalendarPicture.x, seeCalendarPicture.y, "BITMAP_2", pictureHeader);
-    paintBitmapResource(dc, leaveDialogPicture.x, leaveDialogPicture.y, "BITMAP_3", pictureHeader);
+    paintBitmapResource(dc, seeCalendarPicture.x, seeCalendarPicture.y, resource::binoculars,
+                        pictureHeader);
+    paintBitmapResource(dc, leaveDialogPicture.x, leaveDialogPicture.y, resource::exitArrow,
+                        pictureHeader);
     platform::endPaint(dialog, dc);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/dialog.h"
 #include "platform/draw.h"
 #include "resources/dialog_ids.h"
+#include "resources/resource_names.h"
 
 namespace {
 
@@ -47,11 +48,9 @@ struct Picture {
 
 // In painting order.
 constexpr Picture pictures[] = {
-    {"paquerette", {17, 18}}, // a daisy
-    {"haut", {178, 57}},      // next year
-    {"bas", {178, 71}},       // previous year
-    {"sortie", {160, 139}},   // exit
-    {"paqueret2", {105, 21}}, // a leafy branch
+    {resource::daisy, {17, 18}},         {resource::upArrow, {178, 57}}, // next year
+    {resource::downArrow, {178, 71}},                                    // previous year
+    {resource::exitPicture, {160, 139}}, {resource::leafyBranch, {105, 21}},
 };
 
 // --- State of the dialog, program-start values in resetEasterDialog. -------------------------

@@ -12,6 +12,7 @@
 #include "engine/calendar.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
+#include "resources/resource_names.h"
 
 namespace {
 
@@ -33,9 +34,14 @@ constexpr platform::Size exitPictureSize{100, 40};
 
 // Each flag is named in its own language.
 constexpr PictureButton pictureButtons[] = {
-    {"drapa", {53, 98}, flagSize, ENGLISH_BUTTON, "English", "English"},
-    {"drapf", {53, 149}, flagSize, FRENCH_BUTTON, "Français"_cp1252, "Français"_cp1252},
-    {"sortie",
+    {resource::britishFlag, {53, 98}, flagSize, ENGLISH_BUTTON, "English", "English"},
+    {resource::frenchFlag,
+     {53, 149},
+     flagSize,
+     FRENCH_BUTTON,
+     "Français"_cp1252,
+     "Français"_cp1252},
+    {resource::exitPicture,
      {180, 200},
      exitPictureSize,
      platform::IDCANCEL,

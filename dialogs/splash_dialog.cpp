@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
+#include "resources/resource_names.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ BitmapHeader pictureHeader;
 
 void paint(platform::WindowHandle dialog) {
     const platform::DeviceContext dc = platform::beginPaint(dialog);
-    paintBitmapResource(dc, 0, 0, "ecran", pictureHeader);
+    paintBitmapResource(dc, 0, 0, resource::splashPicture, pictureHeader);
     platform::endPaint(dialog, dc);
     // Later paints (the dialog uncovered) draw again but do not restart the five seconds.
     if (!painted) {

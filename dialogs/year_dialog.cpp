@@ -16,6 +16,7 @@
 #include "platform/dialog.h"
 #include "platform/resources.h"
 #include "resources/dialog_ids.h"
+#include "resources/resource_names.h"
 
 namespace {
 
@@ -154,11 +155,11 @@ void leave(WindowHandle dialog) {
 }
 
 void paintTiles(platform::DeviceContext dc) {
-    if (!readBitmapHeader("annee", pictureHeader.width, pictureHeader.height,
+    if (!readBitmapHeader(resource::yearTile, pictureHeader.width, pictureHeader.height,
                           pictureHeader.bitCount)) {
         return;
     }
-    if (const auto tile = platform::findBitmapResource("annee")) {
+    if (const auto tile = platform::findBitmapResource(resource::yearTile)) {
         for (const Point corner : tileCorners) {
             drawBitmapResource(dc, corner.x, corner.y, *tile);
         }
@@ -168,8 +169,10 @@ void paintTiles(platform::DeviceContext dc) {
 void paint(WindowHandle dialog) {
     const platform::DeviceContext dc = platform::beginPaint(dialog);
     paintTiles(dc);
-    paintBitmapResource(dc, yearPictureCorner.x, yearPictureCorner.y, "anne2", pictureHeader);
-    paintBitmapResource(dc, exitPictureCorner.x, exitPictureCorner.y, "sortie", pictureHeader);
+    paintBitmapResource(dc, yearPictureCorner.x, yearPictureCorner.y, resource::yearPicture,
+                        pictureHeader);
+    paintBitmapResource(dc, exitPictureCorner.x, exitPictureCorner.y, resource::exitPicture,
+                        pictureHeader);
     platform::endPaint(dialog, dc);
 }
 

@@ -5,6 +5,7 @@
 #include "cp1252/cp1252.h"
 #include "platform/resources.h"
 #include "resources/dialog_ids.h"
+#include "resources/resource_names.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ const DialogControl aboutControls[] = {
      platform::CONTROL_CENTERED},
     {NO_CONTROL_ID, ControlKind::STATIC_TEXT, 30, 16, 124, 8, "Version 1.0",
      platform::CONTROL_CENTERED},
-    {NO_CONTROL_ID, ControlKind::ICON, 6, 6, 18, 20, "dayglass"},
-    {NO_CONTROL_ID, ControlKind::ICON, 157, 8, 18, 20, "sablier"},
+    {NO_CONTROL_ID, ControlKind::ICON, 6, 6, 18, 20, resource::programIcon},
+    {NO_CONTROL_ID, ControlKind::ICON, 157, 8, 18, 20, resource::hourglassIcon},
     {platform::IDOK, ControlKind::DEFAULT_BUTTON, 72, 154, 44, 14, "OK",
      platform::CONTROL_TAB_STOP},
 };
@@ -148,10 +149,10 @@ const DialogTemplate conversionDialog{
 } // namespace
 
 void registerDialogTemplates() {
-    platform::registerDialogTemplate("LANGUE", languageDialog);
-    platform::registerDialogTemplate("ABOUTIR", aboutDialog);
-    platform::registerDialogTemplate("DEPART", splashDialog);
-    platform::registerDialogTemplate("ANNEE", yearDialog);
-    platform::registerDialogTemplate("PAQUE", easterDialog);
-    platform::registerDialogTemplate("CONF", conversionDialog);
+    platform::registerDialogTemplate(resource::languageDialog, languageDialog);
+    platform::registerDialogTemplate(resource::aboutDialog, aboutDialog);
+    platform::registerDialogTemplate(resource::splashDialog, splashDialog);
+    platform::registerDialogTemplate(resource::yearDialog, yearDialog);
+    platform::registerDialogTemplate(resource::easterDialog, easterDialog);
+    platform::registerDialogTemplate(resource::conversionDialog, conversionDialog);
 }

@@ -2,9 +2,10 @@
 
 #include <iterator>
 
-#include "engine/calendar.h"
 #include "cp1252/cp1252.h"
+#include "engine/calendar.h"
 #include "platform/resources.h"
+#include "resources/resource_names.h"
 
 namespace {
 
@@ -95,6 +96,6 @@ constexpr platform::MenuTemplate frenchMenu{frenchBar, std::size(frenchBar)};
 } // namespace
 
 void registerMenus() {
-    platform::registerMenuTemplate("MENU_1", englishMenu);
-    platform::registerMenuTemplate("MENU_2", frenchMenu);
+    platform::registerMenuTemplate(resource::englishMenu, englishMenu);
+    platform::registerMenuTemplate(resource::frenchMenu, frenchMenu);
 }

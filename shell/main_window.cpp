@@ -7,6 +7,7 @@
 #include "platform/menu.h"
 #include "resources/help_pages.h"
 #include "resources/menus.h"
+#include "resources/resource_names.h"
 #include "shell/page_reading.h"
 #include "shell/painting.h"
 #include "shell/printing.h"
@@ -38,7 +39,7 @@ constexpr platform::FontSpec CALENDAR_FONT{
 
 // --- Start-up. ---------------------------------------------------------------------------------
 intptr_t createMainWindow(WindowHandle window) {
-    platform::dialogBox("DEPART", window, COMMENCEMENT);
+    platform::dialogBox(resource::splashDialog, window, COMMENCEMENT);
     clearYearGrid();
     sourceCalendar = GREGORIAN_STANDARD;
     markerShown = 0;
@@ -62,7 +63,7 @@ intptr_t createMainWindow(WindowHandle window) {
 
 // --- Commands. ---------------------------------------------------------------------------------
 void chooseLanguage(WindowHandle window) {
-    platform::dialogBox("LANGUE", window, DEMANDE);
+    platform::dialogBox(resource::languageDialog, window, DEMANDE);
     saveLanguage(window);
     reloadMenu(window);
     if (language != previousLanguage) {
@@ -100,7 +101,7 @@ void chooseYear(WindowHandle window) {
     if (yearDialogProcedure == nullptr) {
         return;
     }
-    platform::dialogBox("ANNEE", window, yearDialogProcedure);
+    platform::dialogBox(resource::yearDialog, window, yearDialogProcedure);
     markerShown = 0;
     repaintYearPage(window);
 }
@@ -133,7 +134,7 @@ void showPrecedingYear(WindowHandle window) {
 
 void showEaster(WindowHandle window) {
     if (easterDialogProcedure != nullptr) {
-        platform::dialogBox("PAQUE", window, easterDialogProcedure);
+        platform::dialogBox(resource::easterDialog, window, easterDialogProcedure);
     }
 }
 
@@ -210,7 +211,7 @@ void runCommand(WindowHandle window, uintptr_t command) {
         platform::showUsingHelp(window);
         return;
     case COMMAND_ABOUT:
-        platform::dialogBox("ABOUTIR", window, APROPO);
+        platform::dialogBox(resource::aboutDialog, window, APROPO);
         return;
     case calendarKindCommand(REPUBLICAN):
         showRepublicanCalendar(window);
@@ -244,7 +245,7 @@ bool convertDayAt(int offset, WindowHandle owner) {
         return false;
     }
     // A missing template gives -1: no conversion to show.
-    return platform::dialogBox("conf", owner, conversionDialogProcedure) > 0;
+    return platform::dialogBox(resource::conversionDialog, owner, conversionDialogProcedure) > 0;
 }
 
 // Enter converts the marked day, as a double-click on it would.
@@ -280,8 +281,10 @@ void resetShell() {
 
 WindowHandle openMainWindow() {
     // A second copy finds the class registered already and uses it as it is.
-    platform::registerWindowClass(
-        {.name = WINDOW_CLASS, .proc = POUTPOUT, .menuName = "MENU_1", .doubleClicks = true});
+    platform::registerWindowClass({.name = WINDOW_CLASS,
+                                   .proc = POUTPOUT,
+                                   .menuName = resource::englishMenu,
+                                   .doubleClicks = true});
     const WindowHandle window = platform::createWindow(
         WINDOW_CLASS, WINDOW_CAPTION, platform::WINDOW_VSCROLL | platform::WINDOW_MAXIMIZED,
         WINDOW_WIDTH, WINDOW_HEIGHT);

@@ -14,6 +14,7 @@
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "resources/menus.h"
+#include "resources/resource_names.h"
 #include "shell/main_window.h"
 #include "shell/settings_file.h"
 
@@ -113,7 +114,7 @@ void tellSettingsNotSaved(platform::WindowHandle window) {
 }
 
 void askLanguageOnFirstRun(platform::WindowHandle window) {
-    platform::dialogBox("LANGUE", window, DEMANDE);
+    platform::dialogBox(resource::languageDialog, window, DEMANDE);
     if (!writeSetting(SETTINGS_SECTION, LANGUAGE_KEY, languageSetting())) {
         tellSettingsNotSaved(window);
     }
@@ -186,7 +187,8 @@ void saveLanguage(platform::WindowHandle window) {
 
 void reloadMenu(platform::WindowHandle window) {
     platform::destroyMenu(platform::getMenu(window));
-    platform::setMenu(window, platform::loadMenu(language == FRENCH ? "MENU_2" : "MENU_1"));
+    platform::setMenu(window, platform::loadMenu(language == FRENCH ? resource::frenchMenu
+                                                                    : resource::englishMenu));
 
     const platform::MenuHandle options = pullDown(window, OPTION_MENU_POSITION);
     if (weekStartsSunday != 0) {

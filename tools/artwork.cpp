@@ -1,5 +1,6 @@
 #include "tools/artwork.h"
 
+#include "resources/resource_names.h"
 #include "tools/font.h"
 
 #include <algorithm>
@@ -380,32 +381,32 @@ std::vector<Picture> drawBitmapResources() {
     auto add = [&](const char* name, Canvas canvas, Packing packing = Packing::plain) {
         pictures.push_back({name, std::move(canvas), packing});
     };
-    add("ANNE2", drawYearTile({{"1995", 9, 3, red, large},
-                               {"1582", 3, 22, flagBlue, plain},
-                               {"1752", 36, 26, darkGreen, plain},
-                               {"1789", 6, 38, orange, plain},
-                               {"5755", 34, 42, darkRed, plain},
-                               {"2000", 20, 54, leafGreen, plain}}));
-    add("ANNEE", drawYearTile({{"1066", 4, 4, flagBlue, plain},
-                               {"1492", 36, 9, red, plain},
-                               {"1610", 14, 20, leafGreen, plain},
-                               {"1815", 37, 30, darkRed, plain},
-                               {"1900", 3, 35, orange, plain},
-                               {"1968", 25, 45, flagBlue, plain},
-                               {"2024", 5, 54, darkGreen, plain},
-                               {"1453", 39, 55, red, plain}}));
-    add("BAS", drawArrowButton(false));
-    add("BITMAP_2", drawBinocularsButton());
-    add("BITMAP_3", drawExitArrowButton());
-    add("DRAPA", drawBritishFlag());
-    add("DRAPF", drawFrenchFlag());
-    add("ECRAN", drawSplash(), Packing::runLength4);
-    add("HAUT", drawArrowButton(true));
-    add("PAQUERET2", drawBranch());
-    add("PAQUERETTE", drawDaisy());
-    add("SORTIE", drawExitButton());
-    add("DAYGLASS", drawDayglassIcon(iconSize));
-    add("SABLIER", drawSablierIcon(iconSize));
+    add(resource::yearPicture, drawYearTile({{"1995", 9, 3, red, large},
+                                             {"1582", 3, 22, flagBlue, plain},
+                                             {"1752", 36, 26, darkGreen, plain},
+                                             {"1789", 6, 38, orange, plain},
+                                             {"5755", 34, 42, darkRed, plain},
+                                             {"2000", 20, 54, leafGreen, plain}}));
+    add(resource::yearTile, drawYearTile({{"1066", 4, 4, flagBlue, plain},
+                                          {"1492", 36, 9, red, plain},
+                                          {"1610", 14, 20, leafGreen, plain},
+                                          {"1815", 37, 30, darkRed, plain},
+                                          {"1900", 3, 35, orange, plain},
+                                          {"1968", 25, 45, flagBlue, plain},
+                                          {"2024", 5, 54, darkGreen, plain},
+                                          {"1453", 39, 55, red, plain}}));
+    add(resource::downArrow, drawArrowButton(false));
+    add(resource::binoculars, drawBinocularsButton());
+    add(resource::exitArrow, drawExitArrowButton());
+    add(resource::britishFlag, drawBritishFlag());
+    add(resource::frenchFlag, drawFrenchFlag());
+    add(resource::splashPicture, drawSplash(), Packing::runLength4);
+    add(resource::upArrow, drawArrowButton(true));
+    add(resource::leafyBranch, drawBranch());
+    add(resource::daisy, drawDaisy());
+    add(resource::exitPicture, drawExitButton());
+    add(resource::programIcon, drawDayglassIcon(iconSize));
+    add(resource::hourglassIcon, drawSablierIcon(iconSize));
     return pictures;
 }
 

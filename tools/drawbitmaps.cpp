@@ -3,6 +3,7 @@
 //
 // drawbitmaps OUTPUT.cpp ICON_FOLDER ICON_NAME SIZE...
 
+#include "resources/resource_names.h"
 #include "tools/artwork.h"
 #include "tools/dibwriter.h"
 #include "tools/pngwriter.h"
@@ -99,8 +100,9 @@ std::string resourceSource() {
         bitmaps.push_back({picture.name, art::encodeDib(picture.canvas, picture.packing)});
     }
     const std::vector<NamedBytes> icons = {
-        {"DAYGLASS", art::encodePng(smoothIcon(art::Icon::dayglass, iconResourceSize))},
-        {"SABLIER", art::encodePng(smoothIcon(art::Icon::sablier, iconResourceSize))}};
+        {resource::programIcon, art::encodePng(smoothIcon(art::Icon::dayglass, iconResourceSize))},
+        {resource::hourglassIcon,
+         art::encodePng(smoothIcon(art::Icon::sablier, iconResourceSize))}};
     return "// Drawn by tools/drawbitmaps at build time.\n"
            "#include \"resources/bitmaps.h\"\n\nnamespace {\n\n" +
            resourceTable("bitmapResources", bitmaps, "") +
