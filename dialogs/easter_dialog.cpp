@@ -25,7 +25,7 @@ using platform::Point;
 using platform::WindowHandle;
 
 // The years whose Easter the dialog gives: from the first whole Gregorian year.
-constexpr int16_t firstEasterYear = 1583;
+constexpr int16_t firstEasterYear = reformOf(GREGORIAN_STANDARD).year() + 1;
 constexpr int16_t lastEasterYear = 5000;
 
 // How much of the year field is read on OK.
