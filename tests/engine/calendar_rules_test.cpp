@@ -54,11 +54,11 @@ int civilMonthDays(int m, bool leap) {
     return days[m - 1] + (m == 2 && leap ? 1 : 0);
 }
 
-// Every date of years first..last whose months have these lengths, in order.
+// Every date of years first..last whose twelve months have these lengths, in order.
 template <typename MonthDays, typename Visit>
-void forEachDate(int first, int last, int months, MonthDays monthDays, Visit visit) {
+void forEachDate(int first, int last, MonthDays monthDays, Visit visit) {
     for (int y = first; y <= last; ++y) {
-        for (int m = 1; m <= months; ++m) {
+        for (int m = 1; m <= 12; ++m) {
             for (int d = 1; d <= monthDays(y, m); ++d) {
                 visit(Date{y, m, d});
             }
@@ -83,21 +83,27 @@ void expectGregorianKindCount(int16_t kind, Date date, int32_t expected) {
     }
 }
 
+// Every date of the kind from year 1 to the last day handled has the closed form's count.
+template <typename MonthDays>
+void expectClosedFormCounts(int16_t kind, int lastYear, MonthDays monthDays,
+                            int32_t (*closedForm)(Date)) {
+    forEachDate(1, lastYear, monthDays, [&](Date date) {
+        const int32_t n = closedForm(date);
+        if (n <= lastDayHandled) {
+            expectCount(kind, date, n);
+        }
+    });
+}
+
 TEST_F(CalendarRulesTest, JulianDayCountsFollowTheClosedForm) {
-    forEachDate(
-        1, 5000, 12, [](int y, int m) { return civilMonthDays(m, y % 4 == 0); },
-        [](Date date) {
-            const int32_t n = closedFormJulian(date);
-            if (n <= lastDayHandled) {
-                expectCount(JULIAN, date, n);
-            }
-        });
+    expectClosedFormCounts(
+        JULIAN, 5000, [](int y, int m) { return civilMonthDays(m, y % 4 == 0); }, closedFormJulian);
 }
 
 TEST_F(CalendarRulesTest, GregorianKindsFollowTheJulianThenTheProlepticGregorianCount) {
     for (const Reform& reform : reforms) {
         forEachDate(
-            1, 5000, 12,
+            1, 5000,
             [&](int y, int m) {
                 return civilMonthDays(m, y <= reform.year() ? y % 4 == 0 : gregorianLeap(y));
             },
@@ -114,18 +120,13 @@ TEST_F(CalendarRulesTest, GregorianKindsFollowTheJulianThenTheProlepticGregorian
 }
 
 TEST_F(CalendarRulesTest, IslamicDayCountsFollowTheThirtyYearCycle) {
-    forEachDate(
-        1, yearRangeOf(ISLAMIC).last, 12,
+    expectClosedFormCounts(
+        ISLAMIC, yearRangeOf(ISLAMIC).last,
         [](int y, int m) {
             const bool leap = (14 + 11 * y) % 30 < 11;
             return m % 2 == 1 || (m == 12 && leap) ? 30 : 29;
         },
-        [](Date date) {
-            const int32_t n = closedFormIslamic(date);
-            if (n <= lastDayHandled) {
-                expectCount(ISLAMIC, date, n);
-            }
-        });
+        closedFormIslamic);
 }
 
 TEST_F(CalendarRulesTest, EachReformDropsTheDatesBetweenItsTwoDays) {
