@@ -57,7 +57,7 @@ int civilMonthDays(int m, bool leap) {
 // Every date of years first..last whose twelve months have these lengths, in order.
 template <typename MonthDays, typename Visit>
 void forEachDate(int first, int last, MonthDays monthDays, Visit visit) {
-    for (int y = first; y <= last; ++y) {
+    for (int y = first; y <= last && !::testing::Test::HasFatalFailure(); ++y) {
         for (int m = 1; m <= 12; ++m) {
             for (int d = 1; d <= monthDays(y, m); ++d) {
                 visit(Date{y, m, d});
