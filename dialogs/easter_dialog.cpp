@@ -48,9 +48,11 @@ struct Picture {
 
 // In painting order.
 constexpr Picture pictures[] = {
-    {resource::daisy, {17, 18}},         {resource::upArrow, {178, 57}}, // next year
-    {resource::downArrow, {178, 71}},                                    // previous year
-    {resource::exitPicture, {160, 139}}, {resource::leafyBranch, {105, 21}},
+    {resource::daisy, {17, 18}},         // a daisy
+    {resource::upArrow, {178, 57}},      // next year
+    {resource::downArrow, {178, 71}},    // previous year
+    {resource::exitPicture, {160, 139}}, // exit
+    {resource::leafyBranch, {105, 21}},  // a leafy branch
 };
 
 // --- State of the dialog, program-start values in resetEasterDialog. -------------------------
