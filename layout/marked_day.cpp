@@ -81,12 +81,6 @@ bool locateOnWeekPage(int slot, CellText text) {
 
 } // namespace
 
-int16_t markerShown = 0;
-int16_t markerMonth = 0;
-int16_t markerDay = 0;
-int16_t markerLine = 0;
-int16_t markerColumn = 0;
-
 int markedDayDigitOffset() {
     return markerLine * pageColumns + markerColumn + 1;
 }

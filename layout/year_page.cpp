@@ -9,6 +9,7 @@ constexpr char blank = ' ';
 
 } // namespace
 
+// --- The state of the page and its marked day, program-start values in resetYearPage. -------
 std::array<char, yearGridBytes> yearGrid = [] {
     std::array<char, yearGridBytes> page{};
     page.fill(blank);
@@ -16,6 +17,12 @@ std::array<char, yearGridBytes> yearGrid = [] {
 }();
 
 std::array<int16_t, 8> layoutLines = initialLayoutLines;
+
+int16_t markerShown = 0;
+int16_t markerMonth = 0;
+int16_t markerDay = 0;
+int16_t markerLine = 0;
+int16_t markerColumn = 0;
 
 void clearYearGrid() {
     yearGrid.fill(blank);
