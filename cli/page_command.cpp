@@ -9,8 +9,8 @@
 
 #include "cli/commands.h"
 #include "cli/results.h"
+#include "cp1252/cp1252.h"
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
 #include "layout/yearpage.h"
 
 namespace {

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "cp1252/cp1252.h"
 #include "engine/calendar.h"
-#include "engine/cp1252.h"
 
 namespace {
 
 constexpr int16_t hebrewCommonAdar = 6; // result slot of a common year's one Adar (leap: Adar II)
-constexpr int16_t complementaryDaysMonth = 13; // the Republican month of the complementary days
 constexpr int tmYearBase = 1900;
 
 // The days that a kind has a date for: from the first day of its first year to the last day

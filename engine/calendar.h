@@ -91,6 +91,8 @@ inline constexpr int32_t firstHebrewDialogDay = firstShownHebrewDay - 1;
 inline constexpr int32_t firstIslamicDay = 227017;    // 1 Muharram 1, 16 July 622 (Julian)
 inline constexpr int32_t firstRepublicanDay = 654417; // 1 Vendémiaire I, 22 September 1792
 inline constexpr int32_t lastRepublicanDay = 659264;  // 10 Nivôse XIV, 31 December 1805
+// The Republican year's complementary days, counted as its thirteenth month.
+inline constexpr int16_t complementaryDaysMonth = 13;
 
 // The weekday of a day number, 1 Sunday to 7 Saturday.
 constexpr int16_t weekdayOfDayNumber(int32_t n) {

@@ -5,45 +5,20 @@
 
 namespace {
 
-// The days that each Gregorian kind dropped at its reform.
-struct ReformGap {
-    int16_t kind;
-    int16_t year;
-    int16_t month;
-    int16_t firstDay;
-    int16_t lastDay;
-};
-constexpr ReformGap reformGaps[] = {
-    {GREGORIAN_STANDARD, 1582, 10, 5, 14},
-    {GREGORIAN_FRANCE, 1582, 12, 10, 19},
-    {GREGORIAN_UK, 1752, 9, 3, 13},
-};
-
 constexpr int32_t civilMonths = 12;
 constexpr int32_t lunisolarMonths = 13; // Hebrew leap year slots; Republican months and the
                                         // complementary days
 constexpr int32_t february = 2;
 constexpr int32_t dhulHijja = 12;
 
-// Old Style years up to 1751 begin on 25 March.
-constexpr int32_t lastOldStyleYear = 1751;
-constexpr int32_t oldStyleNewYearMonth = 3;
-constexpr int32_t oldStyleNewYearDay = 25;
-
-// 10 Nivôse XIV, the last day the Republican calendar was in use.
-constexpr int32_t lastRepublicanYear = 14;
-constexpr int32_t lastRepublicanMonth = 4;
-constexpr int32_t lastRepublicanMonthDay = 10;
-
 constexpr int32_t republicanMonthLength = 30;
-constexpr int32_t complementaryDaysMonth = 13; // the Republican "month" of the complementary days
 constexpr int32_t commonComplementaryDays = 5; // 6 in a leap year
 
 constexpr int32_t adarOne = 6; // the one Adar of a common year
 constexpr int32_t adarTwo = 7;
 
 bool beforeOldStyleNewYear(int32_t m, int32_t d) {
-    return m < oldStyleNewYearMonth || (m == oldStyleNewYearMonth && d < oldStyleNewYearDay);
+    return m < oldStyleNewYear.month || (m == oldStyleNewYear.month && d < oldStyleNewYear.day);
 }
 
 // British dates read with Old Style numbering: 1 January to 24 March of an Old Style year up
@@ -103,19 +78,19 @@ int32_t monthLength(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle
     }
 }
 
+// The dates a Gregorian kind dropped: those between its last Julian and first Gregorian day.
 bool inReformGap(int16_t kind, int32_t y, int32_t m, int32_t d) {
-    for (const ReformGap& gap : reformGaps) {
-        if (gap.kind == kind && gap.year == y && gap.month == m && d >= gap.firstDay &&
-            d <= gap.lastDay) {
-            return true;
-        }
+    if (kind != GREGORIAN_STANDARD && kind != GREGORIAN_FRANCE && kind != GREGORIAN_UK) {
+        return false;
     }
-    return false;
+    const Reform& reform = reformOf(kind);
+    return y == reform.year() && m == reform.month() && d > reform.lastJulianDate.day &&
+           d < reform.firstGregorianDate.day;
 }
 
 bool afterLastRepublicanDay(int32_t y, int32_t m, int32_t d) {
-    return y == lastRepublicanYear &&
-           (m > lastRepublicanMonth || (m == lastRepublicanMonth && d > lastRepublicanMonthDay));
+    return republicanDayNumber(static_cast<int16_t>(y), static_cast<int16_t>(m),
+                               static_cast<int16_t>(d)) > lastRepublicanDay;
 }
 
 } // namespace
