@@ -142,12 +142,17 @@ void resetCalendarEngine();
 
 // --- Conversion driver. ---------------------------------------------------------------------
 void convert();
+// The year of the Julian or Gregorian calendar in which a date of a Julian or Gregorian kind
+// lies: y, or y + 1 for a British date that oldStyle numbers from 25 March.
+int16_t calendarYearOf(int16_t kind, int16_t y, int16_t m, int16_t d);
 
 // --- Julian and Gregorian arithmetic. -------------------------------------------------------
 int32_t julianDayCount(int16_t y, int16_t m, int16_t d);
 void julianDate(int32_t n);
 void gregorianDateAfterReform(int32_t n, int16_t first, int16_t reformYear);
 int16_t isLeapYear(int16_t kind, int16_t y);
+// Days in month m of year y of a Julian or Gregorian kind, by that kind's leap rule.
+int16_t civilDaysInMonth(int16_t kind, int16_t y, int16_t m);
 
 // --- Hebrew arithmetic. ---------------------------------------------------------------------
 extern const int32_t hebrewBlockDays[9];
@@ -159,16 +164,22 @@ int16_t hebrewDaysIntoYear(int16_t y, int16_t slot, int16_t d);
 // Length of a month slot (1 Tishri .. 13 Elul) in a year of that kind: Heshvan 30 in a
 // complete year, Kislev 29 in a deficient one, the table's length otherwise.
 int16_t hebrewMonthLength(int16_t slot, int16_t kind);
+// Days in result slot 0..12 of year y of that kind; 0 for Adar I in a common year.
+int16_t hebrewDaysInResultSlot(int16_t y, int16_t slot, int16_t kind);
 void hebrewDateOf(int32_t n);
 
 // --- Islamic arithmetic. --------------------------------------------------------------------
 extern const int16_t islamicYearLengths[30];
 int32_t islamicYearStart(int16_t y);
+// Days in month m of year y: Dhu'l-Hijja has 30 in a leap year.
+int16_t islamicDaysInMonth(int16_t y, int16_t m);
 int32_t islamicDayNumber(int16_t y, int16_t m, int16_t d);
 void islamicDateOf(int32_t n);
 
 // --- Republican arithmetic. -----------------------------------------------------------------
 int32_t republicanDayNumber(int16_t y, int16_t m, int16_t d);
+// Days in month m of year y; month 13, the complementary days, has 5 or 6.
+int16_t republicanDaysInMonth(int16_t y, int16_t m);
 void republicanDateOf(int32_t n);
 
 // --- Weekday of a year's first day, as a position in the displayed week (1..7). ------------

@@ -27,9 +27,7 @@ int32_t gregorianLead(int16_t y, int16_t m) {
 }
 
 int32_t gregorianKindDayNumber(int16_t kind, int16_t y, int16_t m, int16_t d) {
-    // An Old Style date before 25 March lies in the calendar year after its numbered year.
-    const int16_t countedYear = oldStyleApplies(kind, y, m, d) ? static_cast<int16_t>(y + 1) : y;
-    const int32_t c = julianDayCount(countedYear, m, d);
+    const int32_t c = julianDayCount(calendarYearOf(kind, y, m, d), m, d);
     if (c <= reformOf(kind).lastJulianDay) {
         return c;
     }
@@ -102,6 +100,11 @@ void writeGregorianKindDate(int16_t kind) {
 }
 
 } // namespace
+
+int16_t calendarYearOf(int16_t kind, int16_t y, int16_t m, int16_t d) {
+    // An Old Style date before 25 March lies in the calendar year after its numbered year.
+    return oldStyleApplies(kind, y, m, d) ? static_cast<int16_t>(y + 1) : y;
+}
 
 void convert() {
     if (sourceCalendar < firstCalendarKind || sourceCalendar > lastCalendarKind) {

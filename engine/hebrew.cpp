@@ -101,6 +101,14 @@ int16_t hebrewMonthLength(int16_t slot, int16_t kind) {
     return hebrewMonthLengths[slot - 1];
 }
 
+int16_t hebrewDaysInResultSlot(int16_t y, int16_t slot, int16_t kind) {
+    // A common year passes from Shevat (4) straight to Adar (6).
+    if (slot == 5 && hebrewIsLeap(y) == 0) {
+        return 0;
+    }
+    return hebrewMonthLength(static_cast<int16_t>(slot + 1), kind);
+}
+
 const int32_t hebrewBlockDays[9] = {182624,  365240,  547858,  730474, 913121,
                                     1095739, 1278355, 1460973, 1643591};
 
@@ -180,11 +188,10 @@ void hebrewDateOf(int32_t n) {
     dstYear = static_cast<int16_t>(year);
     hebrewDayOfYear = static_cast<int16_t>(dayOfYear);
 
-    // Result slots 0..12; a common year passes from Shevat (4) straight to Adar (6).
-    const bool common = hebrewIsLeap(dstYear) == 0;
     const int16_t kind = hebrewYearKind;
-    const MonthAndDay md = walkMonths(dayOfYear, 0, 12, [common, kind](int slot) {
-        return common && slot == 5 ? 0 : hebrewMonthLength(static_cast<int16_t>(slot + 1), kind);
+    const int16_t resultYear = dstYear;
+    const MonthAndDay md = walkMonths(dayOfYear, 0, 12, [resultYear, kind](int slot) {
+        return hebrewDaysInResultSlot(resultYear, static_cast<int16_t>(slot), kind);
     });
     dstMonth = static_cast<int16_t>(md.month);
     dstDay = static_cast<int16_t>(md.day);

@@ -9,12 +9,18 @@ constexpr int32_t dayBeforeEpoch = firstIslamicDay - 1;
 constexpr int32_t daysPerCycle = 10631;
 constexpr int32_t yearsPerCycle = 30;
 constexpr int32_t commonYearDays = 354;
+constexpr int16_t lastMonth = 12; // Dhu'l-Hijja, one day longer in a leap year
 
 } // namespace
 
 const int16_t islamicYearLengths[30] = {354, 355, 354, 354, 355, 354, 355, 354, 354, 355,
                                         354, 354, 355, 354, 354, 355, 354, 355, 354, 354,
                                         355, 354, 354, 355, 354, 355, 354, 354, 355, 354};
+
+int16_t islamicDaysInMonth(int16_t y, int16_t m) {
+    const bool leapMonth = m == lastMonth && isLeapYear(ISLAMIC, y) != 0;
+    return static_cast<int16_t>(islamicMonthLengths[m - 1] + (leapMonth ? 1 : 0));
+}
 
 int32_t islamicYearStart(int16_t y) {
     const int32_t yearsPast = y - 1;

@@ -94,6 +94,10 @@ void gregorianDateAfterReform(int32_t n, int16_t first, int16_t reformYear) {
     }
 }
 
+int16_t civilDaysInMonth(int16_t kind, int16_t y, int16_t m) {
+    return monthLength(m, isLeapYear(kind, y) != 0);
+}
+
 int16_t isLeapYear(int16_t kind, int16_t y) {
     const bool julianLeap = y % 4 == 0;
     switch (kind) {

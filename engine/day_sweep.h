@@ -1,0 +1,41 @@
+#pragma once
+// Consecutive day numbers in every calendar kind. The first day goes through convert(); each
+// following one is the day after in each calendar, a few comparisons instead of a conversion
+// that starts again from a reform year or a Hebrew block.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/calendar.h"
+
+// A day in one kind, numbered as convert() leaves it in dstYear, dstMonth and dstDay.
+struct KindDate {
+    int16_t year;
+    int16_t month; // Hebrew: result slot 0..12
+    int16_t day;
+    bool operator==(const KindDate&) const = default;
+};
+
+inline constexpr int calendarKindCount = lastCalendarKind - firstCalendarKind + 1;
+
+// Indexed by kind - firstCalendarKind; empty where the kind has no date for the day.
+using KindDates = std::array<std::optional<KindDate>, calendarKindCount>;
+
+// Whether a kind has a date for day n: Hebrew from 1 Tishri 3763, Islamic from 1 Muharram 1,
+// Republican only in its fourteen years.
+bool kindHasDate(int16_t kind, int32_t n);
+
+// Day n (1 to lastDayHandled) converted into every kind, one conversion per kind; British
+// dates follow oldStyle.
+KindDates convertIntoEveryKind(int32_t n);
+
+struct DaySweep {
+    int32_t day;
+    KindDates dates;          // the same as convertIntoEveryKind(day)
+    int16_t hebrewKindOfYear; // DEFICIENT, REGULAR or COMPLETE, of the Hebrew date's year
+};
+
+DaySweep startDaySweep(int32_t first);
+// Moves the sweep to the next day; its day must be before lastDayHandled.
+void advanceDaySweep(DaySweep& sweep);
