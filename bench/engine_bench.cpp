@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/results.h"
 #include "engine/calendar.h"
+#include "engine/day_sweep.h"
 
 namespace {
 
@@ -67,6 +68,20 @@ void datesOfLastDay(benchmark::State& state) {
     }
 }
 
+// Every day handled in every kind, stepped from the first: what the days command costs
+// over the whole range, output aside.
+void daySweepOfTheWholeRange(benchmark::State& state) {
+    resetCalendarEngine();
+    for (auto _ : state) {
+        DaySweep sweep = startDaySweep(1);
+        while (sweep.day < lastDayHandled) {
+            advanceDaySweep(sweep);
+            benchmark::DoNotOptimize(sweep.dates);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * lastDayHandled);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +94,8 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("days/sweep", datesOfDaySweep);
     benchmark::RegisterBenchmark("days/last-day", datesOfLastDay);
+    benchmark::RegisterBenchmark("days/sweep-whole-range", daySweepOfTheWholeRange)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
