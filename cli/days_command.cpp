@@ -7,13 +7,19 @@
 #include "cli/day_output.h"
 #include "cli/results.h"
 #include "engine/calendar.h"
+#include "engine/day_sweep.h"
 
 namespace {
 
-// Hands the dates of each day from first to last to `write`, in order.
+// Hands the dates of each day from first to last to `write`, in order, from one sweep.
 template <typename Write> void forEachDay(int32_t first, int32_t last, Write write) {
-    for (int32_t n = first; n <= last; ++n) {
-        write(n, datesOfDay(n));
+    DaySweep sweep = startDaySweep(first);
+    for (;;) {
+        write(sweep.day, resultDatesOf(sweep.day, sweep.dates));
+        if (sweep.day == last) {
+            return;
+        }
+        advanceDaySweep(sweep);
     }
 }
 

@@ -89,23 +89,22 @@ int monthNameEntry(int16_t kind, int16_t month) {
 } // namespace
 
 DatesOfDay datesOfDay(int32_t n) {
+    return resultDatesOf(n, convertIntoEveryKind(n));
+}
+
+DatesOfDay resultDatesOf(int32_t n, const KindDates& dates) {
     const DaysOfKinds& days = daysOfKinds();
-    julianDate(n);
-    sourceCalendar = JULIAN;
-    srcYear = dstYear;
-    srcMonth = dstMonth;
-    srcDay = dstDay;
-    DatesOfDay dates;
+    DatesOfDay results;
     for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-        const DaysOfKind& range = days[kind - firstCalendarKind];
-        if (n >= range.first && n <= range.last) {
-            targetCalendar = kind;
-            convert();
-            const int16_t month = kind == HEBREW ? hebrewMonthAsRead(dstMonth, dstYear) : dstMonth;
-            dates[kind - firstCalendarKind] = ResultDate{dstYear, month, dstDay};
+        const int k = kind - firstCalendarKind;
+        const std::optional<KindDate>& date = dates[k];
+        if (date && n >= days[k].first && n <= days[k].last) {
+            const int16_t month =
+                kind == HEBREW ? hebrewMonthAsRead(date->month, date->year) : date->month;
+            results[k] = ResultDate{date->year, month, date->day};
         }
     }
-    return dates;
+    return results;
 }
 
 DayOfDate dayOfDate(int16_t kind, ResultDate date) {

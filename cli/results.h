@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/day_sweep.h"
+
 struct ResultDate {
     int16_t year;
     int16_t month; // Hebrew: 1 Tishri to 13 Elul, 6 Adar or Adar I, 7 Adar II
@@ -18,6 +20,8 @@ using DatesOfDay = std::array<std::optional<ResultDate>, 7>;
 
 // Converts day number n (1 to lastDayHandled) into every kind; British dates follow oldStyle.
 DatesOfDay datesOfDay(int32_t n);
+// The same from the engine's dates of day n, as a day sweep gives them.
+DatesOfDay resultDatesOf(int32_t n, const KindDates& dates);
 
 struct DayOfDate {
     int32_t dayNumber;

@@ -13,37 +13,9 @@
 #include "cli/output.h"
 #include "cli/results.h"
 #include "engine/calendar.h"
+#include "written_text.h"
 
 namespace {
-
-// What an Output wrote, read back from the memory file it writes into.
-class WrittenText {
-  public:
-    WrittenText() : fd_(memfd_create("dayglass-cli-output", 0)), out_(fd_) {
-        if (fd_ < 0) {
-            throw std::runtime_error("cannot create a memory file");
-        }
-    }
-    WrittenText(const WrittenText&) = delete;
-    WrittenText& operator=(const WrittenText&) = delete;
-    ~WrittenText() { close(fd_); }
-
-    Output& out() { return out_; }
-
-    // What was written since the last call.
-    std::string take() {
-        out_.flush();
-        std::string text(static_cast<std::size_t>(lseek(fd_, 0, SEEK_END)), '\0');
-        pread(fd_, text.data(), text.size(), 0);
-        ftruncate(fd_, 0);
-        lseek(fd_, 0, SEEK_SET);
-        return text;
-    }
-
-  private:
-    int fd_;
-    Output out_;
-};
 
 std::vector<std::string_view> splitOn(std::string_view text, char separator) {
     std::vector<std::string_view> parts;

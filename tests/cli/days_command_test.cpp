@@ -1,0 +1,59 @@
+// days prints a run of days from one sweep; each line must be what that day printed alone
+// (one conversion per kind) gives.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/commands.h"
+#include "engine/calendar.h"
+#include "written_text.h"
+
+namespace {
+
+std::string daysOutput(int32_t first, int32_t last) {
+    const std::string firstText = std::to_string(first);
+    const std::string lastText = std::to_string(last);
+    const std::string_view args[] = {firstText, lastText};
+    WrittenText written;
+    EXPECT_EQ(daysCommand(args, written.out()), exitSuccess);
+    return written.take();
+}
+
+constexpr int32_t lastJulianDays[] = {577737, 577803, 639798}; // before each reform gap
+constexpr int32_t hebrewBlockCountStart = 627; // hebrewBlockDays count from this day number
+constexpr int32_t firstHebrewDayShown = 988;   // 1 Tishri 3764, where the printed dates begin
+
+TEST(DaysCommand, EachLineIsTheDayPrintedAlone) {
+    constexpr int32_t margin = 400; // more than a year on each side
+    // The days where a kind begins or ends, the reform gaps, the edges of the Hebrew
+    // arithmetic's 500-year blocks, and the last day handled.
+    std::vector<int32_t> turns = {1,
+                                  firstHebrewDay,
+                                  firstHebrewDayShown,
+                                  firstIslamicDay,
+                                  firstRepublicanDay,
+                                  lastRepublicanDay,
+                                  lastDayHandled};
+    turns.insert(turns.end(), std::begin(lastJulianDays), std::end(lastJulianDays));
+    for (const int32_t blockEnd : hebrewBlockDays) {
+        turns.push_back(blockEnd + hebrewBlockCountStart);
+    }
+    for (const int32_t turn : turns) {
+        const int32_t first = std::max(1, turn - margin);
+        const int32_t last = std::min(lastDayHandled, turn + margin);
+        std::istringstream lines(daysOutput(first, last));
+        std::string line;
+        for (int32_t n = first; n <= last; ++n) {
+            ASSERT_TRUE(std::getline(lines, line)) << "day " << n;
+            ASSERT_EQ(line + '\n', daysOutput(n, n)) << "day " << n;
+        }
+        EXPECT_FALSE(std::getline(lines, line)) << "after day " << last;
+    }
+}
+
+} // namespace
