@@ -59,14 +59,18 @@ bool hasDayNumber(int16_t kind, const KindDate& date, int32_t n) {
     return dayNumber == n;
 }
 
-// The reform gap and the Old Style new year break the plain step; the date's day number,
-// which convert() finds cheaply for these kinds, tells where a step went wrong.
-void advanceGregorianKind(int16_t kind, KindDate& date, int32_t n) {
+// The plain step goes wrong only where a kind still follows the Julian calendar: on the day
+// after its reform's last Julian day, and on the 1 January and 25 March that change an Old
+// Style year. Until its reform a kind shows the Julian month and day, after it it runs at
+// least ten days ahead, never a whole year; so only a step onto the Julian month and day
+// needs its day number checked, which convert() finds cheaply for these kinds.
+void advanceGregorianKind(int16_t kind, KindDate& date, const KindDate& julian, int32_t n) {
     const int16_t year = calendarYearOf(kind, date.year, date.month, date.day);
     if (!nextDayInMonth(date, civilDaysInMonth(kind, year, date.month))) {
         nextMonth(date, 1, civilMonths);
     }
-    if (!hasDayNumber(kind, date, n)) {
+    const bool julianMonthAndDay = date.month == julian.month && date.day == julian.day;
+    if (julianMonthAndDay && !hasDayNumber(kind, date, n)) {
         date = *convertInto(kind, n);
     }
 }
@@ -121,7 +125,7 @@ void advanceKind(DaySweep& sweep, int16_t kind) {
     case GREGORIAN_STANDARD:
     case GREGORIAN_FRANCE:
     case GREGORIAN_UK:
-        advanceGregorianKind(kind, *date, sweep.day);
+        advanceGregorianKind(kind, *date, *sweep.dates[JULIAN - firstCalendarKind], sweep.day);
         break;
     case JULIAN:
         advanceJulian(*date);
@@ -173,7 +177,10 @@ DaySweep startDaySweep(int32_t first) {
 
 void advanceDaySweep(DaySweep& sweep) {
     ++sweep.day;
+    advanceKind(sweep, JULIAN); // first: the Gregorian kinds compare their steps with it
     for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-        advanceKind(sweep, kind);
+        if (kind != JULIAN) {
+            advanceKind(sweep, kind);
+        }
     }
 }
