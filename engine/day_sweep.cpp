@@ -29,24 +29,61 @@ int16_t hebrewKindOf(int16_t year) {
     return hebrewYearKind;
 }
 
-// Steps to the next day of a month of `length` days; false when the month is over and the
-// day has become the first of the next month.
-bool nextDayInMonth(KindDate& date, int16_t length) {
-    if (date.day < length) {
-        ++date.day;
-        return true;
-    }
-    date.day = 1;
-    return false;
+bool isGregorianKind(int16_t kind) {
+    return kind == GREGORIAN_STANDARD || kind == GREGORIAN_FRANCE || kind == GREGORIAN_UK;
 }
 
-void nextMonth(KindDate& date, int16_t first, int16_t last) {
+int16_t monthLengthOf(int16_t kind, const KindDate& date, int16_t hebrewKindOfYear) {
+    switch (kind) {
+    case HEBREW:
+        return hebrewDaysInResultSlot(date.year, date.month, hebrewKindOfYear);
+    case ISLAMIC:
+        return islamicDaysInMonth(date.year, date.month);
+    case REPUBLICAN:
+        return republicanDaysInMonth(date.year, date.month);
+    default: // an Old Style February takes the leap rule of the year it lies in
+        const int16_t year = calendarYearOf(kind, date.year, date.month, date.day);
+        return civilDaysInMonth(kind, year, date.month);
+    }
+}
+
+void nextMonth(KindDate& date, int16_t last) {
     if (date.month < last) {
         ++date.month;
         return;
     }
-    date.month = first;
+    date.month = 1;
     ++date.year;
+}
+
+// Result slots count from 0 Tishri; a common year has no days in the slot of Adar I.
+void nextHebrewMonth(KindDate& date, int16_t& kindOfYear) {
+    do {
+        if (date.month == lastHebrewSlot) {
+            date.month = 0;
+            ++date.year;
+            kindOfYear = hebrewKindOf(date.year);
+            return;
+        }
+        ++date.month;
+    } while (hebrewDaysInResultSlot(date.year, date.month, kindOfYear) == 0);
+}
+
+void nextMonthOf(int16_t kind, KindDate& date, int16_t& hebrewKindOfYear) {
+    switch (kind) {
+    case HEBREW:
+        nextHebrewMonth(date, hebrewKindOfYear);
+        break;
+    case ISLAMIC:
+        nextMonth(date, islamicMonths);
+        break;
+    case REPUBLICAN:
+        nextMonth(date, republicanMonths);
+        break;
+    default:
+        nextMonth(date, civilMonths);
+        break;
+    }
 }
 
 bool hasDayNumber(int16_t kind, const KindDate& date, int32_t n) {
@@ -59,88 +96,46 @@ bool hasDayNumber(int16_t kind, const KindDate& date, int32_t n) {
     return dayNumber == n;
 }
 
-// The plain step goes wrong only where a kind still follows the Julian calendar: on the day
-// after its reform's last Julian day, and on the 1 January and 25 March that change an Old
-// Style year. Until its reform a kind shows the Julian month and day, after it it runs at
-// least ten days ahead, never a whole year; so only a step onto the Julian month and day
-// needs its day number checked, which convert() finds cheaply for these kinds.
-void advanceGregorianKind(int16_t kind, KindDate& date, const KindDate& julian, int32_t n) {
-    const int16_t year = calendarYearOf(kind, date.year, date.month, date.day);
-    if (!nextDayInMonth(date, civilDaysInMonth(kind, year, date.month))) {
-        nextMonth(date, 1, civilMonths);
-    }
-    const bool julianMonthAndDay = date.month == julian.month && date.day == julian.day;
-    if (julianMonthAndDay && !hasDayNumber(kind, date, n)) {
-        date = *convertInto(kind, n);
-    }
+// The plain step goes wrong only where a Gregorian kind still follows the Julian calendar:
+// on the day after its reform's last Julian day, and on the 1 January and 25 March that
+// change an Old Style year. Until its reform a kind shows the Julian month and day, after it
+// it runs at least ten days ahead, never a whole year; so only a step onto the Julian month
+// and day needs its day number checked, which convert() finds cheaply for these kinds.
+bool plainStepMayMiss(int16_t kind, const KindDate& date, const KindDate& julian) {
+    return isGregorianKind(kind) && date.month == julian.month && date.day == julian.day;
 }
 
-void advanceJulian(KindDate& date) {
-    if (!nextDayInMonth(date, civilDaysInMonth(JULIAN, date.year, date.month))) {
-        nextMonth(date, 1, civilMonths);
-    }
-}
-
-void advanceHebrew(KindDate& date, int16_t& kindOfYear) {
-    if (nextDayInMonth(date, hebrewDaysInResultSlot(date.year, date.month, kindOfYear))) {
+// Takes the kind's date for the sweep's day by conversion, with its month's length.
+void startKind(DaySweep& sweep, int16_t kind) {
+    std::optional<KindDate>& date = sweep.dates[kind - firstCalendarKind];
+    date = convertInto(kind, sweep.day);
+    if (!date) {
         return;
     }
-    do {
-        if (date.month == lastHebrewSlot) {
-            date.month = 0;
-            ++date.year;
-            kindOfYear = hebrewKindOf(date.year);
-            return;
-        }
-        ++date.month;
-    } while (hebrewDaysInResultSlot(date.year, date.month, kindOfYear) == 0);
-}
-
-void advanceIslamic(KindDate& date) {
-    if (!nextDayInMonth(date, islamicDaysInMonth(date.year, date.month))) {
-        nextMonth(date, 1, islamicMonths);
+    if (kind == HEBREW) {
+        sweep.hebrewKindOfYear = hebrewKindOf(date->year);
     }
-}
-
-void advanceRepublican(KindDate& date) {
-    if (!nextDayInMonth(date, republicanDaysInMonth(date.year, date.month))) {
-        nextMonth(date, 1, republicanMonths);
-    }
+    sweep.monthLengths[kind - firstCalendarKind] =
+        monthLengthOf(kind, *date, sweep.hebrewKindOfYear);
 }
 
 void advanceKind(DaySweep& sweep, int16_t kind) {
     std::optional<KindDate>& date = sweep.dates[kind - firstCalendarKind];
-    if (!kindHasDate(kind, sweep.day)) {
-        date.reset();
+    if (!date || !kindHasDate(kind, sweep.day)) { // a kind's first day, or past its last
+        startKind(sweep, kind);
         return;
     }
-    if (!date) { // the kind's first day
-        date = convertInto(kind, sweep.day);
-        if (kind == HEBREW) {
-            sweep.hebrewKindOfYear = hebrewKindOf(date->year);
-        }
-        return;
+    int16_t& monthLength = sweep.monthLengths[kind - firstCalendarKind];
+    if (date->day < monthLength) {
+        ++date->day;
+    } else {
+        date->day = 1;
+        nextMonthOf(kind, *date, sweep.hebrewKindOfYear);
+        monthLength = monthLengthOf(kind, *date, sweep.hebrewKindOfYear);
     }
-    switch (kind) {
-    case GREGORIAN_STANDARD:
-    case GREGORIAN_FRANCE:
-    case GREGORIAN_UK:
-        advanceGregorianKind(kind, *date, *sweep.dates[JULIAN - firstCalendarKind], sweep.day);
-        break;
-    case JULIAN:
-        advanceJulian(*date);
-        break;
-    case HEBREW:
-        advanceHebrew(*date, sweep.hebrewKindOfYear);
-        break;
-    case ISLAMIC:
-        advanceIslamic(*date);
-        break;
-    case REPUBLICAN:
-        advanceRepublican(*date);
-        break;
-    default:
-        break;
+    const KindDate& julian = *sweep.dates[JULIAN - firstCalendarKind];
+    if (plainStepMayMiss(kind, *date, julian) && !hasDayNumber(kind, *date, sweep.day)) {
+        startKind(sweep, kind);
     }
 }
 
@@ -168,9 +163,9 @@ KindDates convertIntoEveryKind(int32_t n) {
 }
 
 DaySweep startDaySweep(int32_t first) {
-    DaySweep sweep{first, convertIntoEveryKind(first), REGULAR};
-    if (const auto& hebrew = sweep.dates[HEBREW - firstCalendarKind]) {
-        sweep.hebrewKindOfYear = hebrewKindOf(hebrew->year);
+    DaySweep sweep{first, {}, {}, REGULAR};
+    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+        startKind(sweep, kind);
     }
     return sweep;
 }

@@ -32,8 +32,11 @@ KindDates convertIntoEveryKind(int32_t n);
 
 struct DaySweep {
     int32_t day;
-    KindDates dates;          // the same as convertIntoEveryKind(day)
-    int16_t hebrewKindOfYear; // DEFICIENT, REGULAR or COMPLETE, of the Hebrew date's year
+    KindDates dates; // the same as convertIntoEveryKind(day)
+    // The sweep's own: the days in the month of each date, and the Hebrew year's kind
+    // (DEFICIENT, REGULAR or COMPLETE).
+    std::array<int16_t, calendarKindCount> monthLengths;
+    int16_t hebrewKindOfYear;
 };
 
 DaySweep startDaySweep(int32_t first);
