@@ -6,7 +6,8 @@
 #                  `hebcal -d -x -h --years 274 2021`, the Hebrew date of the same days
 #   every day      `days 1 1826214`, on its own
 # A peer that is not installed is skipped (Debian packages ncal and hebcal). With hyperfine
-# installed it does the timing; otherwise each command runs RUNS times under the shell clock.
+# installed it does the timing and the median of the runs counts (a busy machine makes a few
+# runs slow); otherwise each command runs RUNS times under the shell clock and the mean counts.
 # Output goes to /dev/null throughout.
 # Usage: cli_peers.sh [DAYGLASS_CLI] [RUNS]   (defaults: build/cli/dayglass-cli, 10)
 set -eu
@@ -32,12 +33,12 @@ have() {
     command -v "$1" >/dev/null 2>&1
 }
 
-# Mean wall-clock seconds of one run of a shell command.
-mean_seconds() {
+# Wall-clock seconds of one run of a shell command.
+seconds_per_run() {
     if have hyperfine; then
         hyperfine --style none --warmup 1 --runs "$runs" --export-csv "$scratch/times.csv" \
             "$1" >/dev/null
-        awk -F, 'NR == 2 { print $2 }' "$scratch/times.csv"
+        awk -F, 'NR == 2 { print $4 }' "$scratch/times.csv" # the median
         return
     fi
     sh -c "$1" >/dev/null # a warm-up run
@@ -57,8 +58,8 @@ every_year() {
 # name, our command, peer command, the ratio to reach
 compare() {
     local ours peer
-    ours=$(mean_seconds "$2")
-    peer=$(mean_seconds "$3")
+    ours=$(seconds_per_run "$2")
+    peer=$(seconds_per_run "$3")
     awk -v name="$1" -v ours="$ours" -v peer="$peer" -v goal="$4" 'BEGIN {
         printf "%-34s %9.1f ms %9.1f ms   ratio %.2f (goal at most %s)\n",
             name, ours * 1000, peer * 1000, ours / peer, goal }'
@@ -81,5 +82,5 @@ if have hebcal; then
 else
     echo "days / hebcal: skipped, hebcal is not installed"
 fi
-whole=$(mean_seconds "$cli days 1 $last_day_handled >/dev/null")
+whole=$(seconds_per_run "$cli days 1 $last_day_handled >/dev/null")
 awk -v s="$whole" 'BEGIN { printf "%-34s %9.1f ms   (goal under 500 ms)\n", "days, the whole range", s * 1000 }'
