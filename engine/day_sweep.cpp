@@ -98,9 +98,9 @@ bool hasDayNumber(int16_t kind, const KindDate& date, int32_t n) {
 
 // The plain step goes wrong only where a Gregorian kind still follows the Julian calendar:
 // on the day after its reform's last Julian day, and on the 1 January and 25 March that
-// change an Old Style year. Until its reform a kind shows the Julian month and day, after it
-// it runs at least ten days ahead, never a whole year; so only a step onto the Julian month
-// and day needs its day number checked, which convert() finds cheaply for these kinds.
+// change an Old Style year. Until its reform a kind shows the Julian month and day; after
+// it, the kind runs at least ten days ahead, never a whole year. So only a step onto the
+// Julian month and day needs its day number checked, which convert() finds cheaply here.
 bool plainStepMayMiss(int16_t kind, const KindDate& date, const KindDate& julian) {
     return isGregorianKind(kind) && date.month == julian.month && date.day == julian.day;
 }

@@ -102,8 +102,8 @@ int16_t hebrewMonthLength(int16_t slot, int16_t kind) {
 }
 
 int16_t hebrewDaysInResultSlot(int16_t y, int16_t slot, int16_t kind) {
-    // A common year passes from Shevat (4) straight to Adar (6).
-    if (slot == 5 && hebrewIsLeap(y) == 0) {
+    constexpr int16_t adarOneSlot = 5; // a common year passes from Shevat (4) to Adar (6)
+    if (slot == adarOneSlot && hebrewIsLeap(y) == 0) {
         return 0;
     }
     return hebrewMonthLength(static_cast<int16_t>(slot + 1), kind);
