@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "cli/input_lines.h"
 #include "cli/results.h"
 #include "engine/calendar.h"
+#include "engine/day_sweep.h"
 
 namespace {
 
@@ -33,14 +35,32 @@ LineWords wordsOf(std::string_view line) {
     return found;
 }
 
+// The dates of the days asked for, one after another. Consecutive days, as a script's dates
+// often come, step one sweep on instead of converting each day afresh.
+class DatesOfDays {
+  public:
+    DatesOfDay of(int32_t n) {
+        if (sweep_) {
+            moveDaySweepTo(*sweep_, n);
+        } else {
+            sweep_ = startDaySweep(n);
+        }
+        return resultDatesOf(n, sweep_->dates);
+    }
+
+  private:
+    std::optional<DaySweep> sweep_;
+};
+
 // Writes the day of a date that exists; false when it lies past the last day handled.
-bool writeDayOf(const SourceDate& date, Format format, bool oneLine, Output& out) {
+bool writeDayOf(const SourceDate& date, Format format, bool oneLine, DatesOfDays& days,
+                Output& out) {
     const DayOfDate day = dayOfDate(date.kind, {date.year, date.month, date.day});
     if (day.beyondLimit) {
         writeBeyondLimit(out, format, day.lastDayHandled);
         return false;
     }
-    const DatesOfDay dates = datesOfDay(day.dayNumber);
+    const DatesOfDay dates = days.of(day.dayNumber);
     if (format == Format::json) {
         writeDayJson(out, day.dayNumber, dates);
     } else if (oneLine) {
@@ -55,6 +75,7 @@ bool writeDayOf(const SourceDate& date, Format format, bool oneLine, Output& out
 // goes to standard error with the line's number.
 int convertLines(int16_t kind, Format format, Output& out) {
     InputLines lines(STDIN_FILENO, out);
+    DatesOfDays days;
     bool anyRefused = false;
     bool anyBeyondLimit = false;
     long lineNumber = 0;
@@ -67,7 +88,7 @@ int convertLines(int16_t kind, Format format, Output& out) {
             }
             const LineWords lineWords = wordsOf(line->text);
             const Arguments words(lineWords.words.data(), lineWords.count);
-            if (!writeDayOf(parseDate(kind, words), format, true, out)) {
+            if (!writeDayOf(parseDate(kind, words), format, true, days, out)) {
                 anyBeyondLimit = true;
             }
         } catch (const UsageError& error) {
@@ -96,6 +117,7 @@ int convertCommand(Arguments args, Output& out) {
     if (dateWords.size() == 1 && dateWords[0] == "-") {
         return convertLines(kind, format, out);
     }
-    return writeDayOf(parseDate(kind, dateWords), format, false, out) ? exitSuccess
-                                                                      : exitBeyondLimit;
+    DatesOfDays days;
+    return writeDayOf(parseDate(kind, dateWords), format, false, days, out) ? exitSuccess
+                                                                            : exitBeyondLimit;
 }

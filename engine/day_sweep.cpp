@@ -170,6 +170,14 @@ DaySweep startDaySweep(int32_t first) {
     return sweep;
 }
 
+void moveDaySweepTo(DaySweep& sweep, int32_t n) {
+    if (n == sweep.day + 1) {
+        advanceDaySweep(sweep);
+    } else if (n != sweep.day) {
+        sweep = startDaySweep(n);
+    }
+}
+
 void advanceDaySweep(DaySweep& sweep) {
     ++sweep.day;
     advanceKind(sweep, JULIAN); // first: the Gregorian kinds compare their steps with it

@@ -42,3 +42,6 @@ struct DaySweep {
 DaySweep startDaySweep(int32_t first);
 // Moves the sweep to the next day; its day must be before lastDayHandled.
 void advanceDaySweep(DaySweep& sweep);
+// Brings the sweep to day n (1 to lastDayHandled): one step when n is the next day, nothing
+// when it is the same, a fresh start otherwise.
+void moveDaySweepTo(DaySweep& sweep, int32_t n);

@@ -51,6 +51,21 @@ std::vector<SweepRange> wholeRangeInPieces() {
 
 INSTANTIATE_TEST_SUITE_P(WholeRange, DaySweepTest, ::testing::ValuesIn(wholeRangeInPieces()));
 
+using DaySweepMoveTest = EngineTest;
+
+// Runs of days with jumps between them, forward and back, as dates read from a list come.
+TEST_F(DaySweepMoveTest, GivesEachDayItsOwnConversion) {
+    const int32_t days[] = {730120,  730121,  730122,  730122, 730123, 634,    635,    577737,
+                            577738,  577739,  1,       2,      654416, 654417, 659264, 659265,
+                            1826213, 1826214, 1826214, 227016, 227017, 730119};
+    DaySweep sweep = startDaySweep(days[0]);
+    for (const int32_t n : days) {
+        moveDaySweepTo(sweep, n);
+        ASSERT_EQ(sweep.day, n);
+        EXPECT_EQ(sweep.dates, convertIntoEveryKind(n)) << "day " << n;
+    }
+}
+
 using OldStyleSweepTest = EngineTest;
 
 // Old Style numbers British years from 25 March until 1751; only that kind reads it.

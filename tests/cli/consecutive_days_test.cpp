@@ -1,16 +1,20 @@
-// days prints a run of days from one sweep; each line must be what that day printed alone
-// (one conversion per kind) gives.
+// days, and convert reading dates from standard input, print consecutive days from one
+// sweep; each line must be what that day converted alone (one conversion per kind) gives.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/day_output.h"
+#include "cli/results.h"
 #include "engine/calendar.h"
+#include "run_cli.h"
 #include "written_text.h"
 
 namespace {
@@ -54,6 +58,43 @@ TEST(DaysCommand, EachLineIsTheDayPrintedAlone) {
         }
         EXPECT_FALSE(std::getline(lines, line)) << "after day " << last;
     }
+}
+
+std::string julianIsoDate(int32_t n) {
+    julianDate(n);
+    char iso[32];
+    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", dstYear, dstMonth, dstDay);
+    return iso;
+}
+
+TEST(ConvertBatch, EachLineIsTheDayConvertedAlone) {
+    // Runs of consecutive days across the reforms and the first days of the Hebrew,
+    // Islamic and Republican dates, with jumps between them, forward and back.
+    const struct {
+        int32_t first;
+        int32_t last;
+    } runs[] = {{577700, 577830}, {950, 1020},      {639780, 639820}, {227000, 227030},
+                {654400, 654430}, {659250, 659280}, {639700, 639800}, {1826200, 1826214}};
+    for (const bool oldStyleWanted : {false, true}) {
+        oldStyle = oldStyleWanted ? 1 : 0;
+        std::string input;
+        WrittenText expected;
+        for (const auto& run : runs) {
+            for (int32_t n = run.first; n <= run.last; ++n) {
+                input += julianIsoDate(n) + "\n";
+                writeDayLine(expected.out(), n, datesOfDay(n));
+            }
+        }
+        CliStart start;
+        start.input = input;
+        const std::vector<std::string> args =
+            oldStyleWanted ? std::vector<std::string>{"convert", "--old-style", "julian", "-"}
+                           : std::vector<std::string>{"convert", "julian", "-"};
+        const CliRun run = runCli(args, start);
+        EXPECT_EQ(run.exitStatus, exitSuccess) << run.err;
+        EXPECT_EQ(run.out, expected.take()) << (oldStyleWanted ? "Old Style" : "New Style");
+    }
+    oldStyle = 0;
 }
 
 } // namespace
