@@ -5,15 +5,15 @@
 
 namespace {
 
-constexpr int yearDigits = 4;
-constexpr int monthAndDayDigits = 2;
-
+// Every year handled has four digits at most, the last being the Hebrew year 8761.
 void writeIsoDate(Output& out, const ResultDate& date) {
-    out.padded(date.year, yearDigits);
+    constexpr int hundred = 100;
+    out.twoDigits(date.year / hundred);
+    out.twoDigits(date.year % hundred);
     out.character('-');
-    out.padded(date.month, monthAndDayDigits);
+    out.twoDigits(date.month);
     out.character('-');
-    out.padded(date.day, monthAndDayDigits);
+    out.twoDigits(date.day);
 }
 
 void writeJsonString(Output& out, std::string_view text) {

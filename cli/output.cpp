@@ -29,12 +29,6 @@ void printError(std::string_view message) {
     }
 }
 
-void Output::makeRoom(std::size_t size) {
-    if (used_ + size > buffer_.size()) {
-        flush();
-    }
-}
-
 void Output::flush() {
     const std::size_t size = used_;
     used_ = 0;
@@ -51,26 +45,8 @@ void Output::text(std::string_view s) {
     used_ += s.size();
 }
 
-void Output::character(char c) {
-    makeRoom(1);
-    buffer_[used_++] = c;
-}
-
 void Output::number(int64_t value) {
     makeRoom(numberRoom);
     char* const start = buffer_.data() + used_;
     used_ += static_cast<std::size_t>(std::to_chars(start, start + numberRoom, value).ptr - start);
-}
-
-void Output::padded(int32_t value, int width) {
-    makeRoom(numberRoom);
-    std::array<char, numberRoom> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    const auto length = static_cast<int>(end - digits.data());
-    for (int i = length; i < width; ++i) {
-        buffer_[used_++] = '0';
-    }
-    for (const char* p = digits.data(); p != end; ++p) {
-        buffer_[used_++] = *p;
-    }
 }
