@@ -8,13 +8,7 @@ namespace {
 constexpr int32_t civilMonths = 12;
 constexpr int32_t lunisolarMonths = 13; // Hebrew leap year slots; Republican months and the
                                         // complementary days
-constexpr int32_t february = 2;
-constexpr int32_t dhulHijja = 12;
-
-constexpr int32_t republicanMonthLength = 30;
-constexpr int32_t commonComplementaryDays = 5; // 6 in a leap year
-
-constexpr int32_t adarOne = 6; // the one Adar of a common year
+constexpr int32_t adarOne = 6;          // the one Adar of a common year
 constexpr int32_t adarTwo = 7;
 
 bool beforeOldStyleNewYear(int32_t m, int32_t d) {
@@ -43,8 +37,7 @@ int32_t monthsInYear(int16_t kind) {
 
 int32_t civilMonthLength(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
     const int32_t countedYear = oldStyleShifted(kind, y, m, d, oldStyle) ? y + 1 : y;
-    const bool leap = isLeapYear(kind, static_cast<int16_t>(countedYear)) == 1;
-    return civilMonthLengths[m - 1] + (m == february && leap ? 1 : 0);
+    return civilDaysInMonth(kind, static_cast<int16_t>(countedYear), static_cast<int16_t>(m));
 }
 
 // 0 for Adar II in a common year, which has one Adar only. Leaves the year's kind in the
@@ -66,13 +59,9 @@ int32_t monthLength(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle
     case HEBREW:
         return hebrewMonthLengthInYear(y, m);
     case ISLAMIC:
-        return islamicMonthLengths[m - 1] +
-               (m == dhulHijja && isLeapYear(ISLAMIC, static_cast<int16_t>(y)) ? 1 : 0);
+        return islamicDaysInMonth(static_cast<int16_t>(y), static_cast<int16_t>(m));
     case REPUBLICAN:
-        if (m == complementaryDaysMonth) {
-            return commonComplementaryDays + isLeapYear(REPUBLICAN, static_cast<int16_t>(y));
-        }
-        return republicanMonthLength;
+        return republicanDaysInMonth(static_cast<int16_t>(y), static_cast<int16_t>(m));
     default:
         return civilMonthLength(kind, y, m, d, oldStyle);
     }

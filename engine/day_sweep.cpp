@@ -7,8 +7,8 @@ namespace {
 constexpr int16_t noTarget = 0; // convert() then computes the day number only
 constexpr int16_t civilMonths = 12;
 constexpr int16_t islamicMonths = 12;
-constexpr int16_t republicanMonths = 13; // the complementary days count as the last month
-constexpr int16_t lastHebrewSlot = 12;   // Elul
+constexpr int16_t republicanMonths = complementaryDaysMonth; // counted as the last month
+constexpr int16_t lastHebrewSlot = 12;                       // Elul
 
 std::optional<KindDate> convertInto(int16_t kind, int32_t n) {
     if (!kindHasDate(kind, n)) {

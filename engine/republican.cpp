@@ -9,7 +9,6 @@ constexpr int32_t dayBeforeEpoch = firstRepublicanDay - 1; // 21 September 1792
 constexpr int32_t dayAfterLast = lastRepublicanDay + 1;    // 1 January 1806
 constexpr int16_t lastYear = 14;
 constexpr int32_t daysPerMonth = 30;
-constexpr int16_t complementaryDays = 13; // the month-like run of five or six days closing a year
 constexpr int32_t thirtyDayMonths = 12;
 
 int32_t yearLength(int16_t y) {
@@ -19,8 +18,9 @@ int32_t yearLength(int16_t y) {
 } // namespace
 
 int16_t republicanDaysInMonth(int16_t y, int16_t m) {
-    return static_cast<int16_t>(
-        m == complementaryDays ? yearLength(y) - thirtyDayMonths * daysPerMonth : daysPerMonth);
+    return static_cast<int16_t>(m == complementaryDaysMonth
+                                    ? yearLength(y) - thirtyDayMonths * daysPerMonth
+                                    : daysPerMonth);
 }
 
 int32_t republicanDayNumber(int16_t y, int16_t m, int16_t d) {
