@@ -251,12 +251,12 @@ TEST_F(ProfileFile, UnusualPathsNeverBlockAndAreWrittenOnlyWhenAFileIsMeant) {
     };
     for (const UnusualPathCase& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.stopsTheSuperuser && ::geteuid() == 0) {
-            continue; // permissions do not stop the superuser
-        }
         fs::remove_all(folder);
         fs::create_directory(folder);
         c.make(folder, file);
+        if (!c.stopsTheSuperuser && std::ifstream(file).is_open()) {
+            continue; // file permissions do not stop this process
+        }
         ::alarm(alarmSeconds);
         EXPECT_EQ(testFileExistence(file), c.existence);
         EXPECT_EQ(read("a", "k"), c.readBack);

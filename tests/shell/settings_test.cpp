@@ -130,11 +130,13 @@ class UnusableFileTest : public SettingsNotSavedTest,
 // and Exit with the save option tells that the options could not be saved.
 TEST_P(UnusableFileTest, LeavesTheDefaultsAndWritesNothing) {
     const UnusableFileCase& c = GetParam();
-    if (!c.stopsTheSuperuser && ::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not stop the superuser";
-    }
     writeSettings(UNUSABLE_FILE_TEXT);
     c.spoil(settingsFolder(), settingsFile());
+    if (!c.stopsTheSuperuser && std::ifstream(settingsFile()).is_open()) {
+        std::filesystem::permissions(settingsFolder(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+        GTEST_SKIP() << "file permissions do not stop this process";
+    }
     start();
 
     EXPECT_EQ(dialogsRun(), std::vector<std::string>{"DEPART"});

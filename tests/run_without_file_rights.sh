@@ -1,0 +1,20 @@
+#!/bin/sh
+# Runs a test program as root without the rights that let root pass over file permissions,
+# so that the cases about unreadable files and folders run on a machine where tests run as
+# root. Any other user runs those cases in the ordinary test run: nothing to add, skipped.
+set -eu
+[ "$(id -u)" -eq 0 ] || exit 77
+
+without_rights() {
+    setpriv --inh-caps=-dac_override,-dac_read_search \
+        --bounding-set=-dac_override,-dac_read_search "$@"
+}
+
+locked=$(mktemp)
+trap 'rm -f "$locked"' EXIT
+chmod 000 "$locked"
+if without_rights cat "$locked" 2>/dev/null; then
+    echo "run_without_file_rights: a file of mode 000 can still be read" >&2
+    exit 1
+fi
+without_rights "$@"
