@@ -10,6 +10,12 @@ without_rights() {
         --bounding-set=-dac_override,-dac_read_search "$@"
 }
 
+# A machine that does not let a process give up these rights cannot run the cases: skipped.
+if ! without_rights true 2>/dev/null; then
+    echo "run_without_file_rights: cannot drop the file rights here" >&2
+    exit 77
+fi
+
 locked=$(mktemp)
 trap 'rm -f "$locked"' EXIT
 chmod 000 "$locked"
