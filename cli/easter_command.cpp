@@ -7,13 +7,6 @@
 #include "cli/results.h"
 #include "engine/calendar.h"
 
-namespace {
-
-constexpr int32_t firstEasterYear = 1583; // the first whole Gregorian year
-constexpr int32_t lastEasterYear = 5000;
-
-} // namespace
-
 int easterCommand(Arguments args, Output& out) {
     bool json = false;
     const std::vector<std::string_view> rest = withoutFlags(args, {{"--json", &json}});

@@ -24,10 +24,6 @@ namespace {
 using platform::Point;
 using platform::WindowHandle;
 
-// The years whose Easter the dialog gives: from the first whole Gregorian year.
-constexpr int16_t firstEasterYear = reformOf(GREGORIAN_STANDARD).year() + 1;
-constexpr int16_t lastEasterYear = 5000;
-
 // How much of the year field is read on OK.
 constexpr std::size_t typedYearLength = 9;
 

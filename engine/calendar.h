@@ -197,6 +197,9 @@ int16_t gregorianNewYearWeekday(int16_t y);
 int16_t islamicNewYearWeekday(int16_t y);
 
 // --- Easter. --------------------------------------------------------------------------------
+// The years whose Easter is given: from the first whole Gregorian year to the last year handled.
+inline constexpr int16_t firstEasterYear = reformOf(GREGORIAN_STANDARD).year() + 1;
+inline constexpr int16_t lastEasterYear = 5000;
 // The Gregorian paschal full moon of year y, 21 March to 18 April.
 MonthDay paschalFullMoon(int16_t y);
 // Easter Sunday of year y in GREGORIAN_STANDARD, left in dstYear, dstMonth, dstDay.
