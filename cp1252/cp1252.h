@@ -38,6 +38,31 @@ constexpr char32_t codePointOf(unsigned char b) {
     return c == 0 ? 0xFFFD : c;
 }
 
+// Letters change case in ASCII and in the Latin-1 half, where small and capital letters lie
+// 0x20 apart (À..Þ and à..þ, less × and ÷); the letters of the 0x80..0x9F row keep theirs.
+inline constexpr unsigned char caseDistance = 'a' - 'A';
+inline constexpr unsigned char firstLatin1Capital = 0xC0; // À
+inline constexpr unsigned char lastLatin1Capital = 0xDE;  // Þ
+inline constexpr unsigned char multiplicationSign = 0xD7; // ×, among the capitals
+
+constexpr bool isCapital(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 'A' && b <= 'Z') ||
+           (b >= firstLatin1Capital && b <= lastLatin1Capital && b != multiplicationSign);
+}
+
+constexpr bool isSmall(char c) {
+    return isCapital(static_cast<char>(static_cast<unsigned char>(c) - caseDistance));
+}
+
+constexpr char upperCase(char c) {
+    return isSmall(c) ? static_cast<char>(static_cast<unsigned char>(c) - caseDistance) : c;
+}
+
+constexpr char lowerCase(char c) {
+    return isCapital(c) ? static_cast<char>(static_cast<unsigned char>(c) + caseDistance) : c;
+}
+
 // Decodes the UTF-8 sequence at text[i], advancing i past it.
 constexpr char32_t decodeUtf8(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);

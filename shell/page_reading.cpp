@@ -39,26 +39,12 @@ int textOffsetOfLine(int line) {
     return offset;
 }
 
-// Capitals of code page 1252 in the Latin-1 half, À to Þ without ×.
-constexpr unsigned char firstAccentedCapital = 0xC0;
-constexpr unsigned char lastAccentedCapital = 0xDE;
-constexpr unsigned char multiplicationSign = 0xD7;
-constexpr int capitalToSmall = 0x20;
-
-char small(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    const bool capital =
-        (b >= 'A' && b <= 'Z') ||
-        (b >= firstAccentedCapital && b <= lastAccentedCapital && b != multiplicationSign);
-    return capital ? static_cast<char>(b + capitalToSmall) : c;
-}
-
 // "VE ADAR" as "Ve Adar": the page's capitals read as words.
 std::string wordCase(std::string_view name) {
     std::string words(name);
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (words[i - 1] != ' ') {
-            words[i] = small(words[i]);
+            words[i] = cp1252::lowerCase(words[i]);
         }
     }
     return words;

@@ -35,23 +35,13 @@ constexpr std::string_view FRENCH_SETTING = "FRANÇAIS"_cp1252;
 // What a missing LANGUAGE key reads as: no language, hence English.
 constexpr std::string_view NO_LANGUAGE_SETTING = "xxx";
 
-// Code-page-1252 letters in upper case: ASCII and the accented letters of the Latin-1 half,
-// so that "français" reads as "FRANÇAIS".
-unsigned char upperCase(unsigned char c) {
-    constexpr unsigned char caseDistance = 'a' - 'A';
-    constexpr unsigned char multiplicationSign = 0xF7; // no letter, sits among the small ones
-    const bool asciiSmall = c >= 'a' && c <= 'z';
-    const bool accentedSmall = c >= 0xE0 && c <= 0xFE && c != multiplicationSign;
-    return asciiSmall || accentedSmall ? static_cast<unsigned char>(c - caseDistance) : c;
-}
-
+// So that "français" reads as "FRANÇAIS".
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (upperCase(static_cast<unsigned char>(a[i])) !=
-            upperCase(static_cast<unsigned char>(b[i]))) {
+        if (cp1252::upperCase(a[i]) != cp1252::upperCase(b[i])) {
             return false;
         }
     }

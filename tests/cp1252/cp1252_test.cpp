@@ -15,4 +15,28 @@ TEST(Cp1252Test, CodePageConversionsRoundTrip) {
     EXPECT_EQ(cp1252::fromUtf8("\xE2\x88\x9E"), "?"); // no infinity sign in the code page
 }
 
+TEST(Cp1252Test, LettersChangeCaseInAsciiAndTheLatin1Half) {
+    // a A, z Z, à À, ç Ç, é É, ö Ö, ø Ø, þ Þ.
+    const struct {
+        char small;
+        char capital;
+    } letters[] = {{'a', 'A'},       {'z', 'Z'},       {'\xE0', '\xC0'}, {'\xE7', '\xC7'},
+                   {'\xE9', '\xC9'}, {'\xF6', '\xD6'}, {'\xF8', '\xD8'}, {'\xFE', '\xDE'}};
+    for (const auto& letter : letters) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(letter.small)));
+        EXPECT_EQ(cp1252::upperCase(letter.small), letter.capital);
+        EXPECT_EQ(cp1252::lowerCase(letter.capital), letter.small);
+        EXPECT_EQ(cp1252::upperCase(letter.capital), letter.capital);
+        EXPECT_EQ(cp1252::lowerCase(letter.small), letter.small);
+    }
+    // Signs beside the letters, and letters whose other case is elsewhere or nowhere in the
+    // code page: × ÷ ß ÿ, œ Œ, š Š.
+    for (const char kept : {'@', '[', '`', '{', '0', ' ', '\xD7', '\xF7', '\xDF', '\xFF', '\x9C',
+                            '\x8C', '\x9A', '\x8A'}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(kept)));
+        EXPECT_EQ(cp1252::upperCase(kept), kept);
+        EXPECT_EQ(cp1252::lowerCase(kept), kept);
+    }
+}
+
 } // namespace
