@@ -1,7 +1,6 @@
 #pragma once
 // Painting the year page into the main window, and scrolling it by whole lines.
 
-#include <array>
 #include <cstdint>
 
 #include "platform/draw.h"

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/calendar.h"
 #include "cp1252/cp1252.h"
+#include "engine/calendar.h"
 #include "layout/yearpage.h"
 #include "run_cli.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "cp1252/cp1252.h"
 #include "dialog_fixture.h"
 #include "dialogs/dialogs.h"
 #include "dib_builder.h"
-#include "cp1252/cp1252.h"
 #include "resources/dialog_ids.h"
 
 using namespace platform;

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "engine_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/calendar.h"
 #include "cp1252/cp1252.h"
+#include "engine/calendar.h"
 #include "layout/yearpage.h"
 
 // The settings a page is shown with.

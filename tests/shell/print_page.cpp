@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "engine/calendar.h"
 #include "layout/yearpage.h"
