@@ -71,12 +71,6 @@ expect_marked() {
 
 press() { $reader press "$1" || fail "no press for $1"; }
 
-keys() {
-    timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null || fail "no focus for $1"
-    shift
-    xdotool key --delay 250 "$@"
-}
-
 # --- The page. ------------------------------------------------------------------------------
 start_program "$work/program.log" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faketime "$today" \
     "$dayglass"
@@ -90,15 +84,15 @@ expect_marked "selection 327 329 15"
 echo "ok the 1995 page reads as dayglass-cli page prints it ($(wc -l <"$work/cli-page.txt") lines), today named and selected"
 
 # --- The keyboard road: Enter, Down to HEBREW, Ctrl+Enter. ----------------------------------
-keys "$main" Return
+type_keys "$main" Return
 conversion=$(wait_until "$patience" window_captioned CONVERSION) || fail "Enter opened no conversion dialog"
 expect_in_tree 'radio button "GREGORIEN-STANDARD" checked focused'
 expect_in_tree 'push button "See calendar" [Press]' conversion
-keys "$conversion" Down Down
+type_keys "$conversion" Down Down
 expect_in_tree 'radio button "HEBREW" checked focused'
 expect_in_tree 'text = " Wednesday, 13 VE ADAR 5755 "' conversion-hebrew
 import -strip -window root "$shots/reader-conversion-hebrew.png"
-keys "$conversion" ctrl+Return
+type_keys "$conversion" ctrl+Return
 wait_until "$patience" caption_is "$main" 5755 || fail "after Ctrl+Enter: caption $(xdotool getwindowname "$main")"
 expect_in_tree 'text "5755, Hebrew calendar" (Converted day: Wednesday 13 Ve Adar 5755)'
 expect_marked "selection 1227 1229 13"
@@ -106,16 +100,16 @@ import -strip -window root "$shots/reader-keyboard-road.png"
 echo "ok the keyboard road: Enter, Down, Down, Ctrl+Enter shows 5755 with 13 Adar II selected"
 
 # Escape leaves the conversion dialog as the exit arrow does.
-keys "$main" Return
+type_keys "$main" Return
 conversion=$(wait_until "$patience" window_captioned CONVERSION) || fail "no conversion dialog on 5755"
-keys "$conversion" Down Escape
+type_keys "$conversion" Down Escape
 wait_until "$patience" is_gone "$conversion" || fail "Escape leaves the conversion dialog open"
 caption_is "$main" 5755 || fail "after Escape: caption $(xdotool getwindowname "$main")"
 expect_marked "selection 1227 1229 13"
 echo "ok Escape leaves the conversion dialog, the page as it was"
 
 # --- Pressing through the actions: back to the standard Gregorian 1995. ---------------------
-keys "$main" Return
+type_keys "$main" Return
 conversion=$(wait_until "$patience" window_captioned CONVERSION) || fail "no conversion dialog on 5755"
 expect_in_tree 'radio button "HEBREW" checked focused'
 press GREGORIEN-STANDARD
@@ -126,7 +120,7 @@ expect_in_tree 'text "1995, standard Gregorian calendar" (Converted day: Wednesd
 echo "ok a radio button and the binoculars pressed through their actions show 1995"
 
 # --- The other dialogs' picture buttons. ----------------------------------------------------
-keys "$main" alt+d e
+type_keys "$main" alt+d e
 easter=$(wait_until "$patience" window_captioned EASTER) || fail "no Easter dialog"
 expect_in_tree 'push button "Previous year" [Press]' easter
 press "Next year"
@@ -134,13 +128,13 @@ expect_in_tree 'text = " 7 APRIL 1996 "'
 press Exit
 wait_until "$patience" is_gone "$easter" || fail "the Easter exit's press leaves it open"
 
-keys "$main" alt+d y
+type_keys "$main" alt+d y
 year=$(wait_until "$patience" window_captioned YEAR) || fail "no Year dialog"
 expect_in_tree 'push button "Exit" [Press]' year
 press Exit
 wait_until "$patience" is_gone "$year" || fail "the Year exit's press leaves it open"
 
-keys "$main" alt+f l
+type_keys "$main" alt+f l
 question=$(wait_until "$patience" window_captioned DAYGLASS) || fail "no language dialog"
 expect_in_tree 'push button "Français" [Press]' language
 press Français
@@ -155,7 +149,7 @@ echo "ok Easter's arrows and exit, the Year exit, the flags and Sortie pressed t
 $reader listen 4 >"$work/heard.txt" &
 listener=$!
 wait_until "$patience" grep -q listening "$work/heard.txt" || fail "the listener does not listen"
-keys "$main" alt+d n
+type_keys "$main" alt+d n
 wait "$listener" || fail "the listener failed"
 wait_until "$patience" caption_is "$main" 1996 || fail "Next: caption $(xdotool getwindowname "$main")"
 for change in "object:property-change:accessible-name" "object:text-changed:delete 0" \
@@ -165,7 +159,7 @@ done
 expect_in_tree 'text "1996, standard Gregorian calendar"'
 echo "ok Next announces the page's new name and text to readers"
 
-keys "$main" alt+f x
+type_keys "$main" alt+f x
 wait_for_program_end
 [ "$program_status" = 0 ] || fail "exit status $program_status"
 echo "ok Exit"

@@ -43,14 +43,6 @@ start_virtual_display
 settings="$XDG_CONFIG_HOME/dayglass/dayglass.ini"
 export CUPS_SERVER="$work/no-scheduler.sock"
 
-# Types keys into the window, a pause after each so that a menu can open before the next.
-type_keys() {
-    window=$1
-    shift
-    timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || fail "no focus for $window"
-    xdotool key --delay 250 "$@"
-}
-
 # --- Pixels. --------------------------------------------------------------------------------
 screenshot() { import -strip -window root "$1"; }
 

@@ -1,7 +1,7 @@
 # shellcheck shell=sh disable=SC2154,SC2034 # variables shared with the sourcing script
 # A virtual display of our own with a window manager, the program started on it in a process
-# group of its own, and its windows found as a person sees them. Sourced by the end-to-end
-# test and the start-up benchmark.
+# group of its own, its windows found as a person sees them and keys typed into them. Sourced
+# by the end-to-end tests and the start-up benchmark.
 #
 # The caller sets `patience` (the seconds that any one thing may take to come), defines
 # `fail MESSAGE` and calls use_temporary_folder first. HOME, XDG_CONFIG_HOME,
@@ -142,6 +142,14 @@ window_sized() {
         fi
     done
     return 1
+}
+
+# Types keys into the window, a pause after each so that a menu can open before the next.
+type_keys() {
+    window=$1
+    shift
+    timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || fail "no focus for $window"
+    xdotool key --delay 250 "$@"
 }
 
 is_visible() { program_windows | grep -qx "$1"; }
