@@ -94,14 +94,10 @@ TEST(DayglassCli, ConvertPrintsTheDayInEveryKind) {
 
 // One line of the output of a conversion, by the kind it starts with.
 std::string lineOf(const std::string& out, const std::string& kind) {
-    const std::string start = kind + "\t";
-    for (std::size_t at = 0; at < out.size();) {
-        const std::size_t end = out.find('\n', at);
-        const std::string line = out.substr(at, end - at);
-        if (line.rfind(start, 0) == 0) {
+    for (const std::string& line : linesOf(out)) {
+        if (line.starts_with(kind + "\t")) {
             return line;
         }
-        at = end == std::string::npos ? out.size() : end + 1;
     }
     return "";
 }
