@@ -6,8 +6,6 @@
 namespace {
 
 constexpr int monthsPerYear = 12;
-constexpr int februaryIndex = 1;
-constexpr int dhuLHijjaIndex = 11;
 
 constexpr int16_t truncatedRepublicanYear = 14; // ends on 10 Nivôse, 31 December 1805
 constexpr int16_t truncatedRepublicanLines = 13;
@@ -25,22 +23,19 @@ struct CivilYear {
     std::array<int16_t, monthsPerYear> lengths{};
     int reformMonth = 0; // 0 outside a reform year
     DayGap gap;
-    int16_t firstPosition = 0; // of 1 January, or 1 Muharram
-    bool republicanLeap = false;
+    int16_t firstPosition = 0;     // of 1 January, or 1 Muharram
+    int16_t complementaryDays = 0; // 5, or 6 in a leap year
 };
 
 CivilYear civilYearOf(int16_t kind, int16_t y) {
     CivilYear civil;
     if (kind == REPUBLICAN) {
-        civil.republicanLeap = isLeapYear(REPUBLICAN, y) != 0;
+        civil.complementaryDays = republicanDaysInMonth(y, complementaryDaysMonth);
         return civil;
     }
-    const bool islamic = kind == ISLAMIC;
-    for (int m = 0; m < monthsPerYear; ++m) {
-        civil.lengths[m] = islamic ? islamicMonthLengths[m] : civilMonthLengths[m];
-    }
-    if (isLeapYear(kind, y) != 0) {
-        ++civil.lengths[islamic ? dhuLHijjaIndex : februaryIndex];
+    for (int16_t m = 1; m <= monthsPerYear; ++m) {
+        civil.lengths[m - 1] =
+            kind == ISLAMIC ? islamicDaysInMonth(y, m) : civilDaysInMonth(kind, y, m);
     }
     const NewYearRule rule = newYearRule(kind, y);
     if (rule == RULE_REFORM_YEAR) {
@@ -55,10 +50,10 @@ CivilYear civilYearOf(int16_t kind, int16_t y) {
 
 // Row r of a Republican band holds 10r + 1..10r + 10 in both blocks; the complementary band
 // holds 1..5, or 1..6, on its first row.
-void fillRepublicanDayRow(int line, int band, int row, bool leap) {
+void fillRepublicanDayRow(int line, int band, int row, int complementaryDays) {
     if (band == complementaryBand) {
         if (row == 0) {
-            for (int n = 1; n <= commonYearComplementaryDays + (leap ? 1 : 0); ++n) {
+            for (int n = 1; n <= complementaryDays; ++n) {
                 writeDayNumber(line, complementaryCellColumn(n), n);
             }
         }
@@ -75,7 +70,7 @@ void fillRepublicanDayRow(int line, int band, int row, bool leap) {
 // the month before ended, across bands.
 void fillCivilDayRow(WeekBand& band, int line, int firstMonth, int row, const CivilYear& civil) {
     if (viewCalendar == REPUBLICAN) {
-        fillRepublicanDayRow(line, firstMonth / weekBlocks, row, civil.republicanLeap);
+        fillRepublicanDayRow(line, firstMonth / weekBlocks, row, civil.complementaryDays);
         return;
     }
     if (row == 0) {

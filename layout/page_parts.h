@@ -30,7 +30,6 @@ inline constexpr int daysPerDecade = 10;
 inline constexpr int republicanBlockWidth = 32;
 inline constexpr int complementaryBand = 6;
 inline constexpr int complementarySlot = 13;
-inline constexpr int commonYearComplementaryDays = 5; // 6 in a leap year
 inline constexpr int mostComplementaryDays = 6;
 inline constexpr int complementaryLine =
     complementaryBand * republicanBandLines + firstDayRowOffset;
