@@ -7,7 +7,6 @@ namespace {
 
 constexpr int16_t newYearDay = oldStyleNewYear.day;
 constexpr int16_t lastDayOfOldYear = oldStyleNewYear.day - 1;
-constexpr int16_t february = 2;
 constexpr int16_t march = oldStyleNewYear.month;
 constexpr int monthsPerYear = 12;
 constexpr int daysBeforeMarch25 = 83; // from 1 January, with a February of 28 days
@@ -20,16 +19,8 @@ constexpr int firstColumnAfterDecember = 25;
 constexpr int firstLineOfDecember = 27;
 constexpr int lastLineOfDecember = 35;
 
-int16_t februaryLength(int16_t calendarYear) {
-    return static_cast<int16_t>(calendarYear % 4 == 0 ? 29 : 28);
-}
-
-int16_t monthLength(int16_t month, int16_t calendarYear) {
-    return month == february ? februaryLength(calendarYear) : civilMonthLengths[month - 1];
-}
-
 int16_t march25Position(int16_t y) {
-    const int leapDay = y % 4 == 0 ? 1 : 0;
+    const int leapDay = isLeapYear(GREGORIAN_UK, y);
     return positionAfter(julianNewYearWeekday(y), daysBeforeMarch25 + leapDay);
 }
 
@@ -46,7 +37,7 @@ void fillOldStyleDayRow(WeekBand& band, int line, int b, int row, int16_t y) {
                 static_cast<int16_t>((march - 1 + weekBlocks * b + k) % monthsPerYear + 1);
             const auto calendarYear = static_cast<int16_t>(month < march ? y + 1 : y);
             const int16_t firstDay = b == 0 && k == 0 ? newYearDay : 1;
-            placeMonth(band, k, firstDay, monthLength(month, calendarYear));
+            placeMonth(band, k, firstDay, civilDaysInMonth(GREGORIAN_UK, calendarYear, month));
         }
     }
     fillWeekRow(line, band, row);
