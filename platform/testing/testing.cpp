@@ -22,7 +22,6 @@ struct Window {
     WindowHandle parent = NO_WINDOW;
     std::string text;
     bool enabled = true;
-    bool shown = false;
     Size client;
     std::optional<Point> origin;
     uint32_t style = 0;
@@ -36,7 +35,6 @@ struct Window {
     // A dialog.
     DialogProc dialogProc = nullptr;
     const DialogTemplate* dialogTemplate = nullptr;
-    std::string templateName;
     bool ended = false;
     intptr_t result = 0;
     std::vector<WindowHandle> controls;
@@ -207,7 +205,6 @@ WindowHandle createControl(WindowHandle dialog, const DialogControl& control) {
     window.proc = controlProc;
     window.parent = dialog;
     window.text = control.text;
-    window.shown = true;
     window.client = {control.width * PIXELS_PER_DIALOG_UNIT,
                      control.height * PIXELS_PER_DIALOG_UNIT};
     window.control = &control;
@@ -290,7 +287,6 @@ WindowHandle createWindow(const char* className, const char* caption, uint32_t s
 
 void showWindow(WindowHandle window) {
     Window& shown = windowOf(window);
-    shown.shown = true;
     shown.needsPaint = true;
     shown.erase = true;
     sendMessage(window, WM_SIZE, 0, pointToLParam(shown.client.width, shown.client.height));
@@ -538,7 +534,6 @@ intptr_t dialogBox(const char* templateName, WindowHandle owner, DialogProc proc
                      dialogTemplate->height * PIXELS_PER_DIALOG_UNIT};
     window.dialogProc = proc;
     window.dialogTemplate = dialogTemplate;
-    window.templateName = templateName;
     state().windows[dialog] = std::move(window);
     for (std::size_t i = 0; i < dialogTemplate->controlCount; ++i) {
         const WindowHandle control = createControl(dialog, dialogTemplate->controls[i]);
@@ -819,16 +814,6 @@ void clearDrawing() {
     state().pixelsEvents.clear();
 }
 
-std::vector<std::string> textsDrawn(WindowHandle window) {
-    std::vector<std::string> texts;
-    for (const TextRun& run : state().textRuns) {
-        if (run.window == window) {
-            texts.push_back(run.text);
-        }
-    }
-    return texts;
-}
-
 int invalidationCount(WindowHandle window) {
     return windowOf(window).invalidations;
 }
@@ -841,9 +826,6 @@ void paint(WindowHandle window) {
 
 std::vector<WindowHandle> topLevelWindows() {
     return state().topLevel;
-}
-bool isShown(WindowHandle window) {
-    return windowOf(window).shown;
 }
 
 void resizeClient(WindowHandle window, Size size) {
@@ -936,10 +918,6 @@ void onNextDialog(DialogHandler handler) {
 
 const std::vector<DialogRun>& dialogRuns() {
     return state().dialogRuns;
-}
-
-std::string dialogTemplateName(WindowHandle dialog) {
-    return windowOf(dialog).templateName;
 }
 
 bool isDialogEnded(WindowHandle dialog) {

@@ -80,9 +80,6 @@ const std::vector<PixelsEvent>& pixelsEvents();
 // Forgets the drawing records above (not the message boxes or beeps).
 void clearDrawing();
 
-// Texts drawn on the window since the last clearDrawing, in drawing order.
-std::vector<std::string> textsDrawn(WindowHandle window);
-
 // How often the window was invalidated, and whether it waits for WM_PAINT.
 int invalidationCount(WindowHandle window);
 bool needsPaint(WindowHandle window);
@@ -92,7 +89,6 @@ void paint(WindowHandle window);
 // --- Windows ----------------------------------------------------------------------------
 // The top-level windows that exist, oldest first.
 std::vector<WindowHandle> topLevelWindows();
-bool isShown(WindowHandle window);
 // Sets the client size and sends WM_SIZE.
 void resizeClient(WindowHandle window, Size size);
 
@@ -135,7 +131,6 @@ struct DialogRun {
 };
 // Every dialogBox so far, in order of opening.
 const std::vector<DialogRun>& dialogRuns();
-std::string dialogTemplateName(WindowHandle dialog);
 bool isDialogEnded(WindowHandle dialog);
 
 // A click on the control: through its procedure to WM_COMMAND of its dialog.
