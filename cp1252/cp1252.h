@@ -63,6 +63,16 @@ constexpr char lowerCase(char c) {
     return isCapital(c) ? static_cast<char>(static_cast<unsigned char>(c) + caseDistance) : c;
 }
 
+// The text without the spaces and tabs at either end.
+constexpr std::string_view trimBlanks(std::string_view text) {
+    constexpr std::string_view blanks = " \t";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 // Decodes the UTF-8 sequence at text[i], advancing i past it.
 constexpr char32_t decodeUtf8(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);

@@ -11,9 +11,9 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
+#include "cp1252/cp1252.h"
 
-constexpr std::string_view blanks = " \t";
+namespace {
 
 // The file as lines without their '\n'; a '\r' before it stays part of the line.
 struct ProfileText {
@@ -48,14 +48,6 @@ std::string joinLines(const ProfileText& text) {
     return content;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 // The line without the '\r' of a CRLF ending.
 std::string_view withoutCarriageReturn(std::string_view line) {
     return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
@@ -76,11 +68,11 @@ bool sameName(std::string_view a, std::string_view b) {
 }
 
 std::optional<std::string_view> sectionName(std::string_view line) {
-    const std::string_view text = trimmed(withoutCarriageReturn(line));
+    const std::string_view text = cp1252::trimBlanks(withoutCarriageReturn(line));
     if (text.empty() || text.front() != '[') {
         return std::nullopt;
     }
-    return trimmed(text.substr(1, text.find(']') - 1));
+    return cp1252::trimBlanks(text.substr(1, text.find(']') - 1));
 }
 
 struct KeyLine {
@@ -94,7 +86,8 @@ std::optional<KeyLine> keyLine(std::string_view line) {
     if (equals == std::string_view::npos || sectionName(line)) {
         return std::nullopt;
     }
-    return KeyLine{trimmed(text.substr(0, equals)), trimmed(text.substr(equals + 1))};
+    return KeyLine{cp1252::trimBlanks(text.substr(0, equals)),
+                   cp1252::trimBlanks(text.substr(equals + 1))};
 }
 
 // Where a section's lines are: its header, and the first line after its last one.
@@ -155,7 +148,7 @@ void setKey(ProfileText& text, std::string_view section, std::string_view key,
     // After the section's last non-blank line, so blank separators stay before the next.
     std::size_t insertAt = lines->end;
     while (insertAt > lines->header + 1 &&
-           trimmed(withoutCarriageReturn(text.lines[insertAt - 1])).empty()) {
+           cp1252::trimBlanks(withoutCarriageReturn(text.lines[insertAt - 1])).empty()) {
         --insertAt;
     }
     if (insertAt == text.lines.size()) {
@@ -169,7 +162,8 @@ void setKey(ProfileText& text, std::string_view section, std::string_view key,
 // would trim away: what was written could not be read back.
 bool breaksLineFormat(std::string_view section, std::string_view key, std::string_view value) {
     auto fitsOneLine = [](std::string_view text) {
-        return text.find_first_of("\r\n") == std::string_view::npos && trimmed(text) == text;
+        return text.find_first_of("\r\n") == std::string_view::npos &&
+               cp1252::trimBlanks(text) == text;
     };
     return !fitsOneLine(section) || !fitsOneLine(key) || !fitsOneLine(value) ||
            section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||

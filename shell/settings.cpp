@@ -48,21 +48,12 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    constexpr std::string_view blanks = " \t";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 // A stored option: its value read as a whole decimal number, kept only when it is one of
 // the values from lowest to highest. Anything else (missing, empty, trailing text, out of
 // range) gives nothing, and the option takes its default.
 std::optional<int16_t> storedOption(std::string_view key, int16_t lowest, int16_t highest) {
     const std::string stored = readSetting(SETTINGS_SECTION, key, "");
-    const std::string_view text = trimBlanks(stored);
+    const std::string_view text = cp1252::trimBlanks(stored);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||

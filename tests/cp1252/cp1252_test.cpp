@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "cp1252/cp1252.h"
 
@@ -36,6 +37,20 @@ TEST(Cp1252Test, LettersChangeCaseInAsciiAndTheLatin1Half) {
         SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(kept)));
         EXPECT_EQ(cp1252::upperCase(kept), kept);
         EXPECT_EQ(cp1252::lowerCase(kept), kept);
+    }
+}
+
+TEST(Cp1252Test, TrimmingTakesSpacesAndTabsFromBothEndsOnly) {
+    const struct {
+        std::string_view text;
+        std::string_view trimmed;
+    } cases[] = {
+        {"  See calendar ", "See calendar"}, {"\t1 \t2\t ", "1 \t2"}, {" \t ", ""}, {"", ""},
+        {"\xA0x\xA0", "\xA0x\xA0"}, // a no-break space is text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(cp1252::trimBlanks(c.text), c.trimmed);
     }
 }
 
