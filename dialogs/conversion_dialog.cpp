@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <limits>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "cp1252/cp1252.h"
@@ -14,8 +13,8 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
 #include "dialogs/hot_spots.h"
+#include "dialogs/picture_names.h"
 #include "engine/calendar.h"
-#include "platform/accessibility.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
 #include "resources/resource_names.h"
@@ -138,22 +137,13 @@ const HotSpot conversionSpots[] = {
 };
 constexpr uint16_t hoverDelayMs = 500;
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// Readers name the pictures by their tooltips.
-void namePictureButtons(WindowHandle dialog) {
-    std::vector<platform::PictureButton> buttons;
+// Readers name the pictures by their tooltips, whose texts already follow the language.
+void namePictures(WindowHandle dialog) {
+    std::vector<NamedPicture> named;
     for (const HotSpot& spot : conversionSpots) {
-        buttons.push_back(
-            {{spot.left, spot.top, spot.right, spot.bottom}, std::string(trimmed(spot.text))});
+        named.push_back({{spot.left, spot.top, spot.right, spot.bottom}, spot.text, spot.text});
     }
-    platform::setPictureButtons(dialog, buttons);
+    namePictureButtons(dialog, named);
 }
 HotSpotWindow conversionHotSpots{2, hoverDelayMs, conversionSpots, platform::NO_WINDOW, nullptr};
 
@@ -256,7 +246,7 @@ void initialise(WindowHandle dialog) {
     checkTargetButton(dialog, initialTargetButton);
     // The keyboard's focus shows the choice.
     platform::setFocus(platform::getDlgItem(dialog, initialTargetButton));
-    namePictureButtons(dialog);
+    namePictures(dialog);
     attachHotSpots(conversionHotSpots, 1);
 }
 

@@ -15,5 +15,6 @@ struct NamedPicture {
 inline constexpr const char* exitPictureEnglish = "Exit";
 inline constexpr const char* exitPictureFrench = "Sortie";
 
-// Gives the dialog's readers these pictures as push buttons, named in `language`.
+// Gives the dialog's readers these pictures as push buttons, named in `language`, without
+// the blanks that pad a tooltip's text.
 void namePictureButtons(platform::WindowHandle dialog, std::span<const NamedPicture> pictures);
