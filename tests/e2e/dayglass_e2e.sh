@@ -141,7 +141,7 @@ echo "ok main window 1995 with today highlighted; settings file LANGUAGE=ENGLISH
 centre=$(convert "$shots/main.png" -alpha off -fill black +opaque '#FFFF00' -trim \
     -format '%[fx:round(page.x+w/2)] %[fx:round(page.y+h/2)]' info:)
 open_conversion() {
-    xdotool mousemove ${centre% *} ${centre#* } click --repeat 2 --delay 80 1
+    xdotool mousemove "${centre% *}" "${centre#* }" click --repeat 2 --delay 80 1
     conversion=$(wait_until "$patience" window_captioned CONVERSION) ||
         fail "no conversion dialog after a double-click on today"
 }
