@@ -104,17 +104,21 @@ bool splitIsoDate(std::string_view text, std::string_view (&parts)[3]) {
     return true;
 }
 
-// words: the date as written, for the message.
-SourceDate checkedDate(int16_t kind, int32_t y, int32_t m, int32_t d, Arguments words) {
-    if (dateExists(kind, y, m, d, oldStyle == 1)) {
-        return {kind, static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d)};
-    }
+void checkYearInRange(int16_t kind, int32_t y) {
     const YearRange range = yearRangeOf(kind);
     if (y < range.first || y > range.last) {
         throw UsageError("year " + std::to_string(y) + " is outside " +
                          std::to_string(range.first) + " to " + std::to_string(range.last) +
                          " for " + std::string(kindName(kind)));
     }
+}
+
+// words: the date as written, for the message.
+SourceDate checkedDate(int16_t kind, int32_t y, int32_t m, int32_t d, Arguments words) {
+    if (dateExists(kind, y, m, d, oldStyle == 1)) {
+        return {kind, static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d)};
+    }
+    checkYearInRange(kind, y);
     const std::string shown =
         words.size() == 1 ? std::string(words[0])
                           : std::to_string(y) + " " + std::to_string(m) + " " + std::to_string(d);
@@ -199,13 +203,8 @@ int32_t parseIntegerIn(std::string_view text, std::string_view what, int32_t fir
 }
 
 int16_t parseYear(int16_t kind, std::string_view text) {
-    const YearRange range = yearRangeOf(kind);
     const int32_t y = parseInteger(text, "YEAR");
-    if (y < range.first || y > range.last) {
-        throw UsageError("year " + std::to_string(y) + " is outside " +
-                         std::to_string(range.first) + " to " + std::to_string(range.last) +
-                         " for " + std::string(kindName(kind)));
-    }
+    checkYearInRange(kind, y);
     return static_cast<int16_t>(y);
 }
 
