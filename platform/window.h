@@ -102,7 +102,9 @@ inline constexpr uintptr_t KEY_TAB = 0x09;
 inline constexpr uintptr_t KEY_RETURN = 0x0D;
 inline constexpr uintptr_t KEY_ESCAPE = 0x1B;
 inline constexpr uintptr_t KEY_SPACE = 0x20;
-inline constexpr uintptr_t KEY_UP = 0x26;   // in a window without a scroll bar
+inline constexpr uintptr_t KEY_LEFT = 0x25;
+inline constexpr uintptr_t KEY_UP = 0x26; // in a window without a scroll bar
+inline constexpr uintptr_t KEY_RIGHT = 0x27;
 inline constexpr uintptr_t KEY_DOWN = 0x28; // in a window without a scroll bar
 
 // Command ids given by the dialog machinery.

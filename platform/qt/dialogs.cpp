@@ -109,7 +109,7 @@ bool sendArrowKey(WindowHandle dialog, uintptr_t key, intptr_t modifiers) {
 }
 
 // Enter on a push button presses that button; elsewhere, and with Ctrl held, the dialog
-// decides. Up and Down go to the dialog first; those it leaves reach the control.
+// decides. The arrow keys go to the dialog first; those it leaves reach the control.
 bool handleDialogKey(WindowHandle window, const QKeyEvent& key) {
     const WindowHandle dialog = dialogOf(window);
     if (dialog == NO_WINDOW) {
@@ -120,8 +120,12 @@ bool handleDialogKey(WindowHandle window, const QKeyEvent& key) {
     case Qt::Key_Escape:
         sendMessage(dialog, WM_KEYDOWN, KEY_ESCAPE, modifiers);
         return true;
+    case Qt::Key_Left:
+        return sendArrowKey(dialog, KEY_LEFT, modifiers);
     case Qt::Key_Up:
         return sendArrowKey(dialog, KEY_UP, modifiers);
+    case Qt::Key_Right:
+        return sendArrowKey(dialog, KEY_RIGHT, modifiers);
     case Qt::Key_Down:
         return sendArrowKey(dialog, KEY_DOWN, modifiers);
     case Qt::Key_Return:

@@ -121,8 +121,12 @@ std::optional<uintptr_t> keyCodeOf(int key) {
         return KEY_ESCAPE;
     case Qt::Key_Space:
         return KEY_SPACE;
+    case Qt::Key_Left:
+        return KEY_LEFT;
     case Qt::Key_Up:
         return KEY_UP;
+    case Qt::Key_Right:
+        return KEY_RIGHT;
     case Qt::Key_Down:
         return KEY_DOWN;
     default:
