@@ -342,13 +342,40 @@ TEST_F(QtDialogs, ArrowsAndCtrlEnterReachTheDialogWithTheKeysHeld) {
         QWidget* edit = qt::widgetOf(getDlgItem(dialog, yearField));
         QTest::keyClick(edit, Qt::Key_Up);
         QTest::keyClick(edit, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_Left);
         QWidget* ok = qt::widgetOf(getDlgItem(dialog, okButton));
         ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Right, Qt::ControlModifier);
         QTest::keyClick(ok, Qt::Key_Return, Qt::ControlModifier);
+        setFocus(dialog);
+        QTest::keyClick(qt::clientWidgetOf(dialog), Qt::Key_Down);
+    });
+    EXPECT_EQ(log.keys, (std::vector<std::pair<uintptr_t, intptr_t>>{{KEY_UP, 0},
+                                                                     {KEY_DOWN, MK_SHIFT},
+                                                                     {KEY_LEFT, 0},
+                                                                     {KEY_RIGHT, MK_CONTROL},
+                                                                     {KEY_RETURN, MK_CONTROL},
+                                                                     {KEY_DOWN, 0}}));
+    EXPECT_TRUE(log.commands.empty()) << "Ctrl+Enter on a push button is the dialog's";
+}
+
+// The arrow keys a dialog leaves still move the edit's cursor.
+TEST_F(QtDialogs, ArrowsTheDialogLeavesReachTheEdit) {
+    log.endOnCommand = false;
+    std::vector<int> cursors;
+    runDialog("PAQUE", [&](WindowHandle dialog) {
+        auto* edit = static_cast<QLineEdit*>(qt::widgetOf(getDlgItem(dialog, yearField)));
+        edit->setFocus();
+        edit->setCursorPosition(2);
+        QTest::keyClick(edit, Qt::Key_Left);
+        cursors.push_back(edit->cursorPosition());
+        QTest::keyClick(edit, Qt::Key_Right);
+        QTest::keyClick(edit, Qt::Key_Right);
+        cursors.push_back(edit->cursorPosition());
     });
     EXPECT_EQ(log.keys, (std::vector<std::pair<uintptr_t, intptr_t>>{
-                            {KEY_UP, 0}, {KEY_DOWN, MK_SHIFT}, {KEY_RETURN, MK_CONTROL}}));
-    EXPECT_TRUE(log.commands.empty()) << "Ctrl+Enter on a push button is the dialog's";
+                            {KEY_LEFT, 0}, {KEY_RIGHT, 0}, {KEY_RIGHT, 0}}));
+    EXPECT_EQ(cursors, (std::vector<int>{1, 3}));
 }
 
 // The dialog's controls and picture buttons as readers find them; the black frame is left out.
