@@ -103,6 +103,25 @@ void pressPictures(platform::WindowHandle dialog, intptr_t lParam) {
     }
 }
 
+// The arrow keys move the choice to the other language, as a click on its button would, and
+// the keyboard's focus follows the choice.
+bool pressKey(platform::WindowHandle dialog, uintptr_t key) {
+    switch (key) {
+    case platform::KEY_UP:
+    case platform::KEY_DOWN:
+    case platform::KEY_LEFT:
+    case platform::KEY_RIGHT: {
+        const uint16_t other = buttonOfLanguage(language == FRENCH ? ENGLISH : FRENCH);
+        const platform::WindowHandle radio = platform::getDlgItem(dialog, other);
+        platform::sendMessage(dialog, platform::WM_COMMAND, other, static_cast<intptr_t>(radio));
+        platform::setFocus(radio);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void command(platform::WindowHandle dialog, uintptr_t id) {
     switch (id) {
     case ENGLISH_BUTTON:
@@ -142,6 +161,8 @@ intptr_t DEMANDE(platform::WindowHandle dialog, uint32_t message, uintptr_t wPar
     case platform::WM_COMMAND:
         command(dialog, wParam);
         return 1;
+    case platform::WM_KEYDOWN:
+        return pressKey(dialog, wParam) ? 1 : 0;
     default:
         return 0;
     }

@@ -37,6 +37,10 @@ class LanguageDialogTest : public DialogTest {
         return english ? ENGLISH : FRENCH;
     }
 
+    static uint16_t buttonOf(int16_t lang) {
+        return lang == FRENCH ? FRENCH_BUTTON : ENGLISH_BUTTON;
+    }
+
     void expectEnglishTips() const {
         EXPECT_EQ(showCalendarTip(), "  See calendar ");
         EXPECT_EQ(leaveDialogTip(), " Exit...");
@@ -163,6 +167,72 @@ TEST_F(LanguageDialogTest, OkWithoutAChoiceOnTheFirstRunGivesTheEnglishTooltipTe
     ASSERT_EQ(leaveDialogTip(), std::string(8, ' '));
     const intptr_t result = runLanguageDialog([](WindowHandle dialog) { pt::pressEnter(dialog); });
     EXPECT_EQ(result, 1);
+    EXPECT_EQ(language, ENGLISH);
+    expectEnglishTips();
+}
+
+// What a choice leaves behind, to compare a key with a click on the flag.
+struct ChoiceOutcome {
+    int16_t language;
+    int16_t checked;
+    std::string showCalendarTip;
+    std::string leaveDialogTip;
+    std::vector<PictureButton> pictureNames;
+    friend bool operator==(const ChoiceOutcome&, const ChoiceOutcome&) = default;
+};
+
+// Each arrow key moves the choice to the other language, round the ends, exactly as a click on
+// that language's flag does; the keyboard's focus stands on the chosen button.
+TEST_F(LanguageDialogTest, EachArrowKeyChoosesTheOtherLanguageAsItsFlagDoes) {
+    const auto outcome = [this](WindowHandle dialog) {
+        return ChoiceOutcome{language, checkedLanguage(dialog), showCalendarTip(), leaveDialogTip(),
+                             pt::pictureButtons(dialog)};
+    };
+    const struct {
+        int16_t opening;
+        int16_t other;
+        Point otherFlag;
+    } openings[] = {{ENGLISH, FRENCH, {73, 170}}, {FRENCH, ENGLISH, {73, 120}}};
+    for (const auto& o : openings) {
+        language = o.opening;
+        setHotSpotTexts(o.opening);
+        ChoiceOutcome clicked;
+        runLanguageDialog([&](WindowHandle dialog) {
+            pt::leftClick(dialog, o.otherFlag);
+            clicked = outcome(dialog);
+            pt::pressEnter(dialog);
+        });
+        ASSERT_EQ(clicked.language, o.other);
+        for (const uintptr_t key : {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT}) {
+            SCOPED_TRACE(::testing::Message() << "opened in " << o.opening << ", key " << key);
+            language = o.opening;
+            setHotSpotTexts(o.opening);
+            const intptr_t result = runLanguageDialog([&](WindowHandle dialog) {
+                EXPECT_EQ(sendMessage(dialog, WM_KEYDOWN, key, 0), 1);
+                EXPECT_EQ(outcome(dialog), clicked);
+                EXPECT_EQ(getFocus(), getDlgItem(dialog, buttonOf(o.other)));
+                pt::pressKey(dialog, key);
+                EXPECT_EQ(language, o.opening) << "the same key again goes back";
+                EXPECT_EQ(checkedLanguage(dialog), o.opening);
+                EXPECT_EQ(getFocus(), getDlgItem(dialog, buttonOf(o.opening)));
+                pt::pressKey(dialog, key);
+                pt::pressEnter(dialog);
+            });
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(language, o.other);
+        }
+    }
+}
+
+TEST_F(LanguageDialogTest, EscapeAfterAKeyPutsBackTheLanguageOfTheOpening) {
+    language = ENGLISH;
+    setHotSpotTexts(ENGLISH);
+    const intptr_t result = runLanguageDialog([](WindowHandle dialog) {
+        pt::pressKey(dialog, KEY_DOWN);
+        ASSERT_EQ(language, FRENCH);
+        pt::pressEscape(dialog);
+    });
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(language, ENGLISH);
     expectEnglishTips();
 }

@@ -41,6 +41,30 @@ TEST_F(MainWindowTest, AFirstRunInFrenchSavesFrancaisAndShowsTheFrenchMenu) {
     EXPECT_EQ(previousLanguage, FRENCH);
 }
 
+// The keys choose as the flags do: the same file, menu and tooltip texts.
+TEST_F(MainWindowTest, ALanguageChosenWithTheArrowKeysIsSavedAndShownAsAClickedOne) {
+    const auto answerWithKey = [](uintptr_t key) {
+        testing_::onNextDialog([key](WindowHandle dialog) {
+            testing_::pressKey(dialog, key);
+            testing_::pressEnter(dialog);
+        });
+    };
+    passSplash();
+    answerWithKey(platform::KEY_DOWN);
+    window = openMainWindow();
+    EXPECT_EQ(settingsText(), "[dayglass]\nLANGUAGE=FRAN\xC7"
+                              "AIS\n");
+    EXPECT_EQ(testing_::menuItemText(menu(), COMMAND_EXIT), "&Quitter");
+    EXPECT_EQ(std::string_view(hotSpotText.leaveDialog), "Sortie..");
+
+    answerWithKey(platform::KEY_UP);
+    choose(COMMAND_LANGUAGE);
+    EXPECT_EQ(settingsText(), "[dayglass]\nLANGUAGE=ENGLISH\n");
+    EXPECT_EQ(testing_::menuItemText(menu(), COMMAND_EXIT), "E&xit");
+    EXPECT_EQ(std::string_view(hotSpotText.leaveDialog), " Exit...");
+    EXPECT_EQ(previousLanguage, ENGLISH);
+}
+
 struct StartUpCase {
     platform::LocalDate today;
     int16_t kind;
