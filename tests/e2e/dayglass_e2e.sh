@@ -10,7 +10,8 @@
 #               Exit writing the options;
 #   second run: no question, the saved Hebrew calendar at today's year 5755 with today on
 #               yellow, the language changed to French with a click on the flag, Print
-#               telling in French that there is no printer, Quit from the French menu;
+#               telling in French that there is no printer, the language changed to English
+#               and back to French with the arrow keys, Quit from the French menu;
 #   third run:  a file where the settings folder should be: the question again, then a
 #               message box saying the options cannot be saved; Exit still exits.
 # The printing system is a scheduler socket that does not exist: no printer at all.
@@ -257,6 +258,24 @@ screenshot "$shots/french.png"
 type_keys "$main" alt+f i
 expect_no_printer_message "PAS D'IMPRIMANTE" "$shots/no-printer-french.png"
 echo "ok Imprimer without a printer: the PAS D'IMPRIMANTE message"
+# Fichier, Langage with keys only: Down chooses ENGLISH, Enter writes it; then File,
+# Language: Up chooses FRANÇAIS again, the focus on its button.
+language_written() { LC_ALL=C grep -qix "language=$1" "$settings"; }
+choose_language_by_key() {
+    type_keys "$main" alt+f l
+    question=$(wait_until "$patience" window_captioned DAYGLASS) || fail "no language dialog"
+    type_keys "$question" "$1"
+    sleep 0.3
+    screenshot "$2"
+    type_keys "$question" Return
+    wait_until "$patience" is_gone "$question" || fail "the language dialog stays after Return"
+}
+choose_language_by_key Down "$shots/language-keys-english.png"
+wait_until "$patience" language_written ENGLISH || fail "ENGLISH not written:$(echo; cat "$settings")"
+choose_language_by_key Up "$shots/language-keys-french.png"
+wait_until "$patience" language_written "FRAN$(printf '\307')AIS" ||
+    fail "FRANÇAIS not written by keys:$(echo; cat "$settings")"
+echo "ok the language chosen with Down and Up, written at once each time"
 # Fichier, Quitter: only the French menu has that mnemonic. Without the save option the
 # saved calendar stays.
 type_keys "$main" alt+f q
