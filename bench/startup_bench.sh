@@ -57,7 +57,7 @@ while [ "$run" -le "$runs" ]; do
     wait_until "$patience" is_gone "$splash" || fail "the splash stays"
     splash_gone=$(now_ms)
     cpu_after_splash=$(cpu_ms "$pid")
-    wait_until "$patience" window_captioned "$year" >/dev/null || fail "no page of $year"
+    wait_until "$patience" window_captioned "$year — Gregorian" >/dev/null || fail "no page of $year"
     painted=$(now_ms)
     sleep 1
     rss=$(memory_kib "$pid" VmRSS)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/calendar.h"
@@ -45,6 +46,11 @@ enum class PageBuilder : int16_t { civil, hebrew, oldStyle };
 // pages are built at every paint, the civil page only when the page cache differs.
 PageBuilder pageBuilderFor(uint16_t year);
 void buildPageWith(PageBuilder builder, uint16_t year);
+
+// --- The title of a page. -------------------------------------------------------------------
+// The year followed by the name of its calendar in the language, as the window's caption
+// reads: "1995 — Gregorian (UK)", "5755 — Hébraïque". Old Style pages keep the British name.
+std::string pageTitle(int16_t kind, uint16_t year, int16_t language);
 
 // --- The marked day. ------------------------------------------------------------------------
 extern int16_t markerShown;  // 1 while the marked day is highlighted

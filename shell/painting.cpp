@@ -117,7 +117,7 @@ void updateScrollRange(platform::WindowHandle window) {
 }
 
 void setCaption(platform::WindowHandle window, uint16_t year) {
-    platform::setWindowText(window, std::to_string(year));
+    platform::setWindowText(window, pageTitle(viewCalendar, year, language));
 }
 
 void scrollYearPage(platform::WindowHandle window, uintptr_t code, int16_t thumbPosition) {

@@ -30,7 +30,7 @@ int paintYearPage(platform::WindowHandle window, uint16_t year, platform::FontHa
 // it, and sets the scroll bar and visibleLines.
 void updateScrollRange(platform::WindowHandle window);
 
-// The caption of the main window: the year shown.
+// The caption of the main window: the year shown and its calendar, in the language.
 void setCaption(platform::WindowHandle window, uint16_t year);
 
 // WM_VSCROLL: moves scrollTop by the scroll code and repaints.

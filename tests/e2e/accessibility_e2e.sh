@@ -74,7 +74,7 @@ press() { $reader press "$1" || fail "no press for $1"; }
 # --- The page. ------------------------------------------------------------------------------
 start_program "$work/program.log" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faketime "$today" \
     "$dayglass"
-main=$(wait_until 30 window_captioned 1995) || fail "no main window captioned 1995"
+main=$(wait_until 30 window_captioned "1995 — Gregorian") || fail "no main window captioned 1995 — Gregorian"
 expect_in_tree 'text "1995, standard Gregorian calendar" (Today: Wednesday 15 March 1995)' main
 faketime "$today" "$cli" page --color=never >"$work/cli-page.txt"
 $reader page >"$work/reader-page.txt"
@@ -93,7 +93,7 @@ expect_in_tree 'radio button "HEBREW" checked focused'
 expect_in_tree 'text = " Wednesday, 13 VE ADAR 5755 "' conversion-hebrew
 import -strip -window root "$shots/reader-conversion-hebrew.png"
 type_keys "$conversion" ctrl+Return
-wait_until "$patience" caption_is "$main" 5755 || fail "after Ctrl+Enter: caption $(xdotool getwindowname "$main")"
+wait_until "$patience" caption_is "$main" "5755 — Hebrew" || fail "after Ctrl+Enter: caption $(xdotool getwindowname "$main")"
 expect_in_tree 'text "5755, Hebrew calendar" (Converted day: Wednesday 13 Ve Adar 5755)'
 expect_marked "selection 1227 1229 13"
 import -strip -window root "$shots/reader-keyboard-road.png"
@@ -104,7 +104,7 @@ type_keys "$main" Return
 conversion=$(wait_until "$patience" window_captioned CONVERSION) || fail "no conversion dialog on 5755"
 type_keys "$conversion" Down Escape
 wait_until "$patience" is_gone "$conversion" || fail "Escape leaves the conversion dialog open"
-caption_is "$main" 5755 || fail "after Escape: caption $(xdotool getwindowname "$main")"
+caption_is "$main" "5755 — Hebrew" || fail "after Escape: caption $(xdotool getwindowname "$main")"
 expect_marked "selection 1227 1229 13"
 echo "ok Escape leaves the conversion dialog, the page as it was"
 
@@ -115,7 +115,7 @@ expect_in_tree 'radio button "HEBREW" checked focused'
 press GREGORIEN-STANDARD
 expect_in_tree 'radio button "GREGORIEN-STANDARD" checked'
 press "See calendar"
-wait_until "$patience" caption_is "$main" 1995 || fail "the binoculars' press: caption $(xdotool getwindowname "$main")"
+wait_until "$patience" caption_is "$main" "1995 — Gregorian" || fail "the binoculars' press: caption $(xdotool getwindowname "$main")"
 expect_in_tree 'text "1995, standard Gregorian calendar" (Converted day: Wednesday 15 March 1995)'
 echo "ok a radio button and the binoculars pressed through their actions show 1995"
 
@@ -151,7 +151,7 @@ listener=$!
 wait_until "$patience" grep -q listening "$work/heard.txt" || fail "the listener does not listen"
 type_keys "$main" alt+d n
 wait "$listener" || fail "the listener failed"
-wait_until "$patience" caption_is "$main" 1996 || fail "Next: caption $(xdotool getwindowname "$main")"
+wait_until "$patience" caption_is "$main" "1996 — Gregorian" || fail "Next: caption $(xdotool getwindowname "$main")"
 for change in "object:property-change:accessible-name" "object:text-changed:delete 0" \
     "object:text-changed:insert 0"; do
     grep -q "^$change" "$work/heard.txt" || fail "Next announced no $change:$(echo; cat "$work/heard.txt")"

@@ -131,7 +131,7 @@ done
 echo "ok language question with both flags"
 
 type_keys "$question" Return
-main=$(wait_until "$patience" window_captioned 1995) || fail "no main window captioned 1995"
+main=$(wait_until "$patience" window_captioned "1995 — Gregorian") || fail "no main window captioned 1995 — Gregorian"
 shoot_until_highlight "$shots/main.png" yes || fail "no yellow day on the 1995 page"
 expect_one_day_highlighted "$shots/main.png"
 printf '[dayglass]\nLANGUAGE=ENGLISH\n' | cmp -s - "$settings" ||
@@ -161,7 +161,7 @@ open_conversion
 type_keys "$conversion" alt+F4
 wait_until "$patience" is_gone "$conversion" ||
     fail "the window manager cannot close the conversion dialog"
-caption_is "$main" 1995 ||
+caption_is "$main" "1995 — Gregorian" ||
     fail "after leaving the conversion: caption $(xdotool getwindowname "$main")"
 shoot_until_highlight "$work/left-conversion.png" yes ||
     fail "no yellow day after leaving the conversion"
@@ -181,7 +181,7 @@ type_keys "$year_dialog" Return
 wait_until "$patience" is_gone "$year_dialog" || fail "the Year dialog stays after Enter"
 sleep 0.5
 window_captioned MINIMUN >/dev/null && fail "a W after 1995 emptied the Year field"
-caption_is "$main" 1995 || fail "after the Year dialog: caption $(xdotool getwindowname "$main")"
+caption_is "$main" "1995 — Gregorian" || fail "after the Year dialog: caption $(xdotool getwindowname "$main")"
 echo "ok Year field: W after 1995 refused, Enter keeps 1995"
 
 # File, Print without any printer: a stop message says so; Enter closes it.
@@ -203,7 +203,7 @@ screenshot "$shots/conversion.png"
 xdotool mousemove --window "$conversion" 48 192 click 1
 sleep 0.3
 xdotool mousemove --window "$conversion" 103 335 click 1
-wait_until "$patience" caption_is "$main" 5755 ||
+wait_until "$patience" caption_is "$main" "5755 — Hebrew" ||
     fail "after the conversion: caption $(xdotool getwindowname "$main")"
 shoot_until_highlight "$work/converted.png" yes || fail "the converted day is not marked"
 expect_one_day_highlighted "$work/converted.png"
@@ -211,11 +211,11 @@ echo "ok double-click on 15 March 1995 converted into Hebrew: 5755 with the day 
 
 # Type, Julian: the Julian year holding 1 Tishri 5755 (24 August 1994), nothing marked.
 type_keys "$main" alt+t j
-wait_until "$patience" caption_is "$main" 1994 || fail "Julian: caption $(xdotool getwindowname "$main")"
+wait_until "$patience" caption_is "$main" "1994 — Julian" || fail "Julian: caption $(xdotool getwindowname "$main")"
 shoot_until_highlight "$work/julian.png" no || fail "Julian 1994 still highlights a day"
 # Type, Hebrew: 1 January 1994 Julian is 2 Shevat 5754.
 type_keys "$main" alt+t h
-wait_until "$patience" caption_is "$main" 5754 || fail "Hebrew: caption $(xdotool getwindowname "$main")"
+wait_until "$patience" caption_is "$main" "5754 — Hebrew" || fail "Hebrew: caption $(xdotool getwindowname "$main")"
 echo "ok Type menu: Julian 1994, Hebrew 5754"
 
 # Option, Save option on exit; File, Exit.
@@ -232,7 +232,7 @@ run_program 2
 splash=$(wait_until "$patience" window_sized "$splash_width" "$splash_height") || fail "no splash on the second run"
 wait_until "$patience" is_gone "$splash" || fail "the splash stays on the second run"
 # Today, 15 March 1995, is 13 Adar II 5755. A language question would hold the window back.
-main=$(wait_until "$patience" window_captioned 5755) ||
+main=$(wait_until "$patience" window_captioned "5755 — Hebrew") ||
     fail "no main window captioned 5755 on the second run"
 window_captioned DAYGLASS >/dev/null && fail "the language question came again"
 shoot_until_highlight "$shots/hebrew.png" yes || fail "no yellow day on the Hebrew page"
@@ -295,7 +295,7 @@ type_keys "$question" Return
 box=$(wait_until "$patience" window_captioned DayGlass) || fail "no message box about the settings"
 screenshot "$shots/not-saved.png"
 type_keys "$box" Return
-main=$(wait_until "$patience" window_captioned 1995) ||
+main=$(wait_until "$patience" window_captioned "1995 — Gregorian") ||
     fail "no main window after the message box"
 type_keys "$main" alt+o v alt+f x
 expect_clean_exit

@@ -40,7 +40,7 @@ TEST_F(ConversionTest, TheBinocularsAfterAConversionShowThatCalendarsYearWithThe
     EXPECT_EQ(dialogsRun().back(), "conf");
     EXPECT_EQ(viewCalendar, HEBREW);
     EXPECT_EQ(viewYear, 5755);
-    EXPECT_EQ(platform::getWindowText(window), "5755");
+    EXPECT_EQ(platform::getWindowText(window), "5755 — Hebrew"_cp1252);
     EXPECT_TRUE(marked(calendarKindCommand(HEBREW)));
     EXPECT_FALSE(marked(calendarKindCommand(GREGORIAN_STANDARD)));
     EXPECT_EQ(markerMonth, 7); // Adar II of the leap year's page

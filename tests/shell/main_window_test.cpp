@@ -14,7 +14,7 @@ TEST_F(MainWindowTest, FirstRunAsksTheLanguageThenOpensOnTodayHighlighted) {
     EXPECT_EQ(dialogsRun(), (std::vector<std::string>{"DEPART", "LANGUE"}));
     EXPECT_EQ(settingsText(), "[dayglass]\nLANGUAGE=ENGLISH\n");
     EXPECT_EQ(viewCalendar, GREGORIAN_STANDARD);
-    EXPECT_EQ(platform::getWindowText(window), "1995");
+    EXPECT_EQ(platform::getWindowText(window), "1995 — Gregorian"_cp1252);
     EXPECT_EQ(testing_::menuItemText(menu(), COMMAND_EXIT), "E&xit");
     for (const uint16_t command : Commands{COMMAND_WEEK_FROM_SUNDAY, COMMAND_NEW_STYLE,
                                            calendarKindCommand(GREGORIAN_STANDARD)}) {
@@ -87,7 +87,7 @@ TEST_P(StartUpTest, ShowsTodayInTheStoredCalendar) {
     EXPECT_EQ(viewYear, c.year);
     EXPECT_EQ(markerMonth, c.slot);
     EXPECT_EQ(markerDay, c.day);
-    EXPECT_EQ(platform::getWindowText(window), std::to_string(c.year));
+    EXPECT_EQ(platform::getWindowText(window), pageTitle(c.kind, c.year, ENGLISH));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +128,7 @@ TEST_P(YearStepTest, StaysWithinTheYearsOfTheCalendar) {
     choose(c.command);
     EXPECT_EQ(viewYear, c.expectedYear);
     EXPECT_EQ(markerShown, 0);
-    EXPECT_EQ(platform::getWindowText(window), std::to_string(c.expectedYear));
+    EXPECT_EQ(platform::getWindowText(window), pageTitle(c.kind, c.expectedYear, ENGLISH));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,7 +167,7 @@ TEST_P(KindChangeTest, ShowsTheYearHoldingTheFirstDayOfTheOldYear) {
     EXPECT_EQ(viewCalendar, c.toKind);
     EXPECT_EQ(viewYear, c.expectedYear);
     EXPECT_EQ(markerShown, 0);
-    EXPECT_EQ(platform::getWindowText(window), std::to_string(c.expectedYear));
+    EXPECT_EQ(platform::getWindowText(window), pageTitle(c.toKind, c.expectedYear, ENGLISH));
     for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
         EXPECT_EQ(marked(calendarKindCommand(kind)), kind == c.toKind) << kind;
     }
@@ -281,10 +281,12 @@ TEST_F(MainWindowTest, LanguageCommandSavesTheChoiceAndRepaintsOnlyOnAChange) {
         std::string savedLanguage;
         bool repaints;
         std::string_view firstMonth; // centred over the first block of line 1
+        std::string caption;
     };
-    for (const Step& step : {Step{FRENCH, "&Quitter", "FRANÇAIS"_cp1252, true, "JANVIER"},
-                             Step{FRENCH, "&Quitter", "FRANÇAIS"_cp1252, false, "JANVIER"},
-                             Step{ENGLISH, "E&xit", "ENGLISH", true, "JANUARY"}}) {
+    for (const Step& step :
+         {Step{FRENCH, "&Quitter", "FRANÇAIS"_cp1252, true, "JANVIER", "1995 — Grégorien"_cp1252},
+          Step{FRENCH, "&Quitter", "FRANÇAIS"_cp1252, false, "JANVIER", "1995 — Grégorien"_cp1252},
+          Step{ENGLISH, "E&xit", "ENGLISH", true, "JANUARY", "1995 — Gregorian"_cp1252}}) {
         answerLanguage(step.choice);
         const int invalidations = testing_::invalidationCount(window);
         choose(COMMAND_LANGUAGE);
@@ -294,6 +296,7 @@ TEST_F(MainWindowTest, LanguageCommandSavesTheChoiceAndRepaintsOnlyOnAChange) {
         EXPECT_EQ(readSetting("dayglass", "LANGUAGE", ""), step.savedLanguage);
         EXPECT_EQ(testing_::invalidationCount(window) > invalidations, step.repaints);
         EXPECT_NE(repaint().at(TEST_LINE_PITCH).find(step.firstMonth), std::string::npos);
+        EXPECT_EQ(platform::getWindowText(window), step.caption);
     }
 }
 
@@ -412,7 +415,7 @@ TEST_F(LaterDialogTest, TheYearDialogShowsTheYearItChoseUnmarked) {
     testing_::clearDrawing();
     choose(COMMAND_YEAR);
     EXPECT_EQ(dialogsRun().back(), "ANNEE");
-    EXPECT_EQ(platform::getWindowText(window), "1800");
+    EXPECT_EQ(platform::getWindowText(window), "1800 — Gregorian"_cp1252);
     EXPECT_EQ(markerShown, 0);
     EXPECT_TRUE(yellowRuns().empty());
 }
@@ -495,7 +498,8 @@ TEST_P(ConvertedDateTest, ShowsTheConvertedDateMarked) {
     EXPECT_EQ(viewYear, conversionToGive.year);
     EXPECT_EQ(markerShown, 1);
     EXPECT_EQ(markerMonth, conversionToGive.slot);
-    EXPECT_EQ(platform::getWindowText(window), std::to_string(conversionToGive.year));
+    EXPECT_EQ(platform::getWindowText(window),
+              pageTitle(conversionToGive.kind, conversionToGive.year, ENGLISH));
     EXPECT_TRUE(marked(calendarKindCommand(conversionToGive.kind)));
     EXPECT_FALSE(marked(calendarKindCommand(GREGORIAN_STANDARD)));
     const std::string day = std::to_string(conversionToGive.day);
@@ -545,7 +549,7 @@ TEST_F(MainWindowTest, TheEntryFunctionRunsUntilExit) {
     testing_::setIdleHook([] {
         const std::vector<WindowHandle> windows = testing_::topLevelWindows();
         ASSERT_EQ(windows.size(), 1u);
-        EXPECT_EQ(platform::getWindowText(windows[0]), "1995");
+        EXPECT_EQ(platform::getWindowText(windows[0]), "1995 — Gregorian"_cp1252);
         testing_::chooseMenuCommand(windows[0], COMMAND_EXIT);
     });
     EXPECT_EQ(runDayGlass(), 0);

@@ -153,7 +153,8 @@ class PagePixels : public ::testing::TestWithParam<PageCase> {
 TEST_P(PagePixels, PaintedPageIsTheLinesDrawnPieceByPiece) {
     const PageCase& page = GetParam();
     show(page);
-    ASSERT_EQ(platform::getWindowText(window), std::to_string(page.year)) << "not painted";
+    ASSERT_EQ(platform::getWindowText(window), pageTitle(page.kind, page.year, language))
+        << "not painted";
     ASSERT_EQ(scrollTop, 1 + page.linesScrolled);
     const bool highlight = markerShown == 1 && locateMarkedDay();
     EXPECT_EQ(highlight, page.markedMonth != 0) << "the marked day is on the page";

@@ -95,31 +95,31 @@ TEST_F(PageReadingTest, TheKeyboardRoadConvertsTheMarkedDayAsTheMouseDoes) {
     } const cases[] = {
         {"Down to Hebrew, Ctrl+Enter",
          {DOWN, DOWN, CTRL_ENTER},
-         "5755",
+         "5755 — Hebrew",
          "5755, Hebrew calendar",
          "Converted day: Wednesday 13 Ve Adar 5755",
          "13"},
         {"Down to Julian, Ctrl+Enter",
          {DOWN, CTRL_ENTER},
-         "1995",
+         "1995 — Julian",
          "1995, Julian calendar",
          "Converted day: Wednesday 2 March 1995",
          " 2"},
         {"Up to the British calendar, Ctrl+Enter",
          {UP, CTRL_ENTER},
-         "1995",
+         "1995 — Gregorian (UK)",
          "1995, British Gregorian calendar",
          "Converted day: Wednesday 15 March 1995",
          "15"},
         {"Ctrl+Enter on the kind shown",
          {CTRL_ENTER},
-         "1995",
+         "1995 — Gregorian",
          "1995, standard Gregorian calendar",
          "Today: Wednesday 15 March 1995",
          "15"},
         {"Down, Enter alone, the exit",
          {DOWN, ENTER},
-         "1995",
+         "1995 — Gregorian",
          "1995, standard Gregorian calendar",
          "Today: Wednesday 15 March 1995",
          "15"},
@@ -129,7 +129,7 @@ TEST_F(PageReadingTest, TheKeyboardRoadConvertsTheMarkedDayAsTheMouseDoes) {
         startIn(ENGLISH);
         convertWithKeys(c.keys);
         EXPECT_EQ(dialogsRun().back(), "conf");
-        EXPECT_EQ(platform::getWindowText(window), c.caption);
+        EXPECT_EQ(cp1252::toUtf8(platform::getWindowText(window)), c.caption);
         EXPECT_EQ(page().name, c.name);
         EXPECT_EQ(page().description, c.description);
         EXPECT_EQ(selected(), c.selected);

@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, AStoredHebrewCalendarOpensOnTheHebrewYearOfToday) {
     writeSettings("[dayglass]\ntype=5\n");
     start();
     EXPECT_EQ(viewYear, 5755);
-    EXPECT_EQ(platform::getWindowText(window), "5755");
+    EXPECT_EQ(platform::getWindowText(window), "5755 — Hebrew"_cp1252);
     EXPECT_EQ(layoutLines[HEBREW], 45); // a leap year
 }
 
@@ -144,7 +144,7 @@ TEST_P(UnusableFileTest, LeavesTheDefaultsAndWritesNothing) {
     EXPECT_EQ(viewCalendar, GREGORIAN_STANDARD);
     EXPECT_EQ(std::string_view(hotSpotText.showCalendar), "  See calendar ");
     EXPECT_EQ(std::string_view(hotSpotText.leaveDialog), " Exit...");
-    EXPECT_EQ(platform::getWindowText(window), "1995");
+    EXPECT_EQ(platform::getWindowText(window), "1995 — Gregorian"_cp1252);
 
     choose(COMMAND_WEEK_FROM_MONDAY);
     choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
