@@ -81,8 +81,6 @@ inline constexpr MonthDay oldStyleNewYear{3, 25};
 
 // Day number 1 is 1 January 1 of the Julian calendar, a Saturday.
 inline constexpr int32_t lastDayHandled = 1826214; // 31 December 5000, Gregorian
-// 1 Tishri 3763: the first day that convert() turns into a Hebrew date.
-inline constexpr int32_t firstHebrewDay = 634;
 // 1 Tishri 3764: the first day of the first Hebrew year shown.
 inline constexpr int32_t firstShownHebrewDay = 988;
 // 29 Elul 3763: the conversion dialog converts into Hebrew from the day before the first
@@ -91,6 +89,7 @@ inline constexpr int32_t firstHebrewDialogDay = firstShownHebrewDay - 1;
 inline constexpr int32_t firstIslamicDay = 227017;    // 1 Muharram 1, 16 July 622 (Julian)
 inline constexpr int32_t firstRepublicanDay = 654417; // 1 Vendémiaire I, 22 September 1792
 inline constexpr int32_t lastRepublicanDay = 659264;  // 10 Nivôse XIV, 31 December 1805
+inline constexpr int16_t lastRepublicanYear = 14;     // ends on 10 Nivôse
 // The Republican year's complementary days, counted as its thirteenth month.
 inline constexpr int16_t complementaryDaysMonth = 13;
 
@@ -124,11 +123,6 @@ extern int16_t language;         // ENGLISH or FRENCH
 extern int16_t oldStyle;         // 0 New Style, 1 Old Style (GREGORIAN_UK to lastOldStyleYear)
 extern int16_t weekStartsSunday; // 1 Sunday first, 0 Monday first
 
-// --- Month-length tables, common-year values; leap lengths are applied locally. ------------
-extern const int16_t civilMonthLengths[12];   // Julian and Gregorian
-extern const int16_t islamicMonthLengths[12]; // Dhu'l-Hijja 30 in a leap year
-extern const int16_t hebrewMonthLengths[13];  // slots of a leap year, Tishri..Elul
-
 // Whether y m d is a day of the calendar kind, in the numbering convert() reads (Hebrew
 // slots 1 to 13, Adar II only in a leap year; Republican month 13 the complementary days): a
 // year of the kind's range, a month of that year, a day of that month, outside the reform
@@ -142,45 +136,23 @@ void resetCalendarEngine();
 
 // --- Conversion driver. ---------------------------------------------------------------------
 void convert();
-// The year of the Julian or Gregorian calendar in which a date of a Julian or Gregorian kind
-// lies: y, or y + 1 for a British date that oldStyle numbers from 25 March.
-int16_t calendarYearOf(int16_t kind, int16_t y, int16_t m, int16_t d);
 
-// --- Julian and Gregorian arithmetic. -------------------------------------------------------
-int32_t julianDayCount(int16_t y, int16_t m, int16_t d);
-void julianDate(int32_t n);
-void gregorianDateAfterReform(int32_t n, int16_t first, int16_t reformYear);
+// --- What callers ask of each calendar's arithmetic. ----------------------------------------
+// 1 in a year one day longer than the kind's common year, else 0 (always 0 for HEBREW,
+// whose leap years of thirteen months hebrewIsLeap gives).
 int16_t isLeapYear(int16_t kind, int16_t y);
 // Days in month m of year y of a Julian or Gregorian kind, by that kind's leap rule.
 int16_t civilDaysInMonth(int16_t kind, int16_t y, int16_t m);
-
-// --- Hebrew arithmetic. ---------------------------------------------------------------------
-extern const int32_t hebrewBlockDays[9];
 int16_t hebrewIsLeap(int16_t y);
+// Leaves the weekday of 1 Tishri of year y and the year's kind in the Hebrew registers.
 void hebrewNewYear(int16_t y);
-int16_t hebrewYearLength(int16_t y);
-int32_t hebrewYearStart(int16_t y);
-int16_t hebrewDaysIntoYear(int16_t y, int16_t slot, int16_t d);
 // Length of a month slot (1 Tishri .. 13 Elul) in a year of that kind: Heshvan 30 in a
 // complete year, Kislev 29 in a deficient one, the table's length otherwise.
 int16_t hebrewMonthLength(int16_t slot, int16_t kind);
-// Days in result slot 0..12 of year y of that kind; 0 for Adar I in a common year.
-int16_t hebrewDaysInResultSlot(int16_t y, int16_t slot, int16_t kind);
-void hebrewDateOf(int32_t n);
-
-// --- Islamic arithmetic. --------------------------------------------------------------------
-extern const int16_t islamicYearLengths[30];
-int32_t islamicYearStart(int16_t y);
 // Days in month m of year y: Dhu'l-Hijja has 30 in a leap year.
 int16_t islamicDaysInMonth(int16_t y, int16_t m);
-int32_t islamicDayNumber(int16_t y, int16_t m, int16_t d);
-void islamicDateOf(int32_t n);
-
-// --- Republican arithmetic. -----------------------------------------------------------------
-int32_t republicanDayNumber(int16_t y, int16_t m, int16_t d);
 // Days in month m of year y; month 13, the complementary days, has 5 or 6.
 int16_t republicanDaysInMonth(int16_t y, int16_t m);
-void republicanDateOf(int32_t n);
 
 // --- Weekday of a year's first day, as a position in the displayed week (1..7). ------------
 enum NewYearRule : int16_t {
@@ -193,14 +165,10 @@ enum NewYearRule : int16_t {
 NewYearRule newYearRule(int16_t kind, int16_t y);
 int16_t newYearWeekday(NewYearRule rule, int16_t y);
 int16_t julianNewYearWeekday(int16_t y);
-int16_t gregorianNewYearWeekday(int16_t y);
-int16_t islamicNewYearWeekday(int16_t y);
 
 // --- Easter. --------------------------------------------------------------------------------
 // The years whose Easter is given: from the first whole Gregorian year to the last year handled.
 inline constexpr int16_t firstEasterYear = reformOf(GREGORIAN_STANDARD).year() + 1;
 inline constexpr int16_t lastEasterYear = 5000;
-// The Gregorian paschal full moon of year y, 21 March to 18 April.
-MonthDay paschalFullMoon(int16_t y);
 // Easter Sunday of year y in GREGORIAN_STANDARD, left in dstYear, dstMonth, dstDay.
 void easterSunday(int16_t y);

@@ -1,16 +1,11 @@
 // The conversion driver: source date -> day number -> target date, through the registers.
 
-#include "engine/calendar.h"
+#include "engine/arithmetic.h"
 
 namespace {
 
-bool beforeOldStyleNewYear(int16_t m, int16_t d) {
-    return m < oldStyleNewYear.month || (m == oldStyleNewYear.month && d < oldStyleNewYear.day);
-}
-
 bool oldStyleApplies(int16_t kind, int16_t y, int16_t m, int16_t d) {
-    return kind == GREGORIAN_UK && oldStyle == 1 && y <= lastOldStyleYear &&
-           beforeOldStyleNewYear(m, d);
+    return oldStyleShifted(kind, y, m, d, oldStyle == 1);
 }
 
 // Days by which the Gregorian calendar runs ahead of the Julian one at a Gregorian date.
@@ -100,6 +95,12 @@ void writeGregorianKindDate(int16_t kind) {
 }
 
 } // namespace
+
+bool oldStyleShifted(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyleOn) {
+    const bool beforeNewYear =
+        m < oldStyleNewYear.month || (m == oldStyleNewYear.month && d < oldStyleNewYear.day);
+    return oldStyleOn && kind == GREGORIAN_UK && y <= lastOldStyleYear && beforeNewYear;
+}
 
 int16_t calendarYearOf(int16_t kind, int16_t y, int16_t m, int16_t d) {
     // An Old Style date before 25 March lies in the calendar year after its numbered year.

@@ -1,7 +1,7 @@
 // Whether a date exists in its calendar kind: the check made before a typed date is
 // converted, since convert() itself reads any date as a plain count of days.
 
-#include "engine/calendar.h"
+#include "engine/arithmetic.h"
 
 namespace {
 
@@ -10,16 +10,6 @@ constexpr int32_t lunisolarMonths = 13; // Hebrew leap year slots; Republican mo
                                         // complementary days
 constexpr int32_t adarOne = 6;          // the one Adar of a common year
 constexpr int32_t adarTwo = 7;
-
-bool beforeOldStyleNewYear(int32_t m, int32_t d) {
-    return m < oldStyleNewYear.month || (m == oldStyleNewYear.month && d < oldStyleNewYear.day);
-}
-
-// British dates read with Old Style numbering: 1 January to 24 March of an Old Style year up
-// to 1751 lie in the year after its number, counted from 1 January.
-bool oldStyleShifted(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
-    return oldStyle && kind == GREGORIAN_UK && y <= lastOldStyleYear && beforeOldStyleNewYear(m, d);
-}
 
 // convert() writes 1 January to 24 March of year 1 as Old Style year 0, so that year is
 // accepted for those days.

@@ -2,6 +2,8 @@
 
 #include "engine/day_sweep.h"
 
+#include "engine/arithmetic.h"
+
 namespace {
 
 constexpr int16_t noTarget = 0; // convert() then computes the day number only

@@ -3,7 +3,7 @@
 // epact its age on 1 January, corrected per century for the leap days the Gregorian calendar
 // drops (solar) and for the drift of the 19-year cycle against the moon (lunar).
 
-#include "engine/calendar.h"
+#include "engine/arithmetic.h"
 
 namespace {
 

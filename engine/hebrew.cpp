@@ -1,7 +1,7 @@
 // The fixed Hebrew calendar: the molad of Tishri, the postponements of the new year,
 // year kinds and lengths, and Hebrew dates of day numbers.
 
-#include "engine/calendar.h"
+#include "engine/arithmetic.h"
 #include "engine/month_walk.h"
 
 namespace {
@@ -30,10 +30,8 @@ int nextWeekday(int w) {
     return w == SATURDAY ? SUNDAY : w + 1;
 }
 
-// Years of the cycle whose predecessor was a leap year (y mod 19).
 bool followsLeapYear(int16_t y) {
-    const int r = y % 19;
-    return r == 1 || r == 4 || r == 7 || r == 9 || r == 12 || r == 15 || r == 18;
+    return hebrewIsLeap(static_cast<int16_t>(y - 1)) != 0;
 }
 
 Molad moladOfTishri(int32_t year) {
@@ -41,8 +39,8 @@ Molad moladOfTishri(int32_t year) {
     const int32_t cycles = a / 19;
     const int32_t r = a % 19;
     int32_t leapMonthsPast = 0;
-    for (const int32_t leapPosition : {2, 5, 7, 10, 13, 16}) {
-        leapMonthsPast += r > leapPosition ? 1 : 0;
+    for (int32_t position = 0; position < r; ++position) {
+        leapMonthsPast += hebrewIsLeap(static_cast<int16_t>(epochYear + position));
     }
     const int64_t months = monthsPerCycle * cycles + 12 * r + leapMonthsPast;
     const int64_t fraction = monthFractionParts * months;

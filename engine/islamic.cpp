@@ -1,6 +1,6 @@
 // The tabular Islamic calendar: a 30-year cycle of 10631 days with eleven leap years.
 
-#include "engine/calendar.h"
+#include "engine/arithmetic.h"
 #include "engine/month_walk.h"
 
 namespace {
@@ -11,14 +11,20 @@ constexpr int32_t yearsPerCycle = 30;
 constexpr int32_t commonYearDays = 354;
 constexpr int16_t lastMonth = 12; // Dhu'l-Hijja, one day longer in a leap year
 
+// The lengths of the years of a cycle, the eleven leap years having 355 days.
+constexpr int16_t islamicYearLengths[30] = {354, 355, 354, 354, 355, 354, 355, 354, 354, 355,
+                                            354, 354, 355, 354, 354, 355, 354, 355, 354, 354,
+                                            355, 354, 354, 355, 354, 355, 354, 354, 355, 354};
+
 } // namespace
 
-const int16_t islamicYearLengths[30] = {354, 355, 354, 354, 355, 354, 355, 354, 354, 355,
-                                        354, 354, 355, 354, 354, 355, 354, 355, 354, 354,
-                                        355, 354, 354, 355, 354, 355, 354, 354, 355, 354};
+bool islamicIsLeap(int16_t y) {
+    return islamicYearLengths[((y - 1) % yearsPerCycle + yearsPerCycle) % yearsPerCycle] ==
+           commonYearDays + 1;
+}
 
 int16_t islamicDaysInMonth(int16_t y, int16_t m) {
-    const bool leapMonth = m == lastMonth && isLeapYear(ISLAMIC, y) != 0;
+    const bool leapMonth = m == lastMonth && islamicIsLeap(y);
     return static_cast<int16_t>(islamicMonthLengths[m - 1] + (leapMonth ? 1 : 0));
 }
 

@@ -1,12 +1,17 @@
-// Julian day counts and dates, Gregorian dates after a reform, and the leap test of every kind.
+// Julian day counts and dates, Gregorian dates after a reform, and the leap test of every kind
+// (the Islamic and Republican rules are those of their own sources).
 
-#include "engine/calendar.h"
+#include "engine/arithmetic.h"
 #include "engine/month_walk.h"
 
 namespace {
 
 constexpr int32_t daysInFourJulianYears = 1461; // the fourth year being the leap year
 constexpr int32_t daysInCommonYear = 365;
+
+bool isJulianLeap(int32_t y) {
+    return y % 4 == 0;
+}
 
 bool isGregorianLeap(int32_t y) {
     return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
@@ -38,7 +43,7 @@ int32_t julianDayCount(int16_t y, int16_t m, int16_t d) {
     for (int month = 1; month < m && month <= 12; ++month) {
         count += civilMonthLengths[month - 1];
     }
-    if (m > 2 && y % 4 == 0) {
+    if (m > 2 && isJulianLeap(y)) {
         ++count;
     }
     return count + d;
@@ -61,7 +66,7 @@ void julianDate(int32_t n) {
         writeDate(y, 12, 31);
         return;
     }
-    writeDayOfYear(y + 1, k, (y + 1) % 4 == 0);
+    writeDayOfYear(y + 1, k, isJulianLeap(y + 1));
 }
 
 void gregorianDateAfterReform(int32_t n, int16_t first, int16_t reformYear) {
@@ -99,7 +104,7 @@ int16_t civilDaysInMonth(int16_t kind, int16_t y, int16_t m) {
 }
 
 int16_t isLeapYear(int16_t kind, int16_t y) {
-    const bool julianLeap = y % 4 == 0;
+    const bool julianLeap = isJulianLeap(y);
     switch (kind) {
     case GREGORIAN_STANDARD:
     case GREGORIAN_FRANCE:
@@ -108,9 +113,9 @@ int16_t isLeapYear(int16_t kind, int16_t y) {
     case JULIAN:
         return julianLeap;
     case ISLAMIC:
-        return islamicYearLengths[((y - 1) % 30 + 30) % 30] == 355;
+        return islamicIsLeap(y);
     case REPUBLICAN:
-        return y == 3 || y == 7 || y == 11;
+        return republicanIsLeap(y);
     default:
         return 0;
     }

@@ -1,6 +1,6 @@
 // The weekday of a year's first day, as a position in the displayed week.
 
-#include "engine/calendar.h"
+#include "engine/arithmetic.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/calendar.h"
+#include "engine/arithmetic.h"
 
 int16_t sourceCalendar = 0;
 int16_t srcYear = 0;

@@ -7,7 +7,7 @@ YearRange yearRangeOf(int16_t kind) {
     case ISLAMIC:
         return {1, 4513};
     case REPUBLICAN:
-        return {1, 14};
+        return {1, lastRepublicanYear};
     default: // the three Gregorian kinds and the Julian calendar
         return {1, 5000};
     }

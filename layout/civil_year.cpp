@@ -7,7 +7,6 @@ namespace {
 
 constexpr int monthsPerYear = 12;
 
-constexpr int16_t truncatedRepublicanYear = 14; // ends on 10 Nivôse, 31 December 1805
 constexpr int16_t truncatedRepublicanLines = 13;
 constexpr int16_t republicanLines = 42;
 constexpr int truncatedRepublicanLineLimit = 12;
@@ -89,7 +88,7 @@ void buildCivilYear(uint16_t year) {
     clearYearGrid();
     const auto y = static_cast<int16_t>(year);
     const bool republican = viewCalendar == REPUBLICAN;
-    const bool truncated = republican && y == truncatedRepublicanYear;
+    const bool truncated = republican && y == lastRepublicanYear; // it ends on 10 Nivôse
     const CivilYear civil = civilYearOf(viewCalendar, y);
     layoutLines[REPUBLICAN] = truncated ? truncatedRepublicanLines : republicanLines;
     layoutLines[GREGORIAN_UK] = newStyleBritishLines;

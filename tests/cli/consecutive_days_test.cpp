@@ -13,6 +13,7 @@
 #include "cli/commands.h"
 #include "cli/day_output.h"
 #include "cli/results.h"
+#include "engine/arithmetic.h"
 #include "engine/calendar.h"
 #include "run_cli.h"
 #include "written_text.h"

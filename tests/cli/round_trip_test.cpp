@@ -12,6 +12,7 @@
 #include "cli/day_output.h"
 #include "cli/output.h"
 #include "cli/results.h"
+#include "engine/arithmetic.h"
 #include "engine/calendar.h"
 #include "written_text.h"
 

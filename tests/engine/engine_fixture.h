@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/arithmetic.h"
 #include "engine/calendar.h"
 
 struct Date {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/arithmetic.h"
 #include "layout_fixture.h"
 
 namespace {

@@ -1,0 +1,57 @@
+#pragma once
+// The arithmetic behind convert(), for the engine's own sources and its tests: each calendar's
+// day counts, dates of day numbers and leap rules. Callers outside the engine use calendar.h.
+
+#include <cstdint>
+
+#include "engine/calendar.h"
+
+// 1 Tishri 3763: the first day that convert() turns into a Hebrew date.
+inline constexpr int32_t firstHebrewDay = 634;
+
+// --- Month-length tables, common-year values; leap lengths are applied locally. ------------
+extern const int16_t civilMonthLengths[12];   // Julian and Gregorian
+extern const int16_t islamicMonthLengths[12]; // Dhu'l-Hijja 30 in a leap year
+extern const int16_t hebrewMonthLengths[13];  // slots of a leap year, Tishri..Elul
+
+// --- Old Style years. ------------------------------------------------------------------------
+// Whether a date of the kind written with Old Style numbering (when oldStyleOn) lies in the
+// calendar year after its number: a British date from 1 January to 24 March of a year up to
+// lastOldStyleYear.
+bool oldStyleShifted(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyleOn);
+// The year of the Julian or Gregorian calendar in which a date of a Julian or Gregorian kind
+// lies: y, or y + 1 for a British date that oldStyle numbers from 25 March.
+int16_t calendarYearOf(int16_t kind, int16_t y, int16_t m, int16_t d);
+
+// --- Julian and Gregorian. -------------------------------------------------------------------
+int32_t julianDayCount(int16_t y, int16_t m, int16_t d);
+void julianDate(int32_t n);
+void gregorianDateAfterReform(int32_t n, int16_t first, int16_t reformYear);
+
+// --- Hebrew. ---------------------------------------------------------------------------------
+extern const int32_t hebrewBlockDays[9];
+int16_t hebrewYearLength(int16_t y);
+int32_t hebrewYearStart(int16_t y);
+int16_t hebrewDaysIntoYear(int16_t y, int16_t slot, int16_t d);
+// Days in result slot 0..12 of year y of that kind; 0 for Adar I in a common year.
+int16_t hebrewDaysInResultSlot(int16_t y, int16_t slot, int16_t kind);
+void hebrewDateOf(int32_t n);
+
+// --- Islamic. --------------------------------------------------------------------------------
+bool islamicIsLeap(int16_t y);
+int32_t islamicYearStart(int16_t y);
+int32_t islamicDayNumber(int16_t y, int16_t m, int16_t d);
+void islamicDateOf(int32_t n);
+
+// --- Republican. -----------------------------------------------------------------------------
+bool republicanIsLeap(int16_t y);
+int32_t republicanDayNumber(int16_t y, int16_t m, int16_t d);
+void republicanDateOf(int32_t n);
+
+// --- Weekday of a year's first day. ----------------------------------------------------------
+int16_t gregorianNewYearWeekday(int16_t y);
+int16_t islamicNewYearWeekday(int16_t y);
+
+// --- Easter. ---------------------------------------------------------------------------------
+// The Gregorian paschal full moon of year y, 21 March to 18 April.
+MonthDay paschalFullMoon(int16_t y);
