@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QValidator>
 
-#include "platform/defaults.h"
 #include "platform/qt/qtinternal.h"
 
 namespace platform {
@@ -203,13 +202,6 @@ intptr_t controlProc(WindowHandle control, uint32_t message, uintptr_t wParam, i
     }
 }
 
-intptr_t dialogWindowProc(WindowHandle dialog, uint32_t message, uintptr_t wParam,
-                          intptr_t lParam) {
-    const WindowRecord& record = recordOf(dialog);
-    return dialogWindowMessage(dialog, record.dialogProc, *record.dialogTemplate, message, wParam,
-                               lParam);
-}
-
 QRect pixelsOf(const DialogControl& control) {
     return {control.x * PIXELS_PER_DIALOG_UNIT, control.y * PIXELS_PER_DIALOG_UNIT,
             control.width * PIXELS_PER_DIALOG_UNIT, control.height * PIXELS_PER_DIALOG_UNIT};
@@ -288,31 +280,6 @@ bool isTransparentForMouse(ControlKind kind) {
            kind == ControlKind::ICON;
 }
 
-WindowHandle createControl(WindowHandle dialog, const DialogControl& control, ClientArea* area) {
-    WindowRecord record;
-    record.kind = WindowKind::CONTROL;
-    record.proc = controlProc;
-    record.parent = dialog;
-    record.control = &control;
-    const WindowHandle handle = addWindow(std::move(record));
-    QWidget* widget = makeControlWidget(control, area);
-    widget->setGeometry(pixelsOf(control));
-    widget->setFocusPolicy((control.style & CONTROL_TAB_STOP) != 0 ? Qt::StrongFocus
-                           : control.kind == ControlKind::EDIT     ? Qt::ClickFocus
-                                                                   : Qt::NoFocus);
-    if (isTransparentForMouse(control.kind)) {
-        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    widget->installEventFilter(&controlFilter());
-    widget->setMouseTracking(true);
-    if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
-        sendCommandOnClick(button, dialog, handle, control.id);
-    }
-    recordOf(handle).frame = widget;
-    rememberWidget(widget, handle);
-    return handle;
-}
-
 Qt::WindowFlags dialogFlags(uint32_t style) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
     if ((style & DIALOG_CAPTION) != 0) {
@@ -324,56 +291,6 @@ Qt::WindowFlags dialogFlags(uint32_t style) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     }
     return flags;
-}
-
-WindowHandle buildDialog(const DialogTemplate& dialogTemplate, WindowHandle owner,
-                         DialogProc proc) {
-    installAccessibility();
-    WindowRecord record;
-    record.kind = WindowKind::DIALOG;
-    record.proc = dialogWindowProc;
-    record.parent = owner;
-    record.dialogProc = proc;
-    record.dialogTemplate = &dialogTemplate;
-    const WindowHandle dialog = addWindow(std::move(record));
-
-    const WindowRecord* ownerRecord = findRecord(owner);
-    auto* frame = new Frame(dialog);
-    frame->setWindowFlags(dialogFlags(dialogTemplate.style));
-    frame->setWindowModality(Qt::ApplicationModal);
-    frame->setWindowTitle(toQString(dialogTemplate.caption));
-    frame->setFont(dialogFont(dialogTemplate));
-    const QSize size(dialogTemplate.width * PIXELS_PER_DIALOG_UNIT,
-                     dialogTemplate.height * PIXELS_PER_DIALOG_UNIT);
-    if ((dialogTemplate.style & DIALOG_SIZING_BORDER) != 0) {
-        // Larger only: every control and picture of the template stays in view.
-        frame->setMinimumSize(size);
-        frame->resize(size);
-    } else {
-        frame->setFixedSize(size);
-    }
-    const QPoint offset(dialogTemplate.x * PIXELS_PER_DIALOG_UNIT,
-                        dialogTemplate.y * PIXELS_PER_DIALOG_UNIT);
-    const QWidget* ownerArea = ownerRecord == nullptr ? nullptr
-                               : ownerRecord->client != nullptr
-                                   ? static_cast<QWidget*>(ownerRecord->client)
-                                   : ownerRecord->frame;
-    frame->move(ownerArea != nullptr ? ownerArea->mapToGlobal(offset) : offset);
-
-    auto* area = new ClientArea(dialog, frame->palette().color(QPalette::Window), frame);
-    area->setGeometry(0, 0, size.width(), size.height());
-    area->setFocusPolicy(Qt::ClickFocus);
-    area->installEventFilter(&controlFilter());
-    area->fitSurface();
-    WindowRecord& built = recordOf(dialog);
-    built.frame = frame;
-    built.client = area;
-    rememberWidget(frame, dialog);
-    for (std::size_t i = 0; i < dialogTemplate.controlCount; ++i) {
-        const WindowHandle control = createControl(dialog, dialogTemplate.controls[i], area);
-        recordOf(dialog).controls.push_back(control);
-    }
-    return dialog;
 }
 
 // The client area follows a resizable dialog's frame.
@@ -418,54 +335,88 @@ QFont dialogFont(const DialogTemplate& dialogTemplate) {
 
 using namespace qtimpl;
 
-intptr_t dialogBox(const char* templateName, WindowHandle owner, DialogProc proc) {
-    const DialogTemplate* dialogTemplate = findDialogTemplate(templateName);
-    if (dialogTemplate == nullptr) {
-        return -1;
+// --- What the core asks of the window system ------------------------------------------
+
+void core::buildDialog(WindowHandle dialog, const char*) {
+    installAccessibility();
+    const DialogTemplate& dialogTemplate = *recordOf(dialog).dialogTemplate;
+    const WindowRecord* ownerRecord = findRecord(recordOf(dialog).parent);
+    auto* frame = new Frame(dialog);
+    frame->setWindowFlags(dialogFlags(dialogTemplate.style));
+    frame->setWindowModality(Qt::ApplicationModal);
+    frame->setWindowTitle(toQString(dialogTemplate.caption));
+    frame->setFont(dialogFont(dialogTemplate));
+    const QSize size(dialogTemplate.width * PIXELS_PER_DIALOG_UNIT,
+                     dialogTemplate.height * PIXELS_PER_DIALOG_UNIT);
+    if ((dialogTemplate.style & DIALOG_SIZING_BORDER) != 0) {
+        // Larger only: every control and picture of the template stays in view.
+        frame->setMinimumSize(size);
+        frame->resize(size);
+    } else {
+        frame->setFixedSize(size);
     }
-    const WindowHandle dialog = buildDialog(*dialogTemplate, owner, proc);
-    WindowRecord& record = recordOf(dialog);
-    if ((dialogTemplate->style & DIALOG_SIZING_BORDER) != 0) {
-        new FollowFrame(record.frame, record.client);
+    const QPoint offset(dialogTemplate.x * PIXELS_PER_DIALOG_UNIT,
+                        dialogTemplate.y * PIXELS_PER_DIALOG_UNIT);
+    const QWidget* ownerArea = ownerRecord == nullptr ? nullptr
+                               : ownerRecord->client != nullptr
+                                   ? static_cast<QWidget*>(ownerRecord->client)
+                                   : ownerRecord->frame;
+    frame->move(ownerArea != nullptr ? ownerArea->mapToGlobal(offset) : offset);
+
+    auto* area = new ClientArea(dialog, frame->palette().color(QPalette::Window), frame);
+    area->setGeometry(0, 0, size.width(), size.height());
+    area->setFocusPolicy(Qt::ClickFocus);
+    area->installEventFilter(&controlFilter());
+    area->fitSurface();
+    WindowRecord& built = recordOf(dialog);
+    built.frame = frame;
+    built.client = area;
+    rememberWidget(frame, dialog);
+    if ((dialogTemplate.style & DIALOG_SIZING_BORDER) != 0) {
+        new FollowFrame(frame, area);
     }
-    const WindowHandle firstTabStop = getDlgItem(dialog, firstTabStopOf(*dialogTemplate));
-    const intptr_t focusWanted =
-        sendMessage(dialog, WM_INITDIALOG, static_cast<uintptr_t>(firstTabStop), 0);
-    if (!recordOf(dialog).ended) {
-        QEventLoop loop;
-        recordOf(dialog).loop = &loop;
-        recordOf(dialog).frame->show();
-        if (focusWanted != 0 && firstTabStop != NO_WINDOW) {
-            setFocus(firstTabStop);
-        }
-        loop.exec();
-    }
-    const intptr_t result = recordOf(dialog).result;
-    destroyWindow(dialog);
-    return result;
 }
 
-void endDialog(WindowHandle dialog, intptr_t result) {
+void core::runDialog(WindowHandle dialog, WindowHandle focus) {
+    QEventLoop loop;
     WindowRecord& record = recordOf(dialog);
-    record.ended = true;
-    record.result = result;
-    if (record.loop != nullptr) {
-        record.loop->exit();
+    record.loop = &loop;
+    record.frame->show();
+    if (focus != NO_WINDOW) {
+        setFocus(focus);
+    }
+    loop.exec();
+}
+
+void core::dialogEnded(WindowHandle dialog) {
+    if (QEventLoop* loop = recordOf(dialog).loop) {
+        loop->exit();
     }
 }
 
-WindowHandle getDlgItem(WindowHandle dialog, uint16_t id) {
-    const WindowRecord* record = findRecord(dialog);
-    if (record == nullptr || id == NO_CONTROL_ID) {
-        return NO_WINDOW;
+void core::buildControl(WindowHandle handle) {
+    WindowRecord& record = recordOf(handle);
+    record.proc = controlProc;
+    const DialogControl& control = *record.control;
+    const WindowHandle dialog = record.parent;
+    QWidget* widget = makeControlWidget(control, recordOf(dialog).client);
+    widget->setGeometry(pixelsOf(control));
+    widget->setFocusPolicy((control.style & CONTROL_TAB_STOP) != 0 ? Qt::StrongFocus
+                           : control.kind == ControlKind::EDIT     ? Qt::ClickFocus
+                                                                   : Qt::NoFocus);
+    if (isTransparentForMouse(control.kind)) {
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    for (const WindowHandle control : record->controls) {
-        if (recordOf(control).control->id == id) {
-            return control;
-        }
+    widget->installEventFilter(&controlFilter());
+    widget->setMouseTracking(true);
+    if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
+        sendCommandOnClick(button, dialog, handle, control.id);
     }
-    return NO_WINDOW;
+    record.frame = widget;
+    rememberWidget(widget, handle);
 }
+
+// --- Window texts -----------------------------------------------------------------------
 
 void setWindowText(WindowHandle window, std::string_view text) {
     const WindowRecord& record = recordOf(window);

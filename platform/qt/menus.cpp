@@ -97,15 +97,9 @@ void installMenuChangeHandler() {
 
 } // namespace qtimpl
 
-void setMenu(WindowHandle window, MenuHandle menu) {
+void core::menuAttached(WindowHandle window) {
     qtimpl::installMenuChangeHandler();
-    qtimpl::recordOf(window).menu = menu;
     qtimpl::buildMenuBar(window);
-}
-
-MenuHandle getMenu(WindowHandle window) {
-    const MenuHandle menu = qtimpl::recordOf(window).menu;
-    return menutree::find(menu) == nullptr ? NO_MENU : menu;
 }
 
 } // namespace platform

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/windows.h"
 #include "platform/platform.h"
 
 class QEventLoop;
@@ -31,40 +32,23 @@ struct Node;
 
 namespace platform::qtimpl {
 
-enum class WindowKind { TOP_LEVEL, DIALOG, CONTROL };
+using core::WindowKind;
 
 class ClientArea;
 
-struct WindowRecord {
-    WindowKind kind = WindowKind::TOP_LEVEL;
-    WindowProc proc = nullptr;
-    WindowHandle parent = NO_WINDOW;
+// The widgets that the Qt window system adds to the core's record of a window.
+struct WindowRecord : core::Window {
     QWidget* frame = nullptr;     // the top-level widget, or the control itself
     ClientArea* client = nullptr; // the painted area of a top-level window or dialog
     QScrollBar* scrollBar = nullptr;
     int scrollPosition = 0;
-    uint32_t style = 0;
-    bool doubleClicks = false;
-    MenuHandle menu = NO_MENU;
     QMenuBar* menuBar = nullptr;
     std::vector<std::pair<QAction*, const menutree::Node*>> menuActions;
     std::map<uintptr_t, std::unique_ptr<QTimer>> timers;
-    // A dialog.
-    DialogProc dialogProc = nullptr;
-    const DialogTemplate* dialogTemplate = nullptr;
-    bool ended = false;
-    intptr_t result = 0;
-    QEventLoop* loop = nullptr;
-    std::vector<WindowHandle> controls;
-    // A control.
-    const DialogControl* control = nullptr;
-    bool letWidgetHandle = false; // set by the control's own procedure for mouse input
-    // What screen readers learn of the client area.
-    AccessibleText accessibleText;
-    std::vector<PictureButton> pictureButtons;
+    QEventLoop* loop = nullptr;   // of a dialog
+    bool letWidgetHandle = false; // set by a control's own procedure for mouse input
 };
 
-WindowHandle addWindow(WindowRecord record);
 WindowRecord* findRecord(WindowHandle window);
 WindowRecord& recordOf(WindowHandle window); // throws when there is no such window
 void forEachWindow(const std::function<void(WindowRecord&)>& visit);
@@ -75,7 +59,6 @@ void rememberWidget(const QWidget* widget, WindowHandle window);
 // Input reaches the procedure at once, or waits in the queue while a peek loop looks.
 void deliverInput(const Message& message);
 bool peekLoopActive();
-void queueMessage(const Message& message);
 
 // MK_SHIFT and MK_CONTROL of the keys held.
 intptr_t modifierState(const QInputEvent& event);

@@ -13,11 +13,9 @@
 #include <QTimer>
 
 #include <chrono>
-#include <deque>
-#include <stdexcept>
+#include <optional>
 
 #include "cp1252/cp1252.h"
-#include "platform/names.h"
 #include "platform/qt/qtinternal.h"
 
 namespace platform {
@@ -27,16 +25,11 @@ namespace qtimpl {
 namespace {
 
 struct Windows {
-    uint32_t lastHandle = 0;
-    std::map<WindowHandle, WindowRecord> records;
     std::map<const QWidget*, WindowHandle> byWidget;
-    std::map<std::string, WindowClass> classes;
-    std::deque<Message> queue;
     bool drainScheduled = false;
     int peekDepth = 0;
     QEventLoop* mainLoop = nullptr;
     std::optional<int> quitCode;
-    WindowHandle capture = NO_WINDOW;
 };
 
 Windows& windows() {
@@ -49,19 +42,17 @@ constexpr int linesPerWheelNotch = 3;
 
 void scheduleDrain();
 
+// A peek loop takes the queued messages itself.
 void drainQueue() {
     windows().drainScheduled = false;
-    while (!windows().queue.empty() && windows().peekDepth == 0) {
-        const Message message = windows().queue.front();
-        windows().queue.pop_front();
-        if (message.message == WM_QUIT) {
-            windows().quitCode = static_cast<int>(message.wParam);
-            if (windows().mainLoop != nullptr) {
-                windows().mainLoop->exit(static_cast<int>(message.wParam));
-            }
-            return;
+    if (windows().peekDepth > 0) {
+        return;
+    }
+    if (const std::optional<int> exitCode = core::dispatchQueued()) {
+        windows().quitCode = *exitCode;
+        if (windows().mainLoop != nullptr) {
+            windows().mainLoop->exit(*exitCode);
         }
-        dispatchMessage(message);
     }
 }
 
@@ -178,29 +169,19 @@ void connectScrollBar(QScrollBar* bar, WindowHandle window) {
 
 } // namespace
 
-WindowHandle addWindow(WindowRecord record) {
-    const WindowHandle handle{++windows().lastHandle};
-    windows().records[handle] = std::move(record);
-    return handle;
-}
-
+// Every record in the core's table is one of ours: newWindowRecord made it.
 WindowRecord* findRecord(WindowHandle window) {
-    const auto found = windows().records.find(window);
-    return found == windows().records.end() ? nullptr : &found->second;
+    return static_cast<WindowRecord*>(core::findWindow(window));
 }
 
 WindowRecord& recordOf(WindowHandle window) {
-    WindowRecord* record = findRecord(window);
-    if (record == nullptr) {
-        throw std::logic_error("no such window");
-    }
-    return *record;
+    return static_cast<WindowRecord&>(core::windowOf(window));
 }
 
 void forEachWindow(const std::function<void(WindowRecord&)>& visit) {
-    for (auto& [handle, record] : windows().records) {
-        visit(record);
-    }
+    core::forEachWindow([&visit](WindowHandle, core::Window& window) {
+        visit(static_cast<WindowRecord&>(window));
+    });
 }
 
 WindowHandle handleOfWidget(const QWidget* widget) {
@@ -220,14 +201,9 @@ bool peekLoopActive() {
     return windows().peekDepth > 0;
 }
 
-void queueMessage(const Message& message) {
-    windows().queue.push_back(message);
-    scheduleDrain();
-}
-
 void deliverInput(const Message& message) {
     if (peekLoopActive()) {
-        windows().queue.push_back(message);
+        core::messageQueue().push_back(message);
         return;
     }
     dispatchMessage(message);
@@ -402,14 +378,13 @@ void Frame::closeEvent(QCloseEvent* event) {
 
 void closeAllWindows() {
     std::vector<QWidget*> frames;
-    for (const auto& [handle, record] : windows().records) {
+    forEachWindow([&frames](const WindowRecord& record) {
         if (record.kind != WindowKind::CONTROL) {
             frames.push_back(record.frame);
         }
-    }
-    windows().records.clear();
+    });
+    core::reset();
     windows().byWidget.clear();
-    windows().queue.clear();
     for (QWidget* frame : frames) {
         delete frame;
     }
@@ -419,26 +394,15 @@ void closeAllWindows() {
 
 using namespace qtimpl;
 
-// --- Classes and windows ----------------------------------------------------------------
+// --- What the core asks of the window system ------------------------------------------
 
-bool registerWindowClass(const WindowClass& windowClass) {
-    return windows().classes.emplace(foldName(windowClass.name), windowClass).second;
+std::unique_ptr<core::Window> core::newWindowRecord() {
+    return std::make_unique<WindowRecord>();
 }
 
-WindowHandle createWindow(const char* className, const char* caption, uint32_t style, int width,
-                          int height) {
-    const auto found = windows().classes.find(foldName(className));
-    if (found == windows().classes.end()) {
-        return NO_WINDOW;
-    }
-    const WindowClass windowClass = found->second;
+void core::buildTopLevel(WindowHandle window, const char* caption, int width, int height) {
     installAccessibility();
-    WindowRecord record;
-    record.proc = windowClass.proc;
-    record.style = style;
-    record.doubleClicks = windowClass.doubleClicks;
-    const WindowHandle window = addWindow(std::move(record));
-
+    const uint32_t style = recordOf(window).style;
     auto* frame = new Frame(window);
     frame->setWindowTitle(toQString(caption));
     auto* layout = new QHBoxLayout(frame);
@@ -460,15 +424,39 @@ WindowHandle createWindow(const char* className, const char* caption, uint32_t s
     }
     frame->resize(width, height);
     client->fitSurface();
-    if (windowClass.menuName != nullptr) {
-        setMenu(window, loadMenu(windowClass.menuName));
-    }
-    if (sendMessage(window, WM_CREATE, 0, 0) == -1) {
-        destroyWindow(window);
-        return NO_WINDOW;
-    }
-    return window;
 }
+
+void core::dropSurfaces(const std::vector<std::unique_ptr<core::Window>>& gone) {
+    for (const auto& window : gone) {
+        auto& record = static_cast<WindowRecord&>(*window);
+        forgetWidget(record.frame);
+        forgetWidget(record.client);
+        record.timers.clear();
+    }
+    if (QWidget* frame = static_cast<WindowRecord&>(*gone.front()).frame) {
+        frame->hide();
+        frame->deleteLater();
+    }
+}
+
+void core::grabMouse(WindowHandle window) {
+    const WindowRecord& record = recordOf(window);
+    QWidget* target = record.client != nullptr ? record.client : record.frame;
+    target->grabMouse();
+}
+
+void core::releaseMouse(WindowHandle window) {
+    if (WindowRecord* record = findRecord(window)) {
+        QWidget* target = record->client != nullptr ? record->client : record->frame;
+        target->releaseMouse();
+    }
+}
+
+void core::messagePosted() {
+    scheduleDrain();
+}
+
+// --- Windows ----------------------------------------------------------------------------
 
 void showWindow(WindowHandle window) {
     WindowRecord& record = recordOf(window);
@@ -480,51 +468,6 @@ void showWindow(WindowHandle window) {
     if (record.client != nullptr) {
         record.client->setFocus();
     }
-}
-
-void destroyWindow(WindowHandle window) {
-    if (!platform::isWindow(window)) {
-        return;
-    }
-    sendMessage(window, WM_DESTROY, 0, 0);
-    WindowRecord* record = findRecord(window);
-    if (record == nullptr) {
-        return;
-    }
-    if (windows().capture == window) {
-        releaseCapture();
-    }
-    QWidget* frame = record->frame;
-    std::vector<WindowHandle> owned = record->controls;
-    owned.push_back(window);
-    for (const WindowHandle handle : owned) {
-        if (WindowRecord* gone = findRecord(handle)) {
-            forgetWidget(gone->frame);
-            forgetWidget(gone->client);
-            gone->timers.clear();
-        }
-        windows().records.erase(handle);
-    }
-    if (frame != nullptr && findRecord(window) == nullptr) {
-        frame->hide();
-        frame->deleteLater();
-    }
-}
-
-bool isWindow(WindowHandle window) {
-    return findRecord(window) != nullptr;
-}
-
-WindowProc getWindowProc(WindowHandle window) {
-    return recordOf(window).proc;
-}
-
-WindowProc setWindowProc(WindowHandle window, WindowProc proc) {
-    return std::exchange(recordOf(window).proc, proc);
-}
-
-WindowHandle getParent(WindowHandle window) {
-    return recordOf(window).parent;
 }
 
 bool enableWindow(WindowHandle window, bool enable) {
@@ -552,23 +495,6 @@ WindowHandle getFocus() {
 
 // --- Messages ---------------------------------------------------------------------------
 
-intptr_t sendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    const WindowRecord* record = findRecord(window);
-    if (record == nullptr) {
-        return 0;
-    }
-    const WindowProc proc = record->proc;
-    return proc(window, message, wParam, lParam);
-}
-
-void postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    queueMessage({window, message, wParam, lParam, getCursorPos()});
-}
-
-void postQuitMessage(int exitCode) {
-    postMessage(NO_WINDOW, WM_QUIT, static_cast<uintptr_t>(exitCode), 0);
-}
-
 int runMessageLoop() {
     if (windows().quitCode) {
         return *std::exchange(windows().quitCode, std::nullopt);
@@ -585,23 +511,11 @@ bool peekMessage(Message& message) {
     ++windows().peekDepth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --windows().peekDepth;
-    auto& queue = windows().queue;
-    if (queue.empty() || queue.front().message == WM_QUIT) {
-        if (!queue.empty()) {
-            scheduleDrain();
-        }
-        return false;
-    }
-    message = queue.front();
-    queue.pop_front();
-    if (!queue.empty()) {
+    const bool taken = core::takeMessage(message);
+    if (!core::messageQueue().empty()) {
         scheduleDrain();
     }
-    return true;
-}
-
-intptr_t dispatchMessage(const Message& message) {
-    return sendMessage(message.window, message.message, message.wParam, message.lParam);
+    return taken;
 }
 
 // --- Client area and scroll bar ---------------------------------------------------------
@@ -678,26 +592,6 @@ void killTimer(WindowHandle window, uintptr_t id) {
     if (WindowRecord* record = findRecord(window)) {
         record->timers.erase(id);
     }
-}
-
-WindowHandle setCapture(WindowHandle window) {
-    const WindowHandle before = std::exchange(windows().capture, window);
-    const WindowRecord& record = recordOf(window);
-    QWidget* target = record.client != nullptr ? record.client : record.frame;
-    target->grabMouse();
-    return before;
-}
-
-void releaseCapture() {
-    if (WindowRecord* record = findRecord(windows().capture)) {
-        QWidget* target = record->client != nullptr ? record->client : record->frame;
-        target->releaseMouse();
-    }
-    windows().capture = NO_WINDOW;
-}
-
-WindowHandle getCapture() {
-    return windows().capture;
 }
 
 Point getCursorPos() {

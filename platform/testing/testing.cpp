@@ -5,47 +5,36 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/windows.h"
 #include "platform/defaults.h"
 #include "platform/helppages.h"
 #include "platform/menutree.h"
-#include "platform/names.h"
 
 namespace platform {
 
 namespace {
 
-enum class WindowKind { TOP_LEVEL, DIALOG, CONTROL };
+using core::WindowKind;
 
-struct Window {
-    WindowKind kind = WindowKind::TOP_LEVEL;
-    WindowProc proc = nullptr;
-    WindowHandle parent = NO_WINDOW;
+// What the in-memory system adds to the core's record of a window.
+struct MemoryWindow : core::Window {
     std::string text;
     bool enabled = true;
     Size client;
     std::optional<Point> origin;
-    uint32_t style = 0;
-    bool doubleClicks = false;
     bool needsPaint = false;
     bool erase = false;
     int invalidations = 0;
-    MenuHandle menu = NO_MENU;
     testing::ScrollBarState scroll;
     std::map<uintptr_t, unsigned> timers;
-    // A dialog.
-    DialogProc dialogProc = nullptr;
-    const DialogTemplate* dialogTemplate = nullptr;
-    bool ended = false;
-    intptr_t result = 0;
-    std::vector<WindowHandle> controls;
+    // A dialog: the name it was opened by and its place in dialogRuns.
+    std::string templateName;
+    std::size_t run = 0;
     // A control.
-    const DialogControl* control = nullptr;
     bool checked = false;
     bool modified = false;
-    // What screen readers would learn.
-    AccessibleText accessibleText;
+    // How often what screen readers would learn changed.
     int accessibleTextChanges = 0;
-    std::vector<PictureButton> pictureButtons;
 };
 
 struct Context {
@@ -67,15 +56,10 @@ constexpr Size startPrinterPage{2400, 3300};          // a letter sheet at 300 d
 constexpr TextMetrics startPrinterMetrics{50, 0, 30}; // 12-point fixed pitch at 300 dpi
 
 struct State {
-    uint32_t lastHandle = 0;
-    std::map<WindowHandle, Window> windows;
-    std::vector<WindowHandle> topLevel;
-    std::map<std::string, WindowClass> classes;
+    uint32_t lastHandle = 0; // of contexts, fonts and saved pixels
     std::map<DeviceContext, Context> contexts;
     std::map<FontHandle, FontSpec> fonts;
     std::map<SavedPixels, testing::PixelsEvent> saved;
-    std::deque<Message> queue;
-    WindowHandle capture = NO_WINDOW;
     WindowHandle focus = NO_WINDOW;
     Point cursor;
     LocalDate date = startDate;
@@ -108,17 +92,13 @@ uint32_t newHandle() {
     return ++state().lastHandle;
 }
 
-Window* findWindow(WindowHandle window) {
-    const auto found = state().windows.find(window);
-    return found == state().windows.end() ? nullptr : &found->second;
+// Every record in the core's table is one of ours: newWindowRecord made it.
+MemoryWindow* findWindow(WindowHandle window) {
+    return static_cast<MemoryWindow*>(core::findWindow(window));
 }
 
-Window& windowOf(WindowHandle window) {
-    Window* found = findWindow(window);
-    if (found == nullptr) {
-        throw std::logic_error("no such window");
-    }
-    return *found;
+MemoryWindow& windowOf(WindowHandle window) {
+    return static_cast<MemoryWindow&>(core::windowOf(window));
 }
 
 Context& contextOf(DeviceContext context) {
@@ -156,7 +136,7 @@ TextMetrics metricsOf(const Context& context) {
     return {height, 0, height * fontWidthNumerator / fontWidthDenominator};
 }
 
-bool isButton(const Window& window) {
+bool isButton(const MemoryWindow& window) {
     if (window.control == nullptr) {
         return false;
     }
@@ -167,7 +147,7 @@ bool isButton(const Window& window) {
 
 // What a control does itself: its flags, and a click on a button gives its command.
 intptr_t controlProc(WindowHandle control, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    Window& window = windowOf(control);
+    MemoryWindow& window = windowOf(control);
     switch (message) {
     case EM_GETMODIFY:
         return window.modified ? 1 : 0;
@@ -191,29 +171,8 @@ intptr_t controlProc(WindowHandle control, uint32_t message, uintptr_t wParam, i
     }
 }
 
-intptr_t dialogWindowProc(WindowHandle dialog, uint32_t message, uintptr_t wParam,
-                          intptr_t lParam) {
-    const Window& window = windowOf(dialog);
-    return dialogWindowMessage(dialog, window.dialogProc, *window.dialogTemplate, message, wParam,
-                               lParam);
-}
-
-WindowHandle createControl(WindowHandle dialog, const DialogControl& control) {
-    const WindowHandle handle{newHandle()};
-    Window window;
-    window.kind = WindowKind::CONTROL;
-    window.proc = controlProc;
-    window.parent = dialog;
-    window.text = control.text;
-    window.client = {control.width * PIXELS_PER_DIALOG_UNIT,
-                     control.height * PIXELS_PER_DIALOG_UNIT};
-    window.control = &control;
-    state().windows[handle] = std::move(window);
-    return handle;
-}
-
 Point clientOrigin(WindowHandle handle) {
-    const Window& window = windowOf(handle);
+    const MemoryWindow& window = windowOf(handle);
     if (window.origin) {
         return *window.origin;
     }
@@ -245,89 +204,87 @@ testing::DialogHandler takeDialogHandler(const std::string& templateName) {
     return handler;
 }
 
-void destroyDialog(WindowHandle dialog) {
-    if (findWindow(dialog) != nullptr) {
-        destroyWindow(dialog);
+} // namespace
+
+// --- What the core asks of the window system ------------------------------------------
+
+namespace core {
+
+std::unique_ptr<core::Window> newWindowRecord() {
+    return std::make_unique<MemoryWindow>();
+}
+
+void buildTopLevel(WindowHandle window, const char* caption, int width, int height) {
+    MemoryWindow& built = platform::windowOf(window);
+    built.text = caption;
+    built.client = {width, height};
+}
+
+void buildDialog(WindowHandle dialog, const char* templateName) {
+    MemoryWindow& built = platform::windowOf(dialog);
+    built.text = built.dialogTemplate->caption;
+    built.client = {built.dialogTemplate->width * PIXELS_PER_DIALOG_UNIT,
+                    built.dialogTemplate->height * PIXELS_PER_DIALOG_UNIT};
+    built.templateName = templateName;
+    built.run = state().dialogRuns.size();
+    state().dialogRuns.push_back({templateName, false, 0});
+}
+
+void buildControl(WindowHandle control) {
+    MemoryWindow& built = platform::windowOf(control);
+    built.proc = controlProc;
+    built.text = built.control->text;
+    built.client = {built.control->width * PIXELS_PER_DIALOG_UNIT,
+                    built.control->height * PIXELS_PER_DIALOG_UNIT};
+}
+
+// The handler plays the user in place of a modal loop.
+void runDialog(WindowHandle dialog, WindowHandle focus) {
+    if (focus != NO_WINDOW) {
+        setFocus(focus);
+    }
+    const std::string name = platform::windowOf(dialog).templateName;
+    state().dialogRuns[platform::windowOf(dialog).run].shown = true;
+    showWindow(dialog);
+    updateWindow(dialog);
+    if (!platform::windowOf(dialog).ended) {
+        takeDialogHandler(name)(dialog);
+    }
+    if (!platform::windowOf(dialog).ended) {
+        throw std::logic_error("dialog " + name + " is still open after its handler");
     }
 }
 
-} // namespace
+void dialogEnded(WindowHandle dialog) {
+    const MemoryWindow& ended = platform::windowOf(dialog);
+    state().dialogRuns[ended.run].result = ended.result;
+}
+
+void dropSurfaces(const std::vector<std::unique_ptr<core::Window>>&) {
+    if (state().focus != NO_WINDOW && !isWindow(state().focus)) {
+        state().focus = NO_WINDOW;
+    }
+}
+
+// Nothing is drawn, grabbed or woken in memory: the test reads the records.
+void menuAttached(WindowHandle) {}
+void grabMouse(WindowHandle) {}
+void releaseMouse(WindowHandle) {}
+void messagePosted() {}
+
+} // namespace core
 
 // --- Windows ----------------------------------------------------------------------------
 
-bool registerWindowClass(const WindowClass& windowClass) {
-    return state().classes.emplace(foldName(windowClass.name), windowClass).second;
-}
-
-WindowHandle createWindow(const char* className, const char* caption, uint32_t style, int width,
-                          int height) {
-    const auto found = state().classes.find(foldName(className));
-    if (found == state().classes.end()) {
-        return NO_WINDOW;
-    }
-    const WindowClass& windowClass = found->second;
-    const WindowHandle handle{newHandle()};
-    Window window;
-    window.proc = windowClass.proc;
-    window.text = caption;
-    window.style = style;
-    window.doubleClicks = windowClass.doubleClicks;
-    window.client = {width, height};
-    state().windows[handle] = std::move(window);
-    state().topLevel.push_back(handle);
-    if (windowClass.menuName != nullptr) {
-        setMenu(handle, loadMenu(windowClass.menuName));
-    }
-    if (sendMessage(handle, WM_CREATE, 0, 0) == -1) {
-        destroyWindow(handle);
-        return NO_WINDOW;
-    }
-    return handle;
-}
-
 void showWindow(WindowHandle window) {
-    Window& shown = windowOf(window);
+    MemoryWindow& shown = windowOf(window);
     shown.needsPaint = true;
     shown.erase = true;
     sendMessage(window, WM_SIZE, 0, pointToLParam(shown.client.width, shown.client.height));
 }
 
-void destroyWindow(WindowHandle window) {
-    if (findWindow(window) == nullptr) {
-        return;
-    }
-    sendMessage(window, WM_DESTROY, 0, 0);
-    Window* destroyed = findWindow(window);
-    if (destroyed == nullptr) {
-        return;
-    }
-    for (const WindowHandle control : destroyed->controls) {
-        state().windows.erase(control);
-    }
-    state().windows.erase(window);
-    std::erase(state().topLevel, window);
-    if (state().capture == window) {
-        state().capture = NO_WINDOW;
-    }
-    if (state().focus == window || (state().focus != NO_WINDOW && !isWindow(state().focus))) {
-        state().focus = NO_WINDOW;
-    }
-}
-
-bool isWindow(WindowHandle window) {
-    return findWindow(window) != nullptr;
-}
-
-WindowProc getWindowProc(WindowHandle window) {
-    return windowOf(window).proc;
-}
-
-WindowProc setWindowProc(WindowHandle window, WindowProc proc) {
-    return std::exchange(windowOf(window).proc, proc);
-}
-
 void setWindowText(WindowHandle window, std::string_view text) {
-    Window& changed = windowOf(window);
+    MemoryWindow& changed = windowOf(window);
     changed.text = text;
     changed.modified = false;
 }
@@ -337,7 +294,7 @@ std::string getWindowText(WindowHandle window) {
 }
 
 void setAccessibleText(WindowHandle window, const AccessibleText& text) {
-    Window& record = windowOf(window);
+    MemoryWindow& record = windowOf(window);
     if (record.accessibleText.text != text.text) {
         ++record.accessibleTextChanges;
     }
@@ -346,10 +303,6 @@ void setAccessibleText(WindowHandle window, const AccessibleText& text) {
 
 void setPictureButtons(WindowHandle window, const std::vector<PictureButton>& buttons) {
     windowOf(window).pictureButtons = buttons;
-}
-
-WindowHandle getParent(WindowHandle window) {
-    return windowOf(window).parent;
 }
 
 bool enableWindow(WindowHandle window, bool enable) {
@@ -370,37 +323,17 @@ WindowHandle getFocus() {
 
 // --- Messages ---------------------------------------------------------------------------
 
-intptr_t sendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    const Window* target = findWindow(window);
-    if (target == nullptr) {
-        return 0;
-    }
-    const WindowProc proc = target->proc;
-    return proc(window, message, wParam, lParam);
-}
-
-void postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    state().queue.push_back({window, message, wParam, lParam, state().cursor});
-}
-
-void postQuitMessage(int exitCode) {
-    postMessage(NO_WINDOW, WM_QUIT, static_cast<uintptr_t>(exitCode), 0);
-}
-
 int runMessageLoop() {
     for (;;) {
-        if (state().queue.empty() && state().idleHook) {
+        if (core::messageQueue().empty() && state().idleHook) {
             state().idleHook();
         }
-        if (state().queue.empty()) {
+        if (core::messageQueue().empty()) {
             throw std::logic_error("message loop idle: nothing queued and no WM_QUIT");
         }
-        const Message message = state().queue.front();
-        state().queue.pop_front();
-        if (message.message == WM_QUIT) {
-            return static_cast<int>(message.wParam);
+        if (const std::optional<int> exitCode = core::dispatchQueued()) {
+            return *exitCode;
         }
-        dispatchMessage(message);
     }
 }
 
@@ -408,16 +341,7 @@ bool peekMessage(Message& message) {
     if (state().peekHook) {
         state().peekHook();
     }
-    if (state().queue.empty()) {
-        return false;
-    }
-    message = state().queue.front();
-    state().queue.pop_front();
-    return true;
-}
-
-intptr_t dispatchMessage(const Message& message) {
-    return sendMessage(message.window, message.message, message.wParam, message.lParam);
+    return core::takeMessage(message);
 }
 
 // --- Client area and scroll bar ---------------------------------------------------------
@@ -428,7 +352,7 @@ Rect getClientRect(WindowHandle window) {
 }
 
 void invalidateWindow(WindowHandle window, bool erase) {
-    Window& invalid = windowOf(window);
+    MemoryWindow& invalid = windowOf(window);
     invalid.needsPaint = true;
     invalid.erase = invalid.erase || erase;
     ++invalid.invalidations;
@@ -471,21 +395,9 @@ void setTimer(WindowHandle window, uintptr_t id, unsigned intervalMs) {
 }
 
 void killTimer(WindowHandle window, uintptr_t id) {
-    if (Window* owner = findWindow(window)) {
+    if (MemoryWindow* owner = findWindow(window)) {
         owner->timers.erase(id);
     }
-}
-
-WindowHandle setCapture(WindowHandle window) {
-    return std::exchange(state().capture, window);
-}
-
-void releaseCapture() {
-    state().capture = NO_WINDOW;
-}
-
-WindowHandle getCapture() {
-    return state().capture;
 }
 
 Point getCursorPos() {
@@ -519,94 +431,12 @@ void messageBeep(uint32_t kind) {
 
 // --- Dialogs ----------------------------------------------------------------------------
 
-intptr_t dialogBox(const char* templateName, WindowHandle owner, DialogProc proc) {
-    const DialogTemplate* dialogTemplate = findDialogTemplate(templateName);
-    if (dialogTemplate == nullptr) {
-        return -1;
-    }
-    const WindowHandle dialog{newHandle()};
-    Window window;
-    window.kind = WindowKind::DIALOG;
-    window.proc = dialogWindowProc;
-    window.parent = owner;
-    window.text = dialogTemplate->caption;
-    window.client = {dialogTemplate->width * PIXELS_PER_DIALOG_UNIT,
-                     dialogTemplate->height * PIXELS_PER_DIALOG_UNIT};
-    window.dialogProc = proc;
-    window.dialogTemplate = dialogTemplate;
-    state().windows[dialog] = std::move(window);
-    for (std::size_t i = 0; i < dialogTemplate->controlCount; ++i) {
-        const WindowHandle control = createControl(dialog, dialogTemplate->controls[i]);
-        windowOf(dialog).controls.push_back(control);
-    }
-    const std::size_t run = state().dialogRuns.size();
-    state().dialogRuns.push_back({templateName, false, 0});
-
-    const WindowHandle firstTabStop = getDlgItem(dialog, firstTabStopOf(*dialogTemplate));
-    const auto focusWanted =
-        sendMessage(dialog, WM_INITDIALOG, static_cast<uintptr_t>(firstTabStop), 0);
-    if (focusWanted != 0 && firstTabStop != NO_WINDOW) {
-        setFocus(firstTabStop);
-    }
-    if (!windowOf(dialog).ended) {
-        state().dialogRuns[run].shown = true;
-        showWindow(dialog);
-        updateWindow(dialog);
-    }
-    if (!windowOf(dialog).ended) {
-        const testing::DialogHandler handler = takeDialogHandler(templateName);
-        try {
-            handler(dialog);
-        } catch (...) {
-            destroyDialog(dialog);
-            throw;
-        }
-    }
-    if (!windowOf(dialog).ended) {
-        destroyDialog(dialog);
-        throw std::logic_error(std::string("dialog ") + templateName +
-                               " is still open after its handler");
-    }
-    const intptr_t result = windowOf(dialog).result;
-    state().dialogRuns[run].result = result;
-    destroyDialog(dialog);
-    return result;
-}
-
-void endDialog(WindowHandle dialog, intptr_t result) {
-    Window& ended = windowOf(dialog);
-    ended.ended = true;
-    ended.result = result;
-}
-
-WindowHandle getDlgItem(WindowHandle dialog, uint16_t id) {
-    const Window* window = findWindow(dialog);
-    if (window == nullptr || id == NO_CONTROL_ID) {
-        return NO_WINDOW;
-    }
-    for (const WindowHandle control : window->controls) {
-        if (windowOf(control).control->id == id) {
-            return control;
-        }
-    }
-    return NO_WINDOW;
-}
-
 // --- Menus ------------------------------------------------------------------------------
-
-void setMenu(WindowHandle window, MenuHandle menu) {
-    windowOf(window).menu = menu;
-}
-
-MenuHandle getMenu(WindowHandle window) {
-    const MenuHandle menu = windowOf(window).menu;
-    return menutree::find(menu) == nullptr ? NO_MENU : menu;
-}
 
 // --- Drawing ----------------------------------------------------------------------------
 
 DeviceContext beginPaint(WindowHandle window) {
-    Window& painted = windowOf(window);
+    MemoryWindow& painted = windowOf(window);
     painted.erase = false;
     return newContext(windowContext(window));
 }
@@ -765,6 +595,7 @@ namespace testing {
 
 void reset() {
     state() = State{};
+    core::reset();
     menutree::clear();
 }
 
@@ -825,7 +656,13 @@ void paint(WindowHandle window) {
 }
 
 std::vector<WindowHandle> topLevelWindows() {
-    return state().topLevel;
+    std::vector<WindowHandle> found;
+    core::forEachWindow([&found](WindowHandle handle, const core::Window& window) {
+        if (window.kind == WindowKind::TOP_LEVEL) {
+            found.push_back(handle);
+        }
+    });
+    return found;
 }
 
 void resizeClient(WindowHandle window, Size size) {
@@ -853,12 +690,12 @@ namespace {
 
 // After the press the window may be gone, or its dialog ended: then no release follows.
 bool stillThere(WindowHandle window) {
-    const Window* target = findWindow(window);
+    const MemoryWindow* target = findWindow(window);
     if (target == nullptr) {
         return false;
     }
     const WindowHandle dialog = target->kind == WindowKind::CONTROL ? target->parent : window;
-    const Window* owner = findWindow(dialog);
+    const MemoryWindow* owner = findWindow(dialog);
     return owner != nullptr && !owner->ended;
 }
 
@@ -938,7 +775,7 @@ void typeText(WindowHandle dialog, uint16_t id, const std::string& text) {
     if (control == NO_WINDOW) {
         throw std::logic_error("no control " + std::to_string(id));
     }
-    Window& edit = windowOf(control);
+    MemoryWindow& edit = windowOf(control);
     edit.text = text;
     edit.modified = true;
 }
@@ -982,19 +819,11 @@ void closeWindow(WindowHandle window) {
 }
 
 std::vector<Message> pendingMessages() {
-    return {state().queue.begin(), state().queue.end()};
+    return {core::messageQueue().begin(), core::messageQueue().end()};
 }
 
 int runPostedMessages() {
-    while (!state().queue.empty()) {
-        const Message message = state().queue.front();
-        state().queue.pop_front();
-        if (message.message == WM_QUIT) {
-            return static_cast<int>(message.wParam);
-        }
-        dispatchMessage(message);
-    }
-    return -1;
+    return core::dispatchQueued().value_or(-1);
 }
 
 void setPeekHook(std::function<void()> hook) {
