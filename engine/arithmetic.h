@@ -55,3 +55,6 @@ int16_t islamicNewYearWeekday(int16_t y);
 // --- Easter. ---------------------------------------------------------------------------------
 // The Gregorian paschal full moon of year y, 21 March to 18 April.
 MonthDay paschalFullMoon(int16_t y);
+// The Julian paschal full moon of year y, in the Julian calendar, 21 March to 18 April: the
+// golden number alone, as the Julian computus reckons it.
+MonthDay julianPaschalFullMoon(int16_t y);

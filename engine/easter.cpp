@@ -75,3 +75,18 @@ void easterSunday(int16_t y) {
     const Reform& reform = reformOf(GREGORIAN_STANDARD);
     gregorianDateAfterReform(easter - reform.lastJulianDay, reform.daysToYearEnd, reform.year());
 }
+
+MonthDay julianPaschalFullMoon(int16_t y) {
+    // Each year of the cycle the full moon falls 11 days earlier, 19 later modulo a lunation;
+    // in the first year of the cycle it falls 15 days after 21 March.
+    constexpr int32_t julianMoonShiftPerYear = 19;
+    constexpr int32_t julianMoonOfFirstYear = 15;
+    const int32_t place = nonNegativeRemainder(y, lunarCycleYears);
+    const int32_t day =
+        earliestFullMoon +
+        nonNegativeRemainder(julianMoonShiftPerYear * place + julianMoonOfFirstYear, lunationDays);
+    if (day > marchDays) {
+        return {4, static_cast<int16_t>(day - marchDays)};
+    }
+    return {3, static_cast<int16_t>(day)};
+}

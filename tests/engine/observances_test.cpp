@@ -1,0 +1,490 @@
+// The observance table against dates looked up by hand for known years, and the rules that
+// hold in every year of each tradition.
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cp1252/cp1252.h"
+#include "engine/observances.h"
+#include "engine_fixture.h"
+
+namespace {
+
+using ObservancesTest = EngineTest;
+
+// The first day of an observance in a year, as a standard Gregorian date, and how many days
+// in a row it is kept.
+struct Kept {
+    Date first;
+    int days = 1;
+    bool operator==(const Kept&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Kept& kept) {
+    return os << kept.first << " x" << kept.days;
+}
+
+using KeptByName = std::map<std::string, Kept>;
+
+std::string baseName(const Observance& observance) {
+    return observance.english;
+}
+
+Date gregorianDateOf(int32_t n) {
+    julianDate(n);
+    return convertDate(JULIAN, dstDate(), GREGORIAN_STANDARD);
+}
+
+// Every observance of a tradition between two day numbers, by English name.
+KeptByName keptBetween(Tradition tradition, int32_t first, int32_t last) {
+    KeptByName kept;
+    for (int32_t n = first; n <= last; ++n) {
+        for (const Observance& o : observancesOn(n)) {
+            if (o.tradition != tradition) {
+                continue;
+            }
+            const auto [at, isNew] = kept.try_emplace(baseName(o));
+            if (isNew) {
+                at->second.first = gregorianDateOf(n);
+            } else {
+                ++at->second.days;
+            }
+        }
+    }
+    return kept;
+}
+
+// The observance of one tradition on a day, given as a standard Gregorian date.
+std::optional<Observance> observanceOf(Tradition tradition, Date day) {
+    for (const Observance& o : observancesOn(dayNumberOf(GREGORIAN_STANDARD, day))) {
+        if (o.tradition == tradition) {
+            return o;
+        }
+    }
+    return std::nullopt;
+}
+
+int32_t firstDayOfYear(int16_t kind, int y) {
+    return dayNumberOf(kind, {y, 1, 1});
+}
+
+KeptByName keptInYear(Tradition tradition, int16_t kind, int y) {
+    const int32_t first = firstDayOfYear(kind, y);
+    const int32_t last = kind == HEBREW ? first + hebrewYearLength(static_cast<int16_t>(y)) - 1
+                                        : firstDayOfYear(kind, y + 1) - 1;
+    return keptBetween(tradition, first, last);
+}
+
+struct KnownYear {
+    Tradition tradition;
+    int16_t kind;
+    int year;
+    KeptByName expected;
+};
+
+// Looked up in published calendars (Jewish: a diaspora calendar; Christian: tables of Easter
+// Sunday; Islamic: the tabular calendar's own arithmetic).
+const std::vector<KnownYear>& knownYears() {
+    static const std::vector<KnownYear> years = {
+        {Tradition::jewish,
+         HEBREW,
+         5755,
+         {{"Rosh Hashana", {{1994, 9, 6}, 2}},
+          {"Fast of Gedaliah", {{1994, 9, 8}}},
+          {"Yom Kippur", {{1994, 9, 15}}},
+          {"Sukkot", {{1994, 9, 20}, 7}},
+          {"Shemini Atzeret", {{1994, 9, 27}}},
+          {"Simchat Torah", {{1994, 9, 28}}},
+          {"Hanukkah", {{1994, 11, 28}, 8}},
+          {"Fast of 10 Tevet", {{1994, 12, 13}}},
+          {"Tu BiShvat", {{1995, 1, 16}}},
+          {"Fast of Esther", {{1995, 3, 15}}}, // 13 Adar II
+          {"Purim", {{1995, 3, 16}}},
+          {"Shushan Purim", {{1995, 3, 17}}},
+          {"Pesach", {{1995, 4, 15}, 8}},
+          {"Shavuot", {{1995, 6, 4}, 2}},
+          {"Fast of 17 Tammuz", {{1995, 7, 16}}}, // the 17th is a Saturday
+          {"Tisha B'Av", {{1995, 8, 6}}}}},       // so is the 9th of Av
+        {Tradition::jewish,
+         HEBREW,
+         5785,
+         {{"Rosh Hashana", {{2024, 10, 3}, 2}},
+          {"Fast of Gedaliah", {{2024, 10, 6}}}, // 3 Tishri is a Saturday
+          {"Yom Kippur", {{2024, 10, 12}}},
+          {"Sukkot", {{2024, 10, 17}, 7}},
+          {"Shemini Atzeret", {{2024, 10, 24}}},
+          {"Simchat Torah", {{2024, 10, 25}}},
+          {"Hanukkah", {{2024, 12, 26}, 8}}, // across the end of a 30-day Kislev
+          {"Fast of 10 Tevet", {{2025, 1, 10}}},
+          {"Tu BiShvat", {{2025, 2, 13}}},
+          {"Fast of Esther", {{2025, 3, 13}}},
+          {"Purim", {{2025, 3, 14}}},
+          {"Shushan Purim", {{2025, 3, 15}}},
+          {"Pesach", {{2025, 4, 13}, 8}},
+          {"Shavuot", {{2025, 6, 2}, 2}},
+          {"Fast of 17 Tammuz", {{2025, 7, 13}}},
+          {"Tisha B'Av", {{2025, 8, 3}}}}},
+        {Tradition::western,
+         GREGORIAN_STANDARD,
+         1995,
+         {{"Epiphany", {{1995, 1, 6}}},
+          {"Ash Wednesday", {{1995, 3, 1}}},
+          {"Palm Sunday", {{1995, 4, 9}}},
+          {"Good Friday", {{1995, 4, 14}}},
+          {"Easter Sunday", {{1995, 4, 16}}},
+          {"Easter Monday", {{1995, 4, 17}}},
+          {"Ascension", {{1995, 5, 25}}},
+          {"Pentecost", {{1995, 6, 4}}},
+          {"Whit Monday", {{1995, 6, 5}}},
+          {"Corpus Christi", {{1995, 6, 15}}},
+          {"Assumption", {{1995, 8, 15}}},
+          {"All Saints' Day", {{1995, 11, 1}}},
+          {"Christmas", {{1995, 12, 25}}}}},
+        {Tradition::western,
+         GREGORIAN_STANDARD,
+         2025,
+         {{"Epiphany", {{2025, 1, 6}}},
+          {"Ash Wednesday", {{2025, 3, 5}}},
+          {"Palm Sunday", {{2025, 4, 13}}},
+          {"Good Friday", {{2025, 4, 18}}},
+          {"Easter Sunday", {{2025, 4, 20}}},
+          {"Easter Monday", {{2025, 4, 21}}},
+          {"Ascension", {{2025, 5, 29}}},
+          {"Pentecost", {{2025, 6, 8}}},
+          {"Whit Monday", {{2025, 6, 9}}},
+          {"Corpus Christi", {{2025, 6, 19}}},
+          {"Assumption", {{2025, 8, 15}}},
+          {"All Saints' Day", {{2025, 11, 1}}},
+          {"Christmas", {{2025, 12, 25}}}}},
+        {Tradition::western,
+         GREGORIAN_STANDARD,
+         2100,
+         {{"Epiphany", {{2100, 1, 6}}},
+          {"Ash Wednesday", {{2100, 2, 10}}},
+          {"Palm Sunday", {{2100, 3, 21}}},
+          {"Good Friday", {{2100, 3, 26}}},
+          {"Easter Sunday", {{2100, 3, 28}}},
+          {"Easter Monday", {{2100, 3, 29}}},
+          {"Ascension", {{2100, 5, 6}}},
+          {"Pentecost", {{2100, 5, 16}}},
+          {"Whit Monday", {{2100, 5, 17}}},
+          {"Corpus Christi", {{2100, 5, 27}}},
+          {"Assumption", {{2100, 8, 15}}},
+          {"All Saints' Day", {{2100, 11, 1}}},
+          {"Christmas", {{2100, 12, 25}}}}},
+        {Tradition::western,
+         GREGORIAN_STANDARD,
+         4000,
+         {{"Epiphany", {{4000, 1, 6}}},
+          {"Ash Wednesday", {{4000, 2, 23}}},
+          {"Palm Sunday", {{4000, 4, 2}}},
+          {"Good Friday", {{4000, 4, 7}}},
+          {"Easter Sunday", {{4000, 4, 9}}},
+          {"Easter Monday", {{4000, 4, 10}}},
+          {"Ascension", {{4000, 5, 18}}},
+          {"Pentecost", {{4000, 5, 28}}},
+          {"Whit Monday", {{4000, 5, 29}}},
+          {"Corpus Christi", {{4000, 6, 8}}},
+          {"Assumption", {{4000, 8, 15}}},
+          {"All Saints' Day", {{4000, 11, 1}}},
+          {"Christmas", {{4000, 12, 25}}}}},
+        // Orthodox years are Julian years: Christmas falls in the next Gregorian January.
+        {Tradition::orthodox,
+         JULIAN,
+         1995,
+         {{"Orthodox Palm Sunday", {{1995, 4, 16}}},
+          {"Orthodox Good Friday", {{1995, 4, 21}}},
+          {"Orthodox Easter", {{1995, 4, 23}}},
+          {"Orthodox Ascension", {{1995, 6, 1}}},
+          {"Orthodox Pentecost", {{1995, 6, 11}}},
+          {"Orthodox Christmas", {{1996, 1, 7}}}}},
+        {Tradition::orthodox,
+         JULIAN,
+         2025,
+         {{"Orthodox Palm Sunday", {{2025, 4, 13}}},
+          {"Orthodox Good Friday", {{2025, 4, 18}}},
+          {"Orthodox Easter", {{2025, 4, 20}}},
+          {"Orthodox Ascension", {{2025, 5, 29}}},
+          {"Orthodox Pentecost", {{2025, 6, 8}}},
+          {"Orthodox Christmas", {{2026, 1, 7}}}}},
+        {Tradition::orthodox,
+         JULIAN,
+         2100,
+         {{"Orthodox Palm Sunday", {{2100, 4, 25}}},
+          {"Orthodox Good Friday", {{2100, 4, 30}}},
+          {"Orthodox Easter", {{2100, 5, 2}}},
+          {"Orthodox Ascension", {{2100, 6, 10}}},
+          {"Orthodox Pentecost", {{2100, 6, 20}}},
+          {"Orthodox Christmas", {{2101, 1, 8}}}}},
+        {Tradition::orthodox,
+         JULIAN,
+         4000,
+         {{"Orthodox Palm Sunday", {{4000, 5, 7}}},
+          {"Orthodox Good Friday", {{4000, 5, 12}}},
+          {"Orthodox Easter", {{4000, 5, 14}}},
+          {"Orthodox Ascension", {{4000, 6, 22}}},
+          {"Orthodox Pentecost", {{4000, 7, 2}}},
+          {"Orthodox Christmas", {{4001, 1, 22}}}}},
+        {Tradition::islamic,
+         ISLAMIC,
+         1415,
+         {{"Islamic New Year", {{1994, 6, 10}}},
+          {"Ashura", {{1994, 6, 19}}},
+          {"Mawlid", {{1994, 8, 19}}},
+          {"Isra and Mi'raj", {{1994, 12, 30}}},
+          {"First day of Ramadan", {{1995, 2, 1}}},
+          {"Laylat al-Qadr", {{1995, 2, 27}}},
+          {"Eid al-Fitr", {{1995, 3, 3}}},
+          {"Day of Arafah", {{1995, 5, 9}}},
+          {"Eid al-Adha", {{1995, 5, 10}}}}},
+        {Tradition::islamic,
+         ISLAMIC,
+         1446,
+         {{"Islamic New Year", {{2024, 7, 8}}},
+          {"Ashura", {{2024, 7, 17}}},
+          {"Mawlid", {{2024, 9, 16}}},
+          {"Isra and Mi'raj", {{2025, 1, 27}}},
+          {"First day of Ramadan", {{2025, 3, 1}}},
+          {"Laylat al-Qadr", {{2025, 3, 27}}},
+          {"Eid al-Fitr", {{2025, 3, 31}}},
+          {"Day of Arafah", {{2025, 6, 6}}},
+          {"Eid al-Adha", {{2025, 6, 7}}}}},
+    };
+    return years;
+}
+
+TEST_F(ObservancesTest, KnownYearsOfEachTraditionFallOnThePublishedDays) {
+    for (const KnownYear& known : knownYears()) {
+        EXPECT_EQ(keptInYear(known.tradition, known.kind, known.year), known.expected)
+            << traditionKeyword(known.tradition) << " " << known.year;
+    }
+}
+
+// Republican day names, by the standard Gregorian date of the day.
+TEST_F(ObservancesTest, RepublicanDaysCarryTheNamesOfTheRuralCalendar) {
+    struct Case {
+        Date day;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{1792, 9, 22}, "Raisin"},                       // 1 Vendémiaire I
+        {{1792, 9, 24}, "Châtaigne"_cp1252},             // 3 Vendémiaire I
+        {{1792, 12, 24}, "Soufre"},                      // 4 Nivôse I
+        {{1793, 1, 23}, "Perce-neige"},                  // 4 Pluviôse I
+        {{1793, 1, 27}, "Mézéréon"_cp1252},              // 8 Pluviôse I
+        {{1793, 3, 20}, "Plantoir"},                     // 30 Ventôse I
+        {{1793, 5, 24}, "Canard"},                       // 5 Prairial I
+        {{1793, 6, 25}, "Concombre"},                    // 7 Messidor I
+        {{1793, 7, 30}, "Salicorne"},                    // 12 Thermidor I
+        {{1793, 9, 21}, "Jour des Récompenses"_cp1252},  // the fifth complementary day of I
+        {{1794, 7, 14}, "Sauge"},                        // 26 Messidor II
+        {{1795, 9, 22}, "Jour de la Révolution"_cp1252}, // the sixth complementary day of III
+        {{1799, 11, 9}, "Dentelaire"},                   // 18 Brumaire VIII
+        {{1805, 9, 23}, "Raisin"},                       // 1 Vendémiaire XIV
+        {{1805, 12, 31}, "Fléau"_cp1252},                // 10 Nivôse XIV, the last day
+    };
+    for (const Case& c : cases) {
+        const auto republican = observanceOf(Tradition::republican, c.day);
+        ASSERT_TRUE(republican) << c.day;
+        EXPECT_STREQ(republican->english, c.name) << c.day;
+        EXPECT_STREQ(republican->french, c.name) << c.day;
+    }
+    EXPECT_EQ(observancesOn(firstRepublicanDay - 1).count, 0);
+    EXPECT_EQ(observancesOn(lastRepublicanDay + 1).count, 0);
+}
+
+TEST_F(ObservancesTest, NamesInBothLanguagesNumberTheDaysOfLongFeasts) {
+    const auto pesach = observanceOf(Tradition::jewish, {2025, 4, 13});
+    ASSERT_TRUE(pesach);
+    EXPECT_EQ(observanceName(*pesach, ENGLISH), "Pesach (day 1)");
+    EXPECT_EQ(observanceName(*pesach, FRENCH), "Pessah (1er jour)");
+    const auto sukkot = observanceOf(Tradition::jewish, {2024, 10, 18});
+    ASSERT_TRUE(sukkot);
+    EXPECT_EQ(observanceName(*sukkot, FRENCH), "Souccot (2e jour)");
+    // Easter 2025 is the same Sunday in both churches and the last day of Pesach, listed in
+    // the order of the traditions.
+    const DayObservances easter = observancesOn(dayNumberOf(GREGORIAN_STANDARD, {2025, 4, 20}));
+    ASSERT_EQ(easter.count, 3);
+    EXPECT_EQ(observanceName(easter.items[0], FRENCH), "Pâques"_cp1252);
+    EXPECT_EQ(observanceName(easter.items[1], ENGLISH), "Orthodox Easter");
+    EXPECT_EQ(observanceName(easter.items[2], ENGLISH), "Pesach (day 8)");
+    EXPECT_EQ(traditionOfKeyword("orthodox"), Tradition::orthodox);
+    EXPECT_FALSE(traditionOfKeyword("Orthodox").has_value());
+}
+
+TEST_F(ObservancesTest, TheLookUpLeavesTheRegistersAsTheyWere) {
+    const int32_t later = dayNumberOf(GREGORIAN_STANDARD, {2006, 1, 1});
+    convertDate(GREGORIAN_STANDARD, {1995, 3, 15}, HEBREW);
+    const Date before = dstDate();
+    const int32_t day = dayNumber;
+    const int16_t kind = hebrewYearKind;
+    observancesOn(later);
+    EXPECT_EQ(dstDate(), before);
+    EXPECT_EQ(dayNumber, day);
+    EXPECT_EQ(hebrewYearKind, kind);
+    EXPECT_EQ(sourceCalendar, GREGORIAN_STANDARD);
+    EXPECT_EQ(targetCalendar, HEBREW);
+}
+
+TEST_F(ObservancesTest, OutsideTheTraditionsYearsNothingFalls) {
+    // 6 January 1582 is before the first Gregorian year; 1 Tishri 3763 before the first
+    // Hebrew year shown.
+    EXPECT_EQ(observancesOn(dayNumberOf(JULIAN, {1582, 1, 6})).count, 0);
+    EXPECT_EQ(observancesOn(firstHebrewDay).count, 0);
+    EXPECT_EQ(observancesOn(0).count, 0);
+    EXPECT_EQ(observancesOn(lastDayHandled + 1).count, 0);
+}
+
+// --- Whole-range rules. --------------------------------------------------------------------
+
+constexpr int16_t sunday = 1;
+constexpr int16_t saturday = 7;
+
+// One pass over every day handled, by tradition and year: the day numbers of each name.
+struct YearOfTradition {
+    Tradition tradition;
+    int year;
+    bool operator<(const YearOfTradition& o) const {
+        return std::tie(tradition, year) < std::tie(o.tradition, o.year);
+    }
+};
+using DaysByName = std::map<std::string, std::vector<int32_t>>;
+
+int yearOf(int16_t kind, int32_t n) {
+    julianDate(n);
+    return convertDate(JULIAN, dstDate(), kind).y;
+}
+
+class ObservancesSweep : public ObservancesTest {
+  protected:
+    static void SetUpTestSuite() {
+        resetCalendarEngine();
+        for (int32_t n = 1; n <= lastDayHandled; ++n) {
+            for (const Observance& o : observancesOn(n)) {
+                const int16_t kinds[] = {GREGORIAN_STANDARD, JULIAN, HEBREW, ISLAMIC, REPUBLICAN};
+                const int year = yearOf(kinds[static_cast<int>(o.tradition)], n);
+                days[{o.tradition, year}][o.english].push_back(n);
+            }
+        }
+        resetCalendarEngine();
+    }
+    static std::map<YearOfTradition, DaysByName> days;
+};
+std::map<YearOfTradition, DaysByName> ObservancesSweep::days;
+
+TEST_F(ObservancesSweep, EveryYearOfEachTraditionHasEachObservanceOnce) {
+    const std::map<Tradition, std::size_t> namesPerYear = {{Tradition::western, 13},
+                                                           {Tradition::orthodox, 6},
+                                                           {Tradition::jewish, 16},
+                                                           {Tradition::islamic, 9}};
+    for (const auto& [key, names] : days) {
+        if (key.tradition == Tradition::republican) {
+            continue;
+        }
+        // A year that the last day handled cuts short is not whole.
+        const bool whole = !(key.tradition == Tradition::orthodox && key.year == 5000) &&
+                           !(key.tradition == Tradition::jewish && key.year == 8761) &&
+                           !(key.tradition == Tradition::islamic && key.year == 4513);
+        if (whole) {
+            EXPECT_EQ(names.size(), namesPerYear.at(key.tradition))
+                << traditionKeyword(key.tradition) << " " << key.year;
+        }
+        for (const auto& [name, list] : names) {
+            // The days of one observance in one year follow one another.
+            EXPECT_EQ(list.back() - list.front() + 1, static_cast<int32_t>(list.size()))
+                << name << " " << key.year;
+        }
+    }
+}
+
+TEST_F(ObservancesSweep, JewishFastsNeverFallOnTheSabbathAndHanukkahLastsEightDays) {
+    const char* const fasts[] = {"Fast of Gedaliah", "Fast of 10 Tevet", "Fast of Esther",
+                                 "Fast of 17 Tammuz", "Tisha B'Av"};
+    int years = 0;
+    for (const auto& [key, names] : days) {
+        if (key.tradition != Tradition::jewish) {
+            continue;
+        }
+        ++years;
+        if (key.year == 8761) {
+            continue; // the last day handled falls in its Kislev
+        }
+        for (const char* fast : fasts) {
+            for (const int32_t n : names.at(fast)) {
+                EXPECT_NE(weekdayOfDayNumber(n), saturday) << fast << " " << key.year;
+            }
+        }
+        EXPECT_EQ(names.at("Hanukkah").size(), 8u) << key.year;
+        // Purim is the day after the fast unless the fast moved back to Thursday.
+        const int32_t esther = names.at("Fast of Esther").front();
+        const int32_t purim = names.at("Purim").front();
+        EXPECT_TRUE(purim - esther == 1 || (purim - esther == 3 && weekdayOfDayNumber(esther) == 5))
+            << key.year;
+    }
+    EXPECT_EQ(years, 8761 - 3764 + 1);
+}
+
+TEST_F(ObservancesSweep, ChristianFeastsKeepTheirWeekdaysAndOrthodoxEasterItsSeason) {
+    const std::map<std::string, int16_t> weekdays = {{"Ash Wednesday", 4},
+                                                     {"Palm Sunday", sunday},
+                                                     {"Good Friday", 6},
+                                                     {"Easter Sunday", sunday},
+                                                     {"Easter Monday", 2},
+                                                     {"Ascension", 5},
+                                                     {"Pentecost", sunday},
+                                                     {"Whit Monday", 2},
+                                                     {"Corpus Christi", 5},
+                                                     {"Orthodox Easter", sunday},
+                                                     {"Orthodox Palm Sunday", sunday},
+                                                     {"Orthodox Good Friday", 6},
+                                                     {"Orthodox Ascension", 5},
+                                                     {"Orthodox Pentecost", sunday}};
+    for (const auto& [key, names] : days) {
+        if (key.tradition != Tradition::western && key.tradition != Tradition::orthodox) {
+            continue;
+        }
+        for (const auto& [name, list] : names) {
+            if (const auto weekday = weekdays.find(name); weekday != weekdays.end()) {
+                EXPECT_EQ(weekdayOfDayNumber(list.front()), weekday->second)
+                    << name << " " << key.year;
+            }
+        }
+        if (key.tradition == Tradition::orthodox) {
+            julianDate(names.at("Orthodox Easter").front());
+            const Date julian = dstDate();
+            // The Julian computus keeps Easter between 22 March and 25 April, Julian.
+            EXPECT_TRUE((julian.m == 3 && julian.d >= 22) || (julian.m == 4 && julian.d <= 25))
+                << key.year;
+            if (key.year >= 1900 && key.year < 2100) {
+                const Date gregorian = convertDate(JULIAN, julian, GREGORIAN_STANDARD);
+                EXPECT_TRUE((gregorian.m == 4 && gregorian.d >= 4) ||
+                            (gregorian.m == 5 && gregorian.d <= 8))
+                    << key.year;
+            }
+        }
+    }
+}
+
+TEST_F(ObservancesSweep, EveryRepublicanDayIsNamedOnceAYear) {
+    int32_t named = 0;
+    std::set<std::string> everyName;
+    for (const auto& [key, names] : days) {
+        if (key.tradition != Tradition::republican) {
+            continue;
+        }
+        for (const auto& [name, list] : names) {
+            EXPECT_EQ(list.size(), 1u) << name << " " << key.year;
+            everyName.insert(name);
+            named += static_cast<int32_t>(list.size());
+        }
+    }
+    EXPECT_EQ(named, lastRepublicanDay - firstRepublicanDay + 1);
+    EXPECT_EQ(everyName.size(), 366u);
+}
+
+} // namespace
