@@ -1,39 +1,81 @@
 #include "cli/day_output.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <span>
+#include <string>
+
 #include "cli/arguments.h"
 #include "engine/calendar.h"
+#include "engine/day_sweep.h"
 
 namespace {
 
-// Every year handled has four digits at most, the last being the Hebrew year 8761.
-void writeIsoDate(Output& out, const ResultDate& date) {
-    constexpr int hundred = 100;
-    out.twoDigits(date.year / hundred);
-    out.twoDigits(date.year % hundred);
-    out.character('-');
-    out.twoDigits(date.month);
-    out.character('-');
-    out.twoDigits(date.day);
+// "00" to "99", two characters each.
+constexpr char digitPairs[] = "00010203040506070809101112131415161718192021222324"
+                              "25262728293031323334353637383940414243444546474849"
+                              "50515253545556575859606162636465666768697071727374"
+                              "75767778798081828384858687888990919293949596979899";
+constexpr int hundred = 100;
+
+// The writers of whole lines take their room once, then copy into it through a pointer
+// that they hand on, with no check for room at each piece.
+constexpr std::size_t numberRoom = 11; // "-2147483648"
+
+// A piece known when compiling, copied with its length known too.
+template <std::size_t size> char* put(char* at, const char (&text)[size]) {
+    std::memcpy(at, text, size - 1);
+    return at + size - 1;
 }
 
-void writeJsonString(Output& out, std::string_view text) {
-    constexpr std::string_view hexDigits = "0123456789abcdef";
-    out.character('"');
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out.character('\\');
-            out.character(c);
-        } else if (byte < 0x20) {
-            out.text("\\u00");
-            out.character(hexDigits[byte >> 4]);
-            out.character(hexDigits[byte & 0xF]);
-        } else {
-            out.character(c);
-        }
-    }
-    out.character('"');
+char* put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
 }
+
+// A value of 0 to 99 as two digits: 7 is "07".
+char* putTwoDigits(char* at, int value) {
+    std::memcpy(at, digitPairs + 2 * value, 2);
+    return at + 2;
+}
+
+char* putDigit(char* at, int value) {
+    *at = static_cast<char>('0' + value);
+    return at + 1;
+}
+
+// A value of 0 to 9999 without leading zeros.
+char* putSmallNumber(char* at, int value) {
+    if (value < 10) {
+        return putDigit(at, value);
+    }
+    if (value < hundred) {
+        return putTwoDigits(at, value);
+    }
+    const int high = value / hundred;
+    at = high < 10 ? putDigit(at, high) : putTwoDigits(at, high);
+    return putTwoDigits(at, value % hundred);
+}
+
+char* putNumber(char* at, int32_t value) {
+    return std::to_chars(at, at + numberRoom, value).ptr;
+}
+
+// Every year handled has four digits at most, the last being the Hebrew year 8761.
+char* putIsoDate(char* at, const ResultDate& date) {
+    at = putTwoDigits(at, date.year / hundred);
+    at = putTwoDigits(at, date.year % hundred);
+    *at++ = '-';
+    at = putTwoDigits(at, date.month);
+    *at++ = '-';
+    return putTwoDigits(at, date.day);
+}
+
+constexpr std::size_t isoDateRoom = 10; // YYYY-MM-DD
+// The day number, its weekday and a separator before each of the seven dates.
+constexpr std::size_t dayLineRoom = numberRoom + 2 + calendarKindCount * (1 + isoDateRoom) + 1;
 
 void writeJsonDate(Output& out, const ResultDate& date) {
     out.text("{\"year\":");
@@ -44,7 +86,104 @@ void writeJsonDate(Output& out, const ResultDate& date) {
     out.number(date.day);
 }
 
+constexpr int monthSlots = 14; // months 1 to 13 of any kind, 0 unused
+constexpr int16_t hebrewSlots = 13;
+
+// The fixed pieces of a JSON day line.
+constexpr char dayNumberKey[] = "{\"dayNumber\":";
+constexpr char monthKey[] = ",\"month\":";
+constexpr char dayKey[] = ",\"day\":";
+constexpr char jsonLineEnd[] = "}\n";
+constexpr std::size_t yearRoom = 4; // the years of the dates have four digits at most
+constexpr std::size_t twoDigitsRoom = 2;
+
+// The pieces of a JSON day line that come from the name tables, each with its names quoted
+// and escaped once, when the pieces are put together.
+struct JsonPieces {
+    // ,"weekday":W,"weekdayName":"NAME" by weekday 1 Sunday to 7 Saturday.
+    std::array<std::string, 8> weekdays;
+    // ,"KIND":{"year": and ,"KIND":null by kind.
+    std::array<std::string, calendarKindCount> dateStarts;
+    std::array<std::string, calendarKindCount> nulls;
+    // ,"monthName":"NAME"} by kind and month.
+    std::array<std::array<std::string, monthSlots>, calendarKindCount> monthNames;
+    std::size_t lineRoom = 0; // the longest line these pieces make
+};
+
+std::size_t longest(std::span<const std::string> pieces) {
+    std::size_t size = 0;
+    for (const std::string& piece : pieces) {
+        size = std::max(size, piece.size());
+    }
+    return size;
+}
+
+// The last month of a year of the kind, in the numbering the dates read back.
+int16_t lastMonthOf(int16_t kind) {
+    switch (kind) {
+    case HEBREW:
+        return hebrewSlots;
+    case REPUBLICAN:
+        return complementaryDaysMonth;
+    default:
+        return 12;
+    }
+}
+
+JsonPieces makeJsonPieces() {
+    JsonPieces pieces;
+    constexpr int32_t firstSaturday = 1; // day number 1 is a Saturday
+    for (int32_t n = firstSaturday; n < firstSaturday + 7; ++n) {
+        pieces.weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))] =
+            ",\"weekday\":" + std::to_string(weekdayOfDayNumber(n)) +
+            ",\"weekdayName\":" + jsonString(weekdayNameOf(n));
+    }
+    std::size_t dateRoom = 0;
+    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+        const auto k = static_cast<std::size_t>(kind - firstCalendarKind);
+        const std::string key = ",\"" + std::string(kindName(kind)) + "\":";
+        pieces.dateStarts[k] = key + "{\"year\":";
+        pieces.nulls[k] = key + "null";
+        for (int16_t month = 1; month <= lastMonthOf(kind); ++month) {
+            pieces.monthNames[k][static_cast<std::size_t>(month)] =
+                ",\"monthName\":" + jsonString(monthNameOf(kind, ResultDate{1, month, 1})) + '}';
+        }
+        constexpr std::size_t numbersRoom =
+            yearRoom + sizeof monthKey - 1 + twoDigitsRoom + sizeof dayKey - 1 + twoDigitsRoom;
+        dateRoom += std::max(pieces.nulls[k].size(), pieces.dateStarts[k].size() + numbersRoom +
+                                                         longest(pieces.monthNames[k]));
+    }
+    pieces.lineRoom = sizeof dayNumberKey - 1 + numberRoom + longest(pieces.weekdays) + dateRoom +
+                      sizeof jsonLineEnd - 1;
+    return pieces;
+}
+
+const JsonPieces& jsonPieces() {
+    static const JsonPieces pieces = makeJsonPieces();
+    return pieces;
+}
+
 } // namespace
+
+std::string jsonString(std::string_view text) {
+    constexpr std::string_view hexDigits = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20) {
+            quoted += "\\u00";
+            quoted += hexDigits[byte >> 4];
+            quoted += hexDigits[byte & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    quoted += '"';
+    return quoted;
+}
 
 void writeTabbedDate(Output& out, const ResultDate& date) {
     out.number(date.year);
@@ -55,18 +194,20 @@ void writeTabbedDate(Output& out, const ResultDate& date) {
 }
 
 void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates) {
-    out.number(n);
-    out.character('\t');
-    out.number(weekdayOfDayNumber(n));
+    char* at = out.reserve(dayLineRoom);
+    at = putNumber(at, n);
+    *at++ = '\t';
+    at = putDigit(at, weekdayOfDayNumber(n));
     for (const auto& date : dates) {
-        out.character('\t');
+        *at++ = '\t';
         if (date) {
-            writeIsoDate(out, *date);
+            at = putIsoDate(at, *date);
         } else {
-            out.character('-');
+            *at++ = '-';
         }
     }
-    out.character('\n');
+    *at++ = '\n';
+    out.commit(at);
 }
 
 void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates) {
@@ -90,26 +231,26 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates) {
 }
 
 void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates) {
-    out.text("{\"dayNumber\":");
-    out.number(n);
-    out.text(",\"weekday\":");
-    out.number(weekdayOfDayNumber(n));
-    out.text(",\"weekdayName\":");
-    writeJsonString(out, weekdayNameOf(n));
-    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-        out.text(",\"");
-        out.text(kindName(kind));
-        out.text("\":");
-        if (const auto& date = dates[kind - firstCalendarKind]) {
-            writeJsonDate(out, *date);
-            out.text(",\"monthName\":");
-            writeJsonString(out, monthNameOf(kind, *date));
-            out.character('}');
+    const JsonPieces& pieces = jsonPieces();
+    char* at = out.reserve(pieces.lineRoom);
+    at = put(at, dayNumberKey);
+    at = putNumber(at, n);
+    at = put(at, pieces.weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))]);
+    for (std::size_t k = 0; k < dates.size(); ++k) {
+        if (const auto& date = dates[k]) {
+            at = put(at, pieces.dateStarts[k]);
+            at = putSmallNumber(at, date->year);
+            at = put(at, monthKey);
+            at = putSmallNumber(at, date->month);
+            at = put(at, dayKey);
+            at = putSmallNumber(at, date->day);
+            at = put(at, pieces.monthNames[k][static_cast<std::size_t>(date->month)]);
         } else {
-            out.text("null");
+            at = put(at, pieces.nulls[k]);
         }
     }
-    out.text("}\n");
+    at = put(at, jsonLineEnd);
+    out.commit(at);
 }
 
 void writeBeyondLimit(Output& out, Format format, const ResultDate& lastDay) {
@@ -127,7 +268,7 @@ void writeBeyondLimit(Output& out, Format format, const ResultDate& lastDay) {
 void writeRefused(Output& out, Format format, std::string_view reason) {
     if (format == Format::json) {
         out.text("{\"refused\":");
-        writeJsonString(out, reason);
+        out.text(jsonString(reason));
         out.text("}\n");
         return;
     }

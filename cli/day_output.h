@@ -2,6 +2,7 @@
 // The forms in which the commands write a day: TAB-separated lines or JSON Lines.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "cli/output.h"
@@ -27,6 +28,9 @@ void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates);
 // A date past the last day handled: "beyond-limit" and the last day handled in the kind
 // asked for, as YEAR MONTH DAY or {"beyondLimit":{"year":Y,"month":M,"day":D}}.
 void writeBeyondLimit(Output& out, Format format, const ResultDate& lastDay);
+
+// Text as a JSON string: quoted, with quotes, backslashes and control characters escaped.
+std::string jsonString(std::string_view text);
 
 // A refused input line: "refused<TAB>REASON" or {"refused":"REASON"}.
 void writeRefused(Output& out, Format format, std::string_view reason);

@@ -21,19 +21,18 @@ class Output {
     Output& operator=(const Output&) = delete;
 
     void text(std::string_view s);
-    // Inline, with twoDigits: a line of days is mostly these.
     void character(char c) {
         makeRoom(1);
         buffer_[used_++] = c;
     }
     void number(int64_t value);
-    // A value of 0 to 99 as two digits: 7 is "07".
-    void twoDigits(int value) {
-        makeRoom(2);
-        buffer_[used_] = digitPairs[2 * value];
-        buffer_[used_ + 1] = digitPairs[2 * value + 1];
-        used_ += 2;
+    // Room for `size` bytes (at most 64 KiB) straight in the buffer, for a writer that
+    // fills a whole line at once; it hands back where it stopped with commit.
+    char* reserve(std::size_t size) {
+        makeRoom(size);
+        return buffer_.data() + used_;
     }
+    void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
     // Writes what is gathered; throws IoFailure.
     void flush();
 
@@ -41,12 +40,6 @@ class Output {
     static constexpr std::size_t blockSize = 65536;
     // Room for any one number.
     static constexpr std::size_t numberRoom = 24;
-
-    // "00" to "99", two characters each.
-    static constexpr char digitPairs[] = "00010203040506070809101112131415161718192021222324"
-                                         "25262728293031323334353637383940414243444546474849"
-                                         "50515253545556575859606162636465666768697071727374"
-                                         "75767778798081828384858687888990919293949596979899";
 
     void makeRoom(std::size_t size) {
         if (used_ + size > buffer_.size()) {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "cli/day_output.h"
 #include "run_cli.h"
 
 namespace {
@@ -253,6 +254,26 @@ TEST(Json, DaysLinesAreJsonWithTheDatesOfTheText) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             expectJsonMatchesText(lines[i], text[i]);
         }
+    }
+}
+
+// The names' pieces are quoted once, by jsonString: what needs escaping is escaped, what
+// does not is copied as it stands, and a parser reads back the text given.
+TEST(Json, StringsAreQuotedWithWhatNeedsEscapingEscaped) {
+    const struct {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"DHÛ'L-QA'DA", "\"DHÛ'L-QA'DA\""},
+        {"", "\"\""},
+        {"say \"ADAR\"", R"("say \"ADAR\"")"},
+        {"back\\slash", R"("back\\slash")"},
+        {"tab\tline\n", R"("tab\u0009line\u000a")"},
+        {std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\x7f\""},
+    };
+    for (const auto& [text, quoted] : cases) {
+        EXPECT_EQ(jsonString(text), quoted) << text;
+        EXPECT_EQ(nlohmann::json::parse(jsonString(text)).get<std::string>(), text) << text;
     }
 }
 
