@@ -1,19 +1,29 @@
 #!/usr/bin/env bash
-# dayglass-cli side by side with the calendar tools of a Debian system, whole-process times
-# and their ratios:
-#   year pages     `page standard Y` against `ncal -y Y` and `cal -y Y`, Y = 1901 to 2100
+# dayglass-cli side by side with its peers, whole-process times and their ratios:
+#   year pages     `page standard 2026` against `ncal -y 2026` and `cal -y 2026`, one call, and
+#                  the years 1901 to 2100, one call each
 #   Hebrew dates   `days` over 1 January 2021 to 31 December 2294 (100,076 days) against
 #                  `hebcal -d -x -h --years 274 2021`, the Hebrew date of the same days
-#   every day      `days 1 1826214`, on its own
-# A peer that is not installed is skipped (Debian packages ncal and hebcal). With hyperfine
-# installed it does the timing and the median of the runs counts (a busy machine makes a few
-# runs slow); otherwise each command runs RUNS times under the shell clock and the mean counts.
-# Output goes to /dev/null throughout.
-# Usage: cli_peers.sh [DAYGLASS_CLI] [RUNS]   (defaults: build/cli/dayglass-cli, 10)
+#   batch          `convert standard -` of 100,000 random dates of 1583 to 5000 against
+#                  Node's Intl (ICU) writing the same dates in three calendars; and
+#                  `convert hebrew -` of 100,000 random Hebrew dates against the standard run
+#   every day      `days 1 1826214` and `days --json 1 1826214` against `cat` of their output
+# and, when an earlier build is named, each job of ours against the same job of that build.
+# A peer that is not installed is skipped (Debian packages ncal, hebcal and nodejs).
+#
+# The machine's speed drifts (other work, frequency changes), so the two commands of a pair
+# run in turn, A B A B ..., and each ratio is the median of the ratios of the turns; the
+# times shown are the medians of each side. Output goes to /dev/null; the bytes each side
+# writes are counted in a run of their own.
+# Usage: cli_peers.sh [DAYGLASS_CLI] [TURNS] [EARLIER_DAYGLASS_CLI]
+#        (defaults: build/cli/dayglass-cli, 11, none)
 set -eu
 
 cli=${1:-build/cli/dayglass-cli}
-runs=${2:-10}
+turns=${2:-11}
+earlier=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+page_year=2026
 first_year=1901
 last_year=2100
 hebcal_years=274
@@ -21,11 +31,14 @@ hebcal_first_year=2021
 hebcal_first_day=737793 # 1 January 2021
 hebcal_last_day=837868  # 31 December 2294
 last_day_handled=1826214
+batch_dates=100000
 
-[ -x "$cli" ] || {
-    echo "cli_peers: $cli is not an executable; build first or name it" >&2
-    exit 1
-}
+for program in "$cli" ${earlier:+"$earlier"}; do
+    [ -x "$program" ] || {
+        echo "cli_peers: $program is not an executable; build first or name it" >&2
+        exit 1
+    }
+done
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/dayglass-peers.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
@@ -33,42 +46,80 @@ have() {
     command -v "$1" >/dev/null 2>&1
 }
 
-# Wall-clock seconds of one run of a shell command.
-seconds_per_run() {
-    if have hyperfine; then
-        hyperfine --style none --warmup 1 --runs "$runs" --export-csv "$scratch/times.csv" \
-            "$1" >/dev/null
-        awk -F, 'NR == 2 { print $4 }' "$scratch/times.csv" # the median
-        return
-    fi
-    sh -c "$1" >/dev/null # a warm-up run
+# Wall-clock seconds of one run of a shell command, its output thrown away.
+seconds_of() {
     local start end
-    start=$(date +%s%N)
-    for _ in $(seq "$runs"); do
-        sh -c "$1" >/dev/null
+    start=$EPOCHREALTIME
+    eval "$1" >/dev/null
+    end=$EPOCHREALTIME
+    awk -v s="$start" -v e="$end" 'BEGIN { printf "%.6f\n", e - s }'
+}
+
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+bytes_of() {
+    eval "$1" | wc -c
+}
+
+# name, our command, the peer's command, the ratio to reach
+compare() {
+    local a b
+    eval "$2" >/dev/null # warm-up runs, which also fill the file cache
+    eval "$3" >/dev/null
+    : >"$scratch/ours" && : >"$scratch/peer" && : >"$scratch/ratios"
+    for _ in $(seq "$turns"); do
+        a=$(seconds_of "$2")
+        b=$(seconds_of "$3")
+        echo "$a" >>"$scratch/ours"
+        echo "$b" >>"$scratch/peer"
+        awk -v a="$a" -v b="$b" 'BEGIN { print a / b }' >>"$scratch/ratios"
     done
-    end=$(date +%s%N)
-    awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.6f\n", ns / n / 1e9 }'
+    awk -v name="$1" -v ours="$(median <"$scratch/ours")" -v peer="$(median <"$scratch/peer")" \
+        -v ratio="$(median <"$scratch/ratios")" -v goal="$4" \
+        -v ours_bytes="$(bytes_of "$2")" -v peer_bytes="$(bytes_of "$3")" 'BEGIN {
+        printf "%-38s %9.1f ms %9.1f ms  ratio %5.2f (goal at most %s)  bytes %d / %d\n",
+            name, ours * 1000, peer * 1000, ratio, goal, ours_bytes, peer_bytes }'
 }
 
 every_year() {
-    echo "for y in \$(seq $first_year $last_year); do $1 \$y; done >/dev/null"
+    echo "for y in \$(seq $first_year $last_year); do $1 \$y; done"
 }
 
-# name, our command, peer command, the ratio to reach
-compare() {
-    local ours peer
-    ours=$(seconds_per_run "$2")
-    peer=$(seconds_per_run "$3")
-    awk -v name="$1" -v ours="$ours" -v peer="$peer" -v goal="$4" 'BEGIN {
-        printf "%-34s %9.1f ms %9.1f ms   ratio %.2f (goal at most %s)\n",
-            name, ours * 1000, peer * 1000, ours / peer, goal }'
-}
+# Random dates, the same in every run (awk's generator with a fixed seed).
+awk -v n="$batch_dates" 'BEGIN {
+    srand(17)
+    split("31 28 31 30 31 30 31 31 30 31 30 31", length_of)
+    for (i = 0; i < n; i++) {
+        y = 1583 + int(rand() * (5000 - 1583 + 1))
+        m = 1 + int(rand() * 12)
+        leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0)
+        days = length_of[m] + (m == 2 && leap)
+        printf "%04d-%02d-%02d\n", y, m, 1 + int(rand() * days)
+    }
+}' >"$scratch/standard-dates"
+# Hebrew years 3764 to 8760, month slots 1 to 13 (7, Adar II, only in a leap year), days 1 to
+# 29, which every month has.
+awk -v n="$batch_dates" 'BEGIN {
+    srand(17)
+    for (i = 0; i < n; i++) {
+        y = 3764 + int(rand() * (8760 - 3764 + 1))
+        r = y % 19
+        leap = r == 0 || r == 3 || r == 6 || r == 8 || r == 11 || r == 14 || r == 17
+        m = 1 + int(rand() * (leap ? 13 : 12))
+        if (!leap && m >= 7)
+            m++
+        printf "%04d-%02d-%02d\n", y, m, 1 + int(rand() * 29)
+    }
+}' >"$scratch/hebrew-dates"
 
-echo "timing with $(have hyperfine && echo hyperfine || echo the shell clock), $runs runs each"
-printf '%-34s %12s %12s\n' "" "dayglass-cli" "peer"
+echo "$turns turns of each pair, A B A B ...; medians of the times and of the turns' ratios"
+printf '%-38s %12s %12s\n' "" "dayglass-cli" "peer"
 for peer in ncal cal; do
     if have "$peer"; then
+        compare "page, one call / $peer -y" "$cli page standard $page_year" \
+            "$peer -y $page_year" 0.8
         compare "page, $first_year-$last_year / $peer -y" "$(every_year "$cli page standard")" \
             "$(every_year "$peer -y")" 0.8
     else
@@ -77,10 +128,37 @@ for peer in ncal cal; do
 done
 if have hebcal; then
     compare "days, $((hebcal_last_day - hebcal_first_day + 1)) days / hebcal" \
-        "$cli days $hebcal_first_day $hebcal_last_day >/dev/null" \
-        "hebcal -d -x -h --years $hebcal_years $hebcal_first_year >/dev/null" 0.5
+        "$cli days $hebcal_first_day $hebcal_last_day" \
+        "hebcal -d -x -h --years $hebcal_years $hebcal_first_year" 0.5
 else
     echo "days / hebcal: skipped, hebcal is not installed"
 fi
-whole=$(seconds_per_run "$cli days 1 $last_day_handled >/dev/null")
-awk -v s="$whole" 'BEGIN { printf "%-34s %9.1f ms   (goal under 500 ms)\n", "days, the whole range", s * 1000 }'
+if have node; then
+    compare "convert standard -, $batch_dates / Intl" \
+        "$cli convert standard - <$scratch/standard-dates" \
+        "node $here/intl_convert.js <$scratch/standard-dates" 0.1
+else
+    echo "convert standard - / Intl: skipped, node is not installed"
+fi
+compare "convert hebrew - / standard -, $batch_dates" \
+    "$cli convert hebrew - <$scratch/hebrew-dates" \
+    "$cli convert standard - <$scratch/standard-dates" 1.5
+"$cli" days 1 $last_day_handled >"$scratch/days"
+compare "days, the whole range / cat" "$cli days 1 $last_day_handled" "cat $scratch/days" 3
+rm "$scratch/days"
+"$cli" days --json 1 $last_day_handled >"$scratch/days.json"
+compare "days --json, the whole range / cat" "$cli days --json 1 $last_day_handled" \
+    "cat $scratch/days.json" 4
+rm "$scratch/days.json"
+
+[ -n "$earlier" ] || exit 0
+echo
+echo "against the earlier build $earlier"
+for job in "page standard $page_year" "page hebrew 8761" \
+    "days $hebcal_first_day $hebcal_last_day" "days 1 $last_day_handled" \
+    "days --json 1 $last_day_handled" "convert standard - <$scratch/standard-dates" \
+    "convert hebrew - <$scratch/hebrew-dates"; do
+    compare "${job%% <*}" "$cli $job" "$earlier $job" 1
+done
+compare "page, $first_year-$last_year" "$(every_year "$cli page standard")" \
+    "$(every_year "$earlier page standard")" 1
