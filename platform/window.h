@@ -69,6 +69,7 @@ inline constexpr uint32_t WM_LBUTTONUP = 14;
 inline constexpr uint32_t WM_LBUTTONDBLCLK = 15; // only for classes with doubleClicks
 inline constexpr uint32_t WM_RBUTTONDOWN = 16;
 inline constexpr uint32_t WM_RBUTTONUP = 17;
+inline constexpr uint32_t WM_HSCROLL = 18; // wParam: SB_* code; lParam: thumb position
 // Messages to dialog controls.
 inline constexpr uint32_t EM_GETMODIFY = 0x100; // edit: 1 when edited since last cleared
 inline constexpr uint32_t EM_SETMODIFY = 0x101; // edit: wParam is the new modified flag
@@ -94,6 +95,14 @@ inline constexpr uintptr_t SB_THUMBTRACK = 5;    // the thumb is being dragged, 
 inline constexpr uintptr_t SB_TOP = 6;
 inline constexpr uintptr_t SB_BOTTOM = 7;
 inline constexpr uintptr_t SB_ENDSCROLL = 8;
+// The same codes in WM_HSCROLL, where Shift with the wheel, the sideways wheel and the Left
+// and Right keys reach a window with a horizontal scroll bar.
+inline constexpr uintptr_t SB_LINELEFT = SB_LINEUP;
+inline constexpr uintptr_t SB_LINERIGHT = SB_LINEDOWN;
+inline constexpr uintptr_t SB_PAGELEFT = SB_PAGEUP;
+inline constexpr uintptr_t SB_PAGERIGHT = SB_PAGEDOWN;
+inline constexpr uintptr_t SB_LEFT = SB_TOP;
+inline constexpr uintptr_t SB_RIGHT = SB_BOTTOM;
 
 // Key codes of WM_KEYDOWN besides letters and digits. Only keys with a code here, letters
 // and digits are reported.
@@ -102,10 +111,10 @@ inline constexpr uintptr_t KEY_TAB = 0x09;
 inline constexpr uintptr_t KEY_RETURN = 0x0D;
 inline constexpr uintptr_t KEY_ESCAPE = 0x1B;
 inline constexpr uintptr_t KEY_SPACE = 0x20;
-inline constexpr uintptr_t KEY_LEFT = 0x25;
-inline constexpr uintptr_t KEY_UP = 0x26; // in a window without a scroll bar
-inline constexpr uintptr_t KEY_RIGHT = 0x27;
-inline constexpr uintptr_t KEY_DOWN = 0x28; // in a window without a scroll bar
+inline constexpr uintptr_t KEY_LEFT = 0x25;  // in a window without a horizontal scroll bar
+inline constexpr uintptr_t KEY_UP = 0x26;    // in a window without a scroll bar
+inline constexpr uintptr_t KEY_RIGHT = 0x27; // in a window without a horizontal scroll bar
+inline constexpr uintptr_t KEY_DOWN = 0x28;  // in a window without a scroll bar
 
 // Command ids given by the dialog machinery.
 inline constexpr uint16_t IDOK = 1;
@@ -138,8 +147,9 @@ struct WindowClass {
 bool registerWindowClass(const WindowClass& windowClass);
 
 // Window styles of createWindow.
-inline constexpr uint32_t WINDOW_VSCROLL = 0x0001;   // a vertical scroll bar at the right
-inline constexpr uint32_t WINDOW_MAXIMIZED = 0x0002; // showWindow shows it maximised
+inline constexpr uint32_t WINDOW_VSCROLL = 0x0001; // a vertical scroll bar at the right
+// A horizontal scroll bar at the bottom, shown while its range is not empty.
+inline constexpr uint32_t WINDOW_HSCROLL = 0x0002;
 
 // Creates a top-level window of a registered class with the class menu. WM_CREATE reaches
 // its procedure before this returns; when it answers -1 the window is destroyed and
@@ -147,8 +157,12 @@ inline constexpr uint32_t WINDOW_MAXIMIZED = 0x0002; // showWindow shows it maxi
 WindowHandle createWindow(const char* className, const char* caption, uint32_t style, int width,
                           int height);
 
-// Shows the window (maximised when it was created WINDOW_MAXIMIZED); WM_SIZE follows.
+// Shows the window; WM_SIZE follows.
 void showWindow(WindowHandle window);
+
+// Gives the client area of a top-level window this size, or as much of it as the screen's
+// available area leaves once the frame, the menu bar and the scroll bars have their room.
+void sizeClientArea(WindowHandle window, Size size);
 
 // Sends WM_DESTROY, then destroys the window and its dialog controls.
 void destroyWindow(WindowHandle window);
@@ -222,11 +236,14 @@ void updateWindow(WindowHandle window);
 // Moves the client area's pixels by dx, dy and marks the whole area for repainting.
 void scrollWindow(WindowHandle window, int dx, int dy);
 
-// --- Vertical scroll bar of a WINDOW_VSCROLL window -------------------------------------
-// The bar is disabled while maximum <= minimum.
-void setScrollRange(WindowHandle window, int minimum, int maximum, bool redraw);
-void setScrollPos(WindowHandle window, int position, bool redraw);
-int getScrollPos(WindowHandle window);
+// --- Scroll bars of WINDOW_VSCROLL and WINDOW_HSCROLL windows --------------------------
+// The vertical bar is disabled while maximum <= minimum; the horizontal one is hidden then.
+enum class ScrollBar { VERTICAL, HORIZONTAL };
+void setScrollRange(WindowHandle window, int minimum, int maximum, bool redraw,
+                    ScrollBar bar = ScrollBar::VERTICAL);
+void setScrollPos(WindowHandle window, int position, bool redraw,
+                  ScrollBar bar = ScrollBar::VERTICAL);
+int getScrollPos(WindowHandle window, ScrollBar bar = ScrollBar::VERTICAL);
 
 // --- Timers -----------------------------------------------------------------------------
 // WM_TIMER with wParam = id every interval until killTimer. Setting a running id again

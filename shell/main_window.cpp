@@ -53,6 +53,7 @@ intptr_t createMainWindow(WindowHandle window) {
     loadSettings(window);
     previousLanguage = language;
     platform::releaseDC(window, dc);
+    measurePageWidth(window, calendarFont);
 
     reloadMenu(window);
     const int16_t year = readToday();
@@ -235,6 +236,7 @@ void showConvertedDate(WindowHandle window) {
     markCalendarKind(window);
     updateScrollRange(window);
     repaintYearPage(window);
+    scrollMarkedDayIntoView(window);
 }
 
 // The date of the day whose digit lies at the page offset goes into the source registers; then
@@ -261,6 +263,7 @@ void convertMarkedDay(WindowHandle window) {
 
 void resizeClientArea(platform::Size size) {
     clientHeight = static_cast<int16_t>((size.height / lineHeight + 1) * lineHeight);
+    clientWidth = static_cast<int16_t>(size.width);
 }
 
 } // namespace
@@ -286,10 +289,13 @@ WindowHandle openMainWindow() {
                                    .menuName = resource::englishMenu,
                                    .doubleClicks = true});
     const WindowHandle window = platform::createWindow(
-        WINDOW_CLASS, WINDOW_CAPTION, platform::WINDOW_VSCROLL | platform::WINDOW_MAXIMIZED,
+        WINDOW_CLASS, WINDOW_CAPTION, platform::WINDOW_VSCROLL | platform::WINDOW_HSCROLL,
         WINDOW_WIDTH, WINDOW_HEIGHT);
+    // The whole page, as far as the screen allows.
+    platform::sizeClientArea(window, wholePageSize());
     platform::showWindow(window);
     platform::updateWindow(window);
+    scrollMarkedDayIntoView(window);
     return window;
 }
 
@@ -317,6 +323,9 @@ intptr_t POUTPOUT(WindowHandle window, uint32_t message, uintptr_t wParam, intpt
     case platform::WM_VSCROLL:
         scrollYearPage(window, wParam, static_cast<int16_t>(lParam & 0xFFFF));
         return 0;
+    case platform::WM_HSCROLL:
+        scrollYearPageSideways(window, wParam, static_cast<int16_t>(lParam & 0xFFFF));
+        return 0;
     case platform::WM_LBUTTONDBLCLK:
         if (hitTestDay(platform::pointFromLParam(lParam), window)) {
             showConvertedDate(window);
@@ -329,6 +338,7 @@ intptr_t POUTPOUT(WindowHandle window, uint32_t message, uintptr_t wParam, intpt
         return 0;
     case platform::WM_COMMAND:
         runCommand(window, wParam);
+        scrollMarkedDayIntoView(window);
         return 0;
     case platform::WM_DESTROY:
         platform::postQuitMessage(0);
@@ -365,7 +375,8 @@ bool yearOutOfRange(uint16_t year, int16_t kind) {
 }
 
 bool hitTestDay(platform::Point point, WindowHandle owner) {
-    const std::optional<int> offset = dayDigitAt(point.x, point.y, charWidth, linePitch, scrollTop);
+    const std::optional<int> offset =
+        dayDigitAt(point.x + scrollLeft, point.y, charWidth, linePitch, scrollTop);
     if (!offset) {
         platform::messageBeep(platform::BEEP_STANDARD);
         return false;

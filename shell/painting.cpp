@@ -13,6 +13,10 @@ int16_t clientHeight = 0;
 int16_t maxScroll = 0;
 int16_t visibleLines = 0;
 int16_t charWidth = 0;
+int16_t scrollLeft = 0;
+int16_t maxScrollLeft = 0;
+int16_t clientWidth = 0;
+int16_t pageWidth = 0;
 PageCache pageCache;
 
 namespace {
@@ -21,6 +25,8 @@ constexpr platform::Color PAGE_TEXT_COLOR = platform::rgb(0, 0, 55);
 constexpr platform::Color PAGE_BACKGROUND = platform::rgb(255, 255, 255);
 constexpr platform::Color MARKED_DAY_BACKGROUND = platform::rgb(255, 255, 0);
 constexpr int LEFT_EDGE = 2; // x of page column 2, the first one drawn
+// Below the last page line one empty line pitch, as above the first.
+constexpr int LINE_PITCHES_AROUND_PAGE = 2;
 
 // The marked day is two characters: the tens and the units of its cell.
 constexpr int MARKED_DAY_WIDTH = 2;
@@ -42,15 +48,26 @@ int textWidth(platform::DeviceContext dc, std::string_view text) {
 }
 
 // The line with the marked day: the characters before it, the day on yellow, the rest.
-void drawLineWithMarkedDay(platform::DeviceContext dc, std::string_view text, int y) {
+void drawLineWithMarkedDay(platform::DeviceContext dc, std::string_view text, int x, int y) {
     const std::size_t before = static_cast<std::size_t>(markerColumn - firstShownColumn);
     const std::size_t after = before + MARKED_DAY_WIDTH;
-    platform::textOut(dc, LEFT_EDGE, y, text.substr(0, before));
+    platform::textOut(dc, x, y, text.substr(0, before));
     platform::setBkColor(dc, MARKED_DAY_BACKGROUND);
-    platform::textOut(dc, LEFT_EDGE + textWidth(dc, text.substr(0, before)), y,
+    platform::textOut(dc, x + textWidth(dc, text.substr(0, before)), y,
                       text.substr(before, MARKED_DAY_WIDTH));
     platform::setBkColor(dc, PAGE_BACKGROUND);
-    platform::textOut(dc, LEFT_EDGE + textWidth(dc, text.substr(0, after)), y, text.substr(after));
+    platform::textOut(dc, x + textWidth(dc, text.substr(0, after)), y, text.substr(after));
+}
+
+// The clamped change of a scroll position between 0 and its largest value.
+int clampedChange(int requested, int position, int largest) {
+    return std::max(-position, std::min(requested, largest - position));
+}
+
+// x of a page column's left edge on the unscrolled page.
+int columnX(int column) {
+    const int textWidthOfPage = pageWidth - 2 * LEFT_EDGE;
+    return LEFT_EDGE + (column - firstShownColumn) * textWidthOfPage / shownColumns;
 }
 
 int requestedScroll(uintptr_t code, int16_t thumbPosition) {
@@ -76,6 +93,30 @@ int requestedScroll(uintptr_t code, int16_t thumbPosition) {
     }
 }
 
+int requestedSidewaysScroll(uintptr_t code, int16_t thumbPosition) {
+    const int character = std::max(1, (pageWidth - 2 * LEFT_EDGE) / shownColumns);
+    const int page = std::max(character, clientWidth - character);
+    switch (code) {
+    case platform::SB_LINELEFT:
+        return -character;
+    case platform::SB_LINERIGHT:
+        return character;
+    case platform::SB_PAGELEFT:
+        return -page;
+    case platform::SB_PAGERIGHT:
+        return page;
+    case platform::SB_THUMBPOSITION:
+    case platform::SB_THUMBTRACK:
+        return thumbPosition - scrollLeft;
+    case platform::SB_LEFT:
+        return -scrollLeft;
+    case platform::SB_RIGHT:
+        return maxScrollLeft - scrollLeft;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 int paintYearPage(platform::WindowHandle window, uint16_t year, platform::FontHandle font) {
@@ -89,14 +130,15 @@ int paintYearPage(platform::WindowHandle window, uint16_t year, platform::FontHa
 
     // A marked day that this page does not show is not highlighted.
     const bool highlight = markerShown == 1 && locateMarkedDay();
+    const int x = LEFT_EDGE - scrollLeft;
     int y = 0;
     for (int line = scrollTop; line < scrollTop + visibleLines; ++line) {
         y += linePitch;
         const std::string_view text = shownText(line);
         if (highlight && line == markerLine) {
-            drawLineWithMarkedDay(dc, text, y);
+            drawLineWithMarkedDay(dc, text, x, y);
         } else {
-            platform::textOut(dc, LEFT_EDGE, y, text);
+            platform::textOut(dc, x, y, text);
         }
         charWidth = static_cast<int16_t>(textWidth(dc, text) / shownColumns);
     }
@@ -114,6 +156,23 @@ void updateScrollRange(platform::WindowHandle window) {
     platform::setScrollRange(window, 1, maxScroll, false);
     platform::setScrollPos(window, scrollTop, true);
     visibleLines = static_cast<int16_t>(std::min<int>(pageLength, fit));
+
+    maxScrollLeft = static_cast<int16_t>(std::max(0, pageWidth - clientWidth));
+    scrollLeft = std::min(scrollLeft, maxScrollLeft);
+    platform::setScrollRange(window, 0, maxScrollLeft, false, platform::ScrollBar::HORIZONTAL);
+    platform::setScrollPos(window, scrollLeft, true, platform::ScrollBar::HORIZONTAL);
+}
+
+void measurePageWidth(platform::WindowHandle window, platform::FontHandle font) {
+    const platform::DeviceContext dc = platform::getDC(window);
+    platform::selectFont(dc, font);
+    const int width = textWidth(dc, std::string(shownColumns, ' '));
+    platform::releaseDC(window, dc);
+    pageWidth = static_cast<int16_t>(2 * LEFT_EDGE + width);
+}
+
+platform::Size wholePageSize() {
+    return {pageWidth, (layoutLines[viewCalendar] + LINE_PITCHES_AROUND_PAGE) * linePitch};
 }
 
 void setCaption(platform::WindowHandle window, uint16_t year) {
@@ -121,8 +180,7 @@ void setCaption(platform::WindowHandle window, uint16_t year) {
 }
 
 void scrollYearPage(platform::WindowHandle window, uintptr_t code, int16_t thumbPosition) {
-    const int change = std::max<int>(
-        -scrollTop, std::min<int>(requestedScroll(code, thumbPosition), maxScroll - scrollTop));
+    const int change = clampedChange(requestedScroll(code, thumbPosition), scrollTop, maxScroll);
     if (change == 0) {
         return;
     }
@@ -130,6 +188,53 @@ void scrollYearPage(platform::WindowHandle window, uintptr_t code, int16_t thumb
     platform::scrollWindow(window, 0, -linePitch * change);
     platform::setScrollPos(window, scrollTop, true);
     platform::updateWindow(window);
+}
+
+void scrollYearPageSideways(platform::WindowHandle window, uintptr_t code, int16_t thumbPosition) {
+    const int change =
+        clampedChange(requestedSidewaysScroll(code, thumbPosition), scrollLeft, maxScrollLeft);
+    if (change == 0) {
+        return;
+    }
+    scrollLeft = static_cast<int16_t>(scrollLeft + change);
+    platform::scrollWindow(window, -change, 0);
+    platform::setScrollPos(window, scrollLeft, true, platform::ScrollBar::HORIZONTAL);
+    platform::updateWindow(window);
+}
+
+bool scrollCellIntoView(platform::WindowHandle window, int line, int column) {
+    const platform::Rect client = platform::getClientRect(window);
+    const int16_t oldTop = scrollTop;
+    const int16_t oldLeft = scrollLeft;
+    // Line L is drawn from y = (L - scrollTop + 1) * linePitch, one pitch high.
+    const int linesInSight = client.height() / linePitch - 1;
+    if (line < scrollTop) {
+        scrollTop = static_cast<int16_t>(line);
+    } else if (line >= scrollTop + linesInSight) {
+        scrollTop = static_cast<int16_t>(line - linesInSight + 1);
+    }
+    scrollTop = std::clamp<int16_t>(scrollTop, 0, maxScroll);
+    const int left = columnX(column);
+    const int right = columnX(column + MARKED_DAY_WIDTH);
+    if (left - scrollLeft < 0) {
+        scrollLeft = static_cast<int16_t>(left - LEFT_EDGE);
+    } else if (right - scrollLeft > client.width()) {
+        scrollLeft = static_cast<int16_t>(right + LEFT_EDGE - client.width());
+    }
+    scrollLeft = std::clamp<int16_t>(scrollLeft, 0, maxScrollLeft);
+    if (scrollTop == oldTop && scrollLeft == oldLeft) {
+        return false;
+    }
+    platform::setScrollPos(window, scrollTop, true);
+    platform::setScrollPos(window, scrollLeft, true, platform::ScrollBar::HORIZONTAL);
+    return true;
+}
+
+void scrollMarkedDayIntoView(platform::WindowHandle window) {
+    if (markerShown == 1 && locateMarkedDay() &&
+        scrollCellIntoView(window, markerLine, markerColumn)) {
+        repaintYearPage(window);
+    }
 }
 
 void repaintYearPage(platform::WindowHandle window) {
@@ -143,5 +248,9 @@ void resetPainting() {
     maxScroll = 0;
     visibleLines = 0;
     charWidth = 0;
+    scrollLeft = 0;
+    maxScrollLeft = 0;
+    clientWidth = 0;
+    pageWidth = 0;
     pageCache = {};
 }

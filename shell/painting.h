@@ -11,6 +11,11 @@ extern int16_t clientHeight; // the client height rounded up to whole lineHeight
 extern int16_t maxScroll;    // the largest scrollTop
 extern int16_t visibleLines; // page lines one paint draws
 extern int16_t charWidth;    // width of one page character, measured at every paint
+// Sideways, in pixels: the page is wider than the window at large scales or in a narrow one.
+extern int16_t scrollLeft;    // the page's pixel column at the window's left edge
+extern int16_t maxScrollLeft; // the largest scrollLeft
+extern int16_t clientWidth;   // the client width, set on WM_SIZE
+extern int16_t pageWidth;     // the width of the drawn page, its margins included
 
 // What the civil or Republican page was last built with.
 struct PageCache {
@@ -27,14 +32,29 @@ extern PageCache pageCache;
 int paintYearPage(platform::WindowHandle window, uint16_t year, platform::FontHandle font);
 
 // Recomputes maxScroll from the page length and the client height, keeps scrollTop within
-// it, and sets the scroll bar and visibleLines.
+// it, and sets the scroll bar and visibleLines; likewise maxScrollLeft and scrollLeft from
+// the page width and the client width, with the horizontal bar.
 void updateScrollRange(platform::WindowHandle window);
+
+// Measures pageWidth for the page font in the window.
+void measurePageWidth(platform::WindowHandle window, platform::FontHandle font);
+
+// The client size that shows the whole page of viewCalendar.
+platform::Size wholePageSize();
 
 // The caption of the main window: the year shown and its calendar, in the language.
 void setCaption(platform::WindowHandle window, uint16_t year);
 
 // WM_VSCROLL: moves scrollTop by the scroll code and repaints.
 void scrollYearPage(platform::WindowHandle window, uintptr_t code, int16_t thumbPosition);
+// WM_HSCROLL: moves scrollLeft by the scroll code (a line is one character) and repaints.
+void scrollYearPageSideways(platform::WindowHandle window, uintptr_t code, int16_t thumbPosition);
+
+// Scrolls the page as little as needed to show the two characters of page line `line` from
+// `column` whole, and sets the scroll bars. True when it moved; the caller repaints.
+bool scrollCellIntoView(platform::WindowHandle window, int line, int column);
+// Scrolls the marked day into view, when the page shows it, and repaints when that moved.
+void scrollMarkedDayIntoView(platform::WindowHandle window);
 
 // Repaints the whole client area at once.
 void repaintYearPage(platform::WindowHandle window);

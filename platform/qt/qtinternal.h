@@ -38,10 +38,12 @@ class ClientArea;
 
 // The widgets that the Qt window system adds to the core's record of a window.
 struct WindowRecord : core::Window {
-    QWidget* frame = nullptr;     // the top-level widget, or the control itself
-    ClientArea* client = nullptr; // the painted area of a top-level window or dialog
-    QScrollBar* scrollBar = nullptr;
+    QWidget* frame = nullptr;        // the top-level widget, or the control itself
+    ClientArea* client = nullptr;    // the painted area of a top-level window or dialog
+    QScrollBar* scrollBar = nullptr; // vertical
     int scrollPosition = 0;
+    QScrollBar* horizontalScrollBar = nullptr;
+    int horizontalScrollPosition = 0;
     QMenuBar* menuBar = nullptr;
     std::vector<std::pair<QAction*, const menutree::Node*>> menuActions;
     std::map<uintptr_t, std::unique_ptr<QTimer>> timers;
@@ -108,6 +110,7 @@ class ClientArea : public QWidget {
     WindowHandle window;
     bool paintScheduled = false;
     int wheelRemainder = 0;
+    int sidewaysWheelRemainder = 0;
 };
 
 // The top-level widget of a window or dialog: its close button asks the procedure.

@@ -1,15 +1,17 @@
 // Windows, the message queue and loop, client areas, scroll bar, timers, mouse, boxes.
 #include <QApplication>
-#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDate>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <chrono>
@@ -79,7 +81,7 @@ Point screenPoint(const QPoint& point) {
     return {point.x(), point.y()};
 }
 
-// The scroll code of a key, when it scrolls.
+// The scroll code of a key, when it scrolls the vertical bar.
 std::optional<uintptr_t> scrollCodeOfKey(int key) {
     switch (key) {
     case Qt::Key_Up:
@@ -94,6 +96,18 @@ std::optional<uintptr_t> scrollCodeOfKey(int key) {
         return SB_TOP;
     case Qt::Key_End:
         return SB_BOTTOM;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The scroll code of a key, when it scrolls the horizontal bar.
+std::optional<uintptr_t> sidewaysScrollCodeOfKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return SB_LINELEFT;
+    case Qt::Key_Right:
+        return SB_LINERIGHT;
     default:
         return std::nullopt;
     }
@@ -149,22 +163,48 @@ std::optional<uintptr_t> scrollCodeOfAction(int action) {
     }
 }
 
-// The program's scroll bar shows the position the procedure sets, nothing else.
-void connectScrollBar(QScrollBar* bar, WindowHandle window) {
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar, window](int action) {
-        const std::optional<uintptr_t> code = scrollCodeOfAction(action);
-        if (!code || !platform::isWindow(window)) {
-            return;
-        }
-        const int thumb = bar->sliderPosition();
-        bar->setSliderPosition(recordOf(window).scrollPosition);
-        sendMessage(window, WM_VSCROLL, *code, thumb);
-    });
-    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [bar, window] {
-        if (platform::isWindow(window)) {
-            sendMessage(window, WM_VSCROLL, SB_THUMBPOSITION, bar->sliderPosition());
-        }
-    });
+QScrollBar*& barOf(WindowRecord& record, ScrollBar bar) {
+    return bar == ScrollBar::HORIZONTAL ? record.horizontalScrollBar : record.scrollBar;
+}
+
+int& positionOf(WindowRecord& record, ScrollBar bar) {
+    return bar == ScrollBar::HORIZONTAL ? record.horizontalScrollPosition : record.scrollPosition;
+}
+
+uint32_t scrollMessageOf(ScrollBar bar) {
+    return bar == ScrollBar::HORIZONTAL ? WM_HSCROLL : WM_VSCROLL;
+}
+
+// The program's scroll bars show the position the procedure sets, nothing else.
+void connectScrollBar(QScrollBar* scrollBar, WindowHandle window, ScrollBar bar) {
+    const uint32_t message = scrollMessageOf(bar);
+    QObject::connect(scrollBar, &QAbstractSlider::actionTriggered, scrollBar,
+                     [scrollBar, window, bar, message](int action) {
+                         const std::optional<uintptr_t> code = scrollCodeOfAction(action);
+                         if (!code || !platform::isWindow(window)) {
+                             return;
+                         }
+                         const int thumb = scrollBar->sliderPosition();
+                         scrollBar->setSliderPosition(positionOf(recordOf(window), bar));
+                         sendMessage(window, message, *code, thumb);
+                     });
+    QObject::connect(
+        scrollBar, &QAbstractSlider::sliderReleased, scrollBar, [scrollBar, window, message] {
+            if (platform::isWindow(window)) {
+                sendMessage(window, message, SB_THUMBPOSITION, scrollBar->sliderPosition());
+            }
+        });
+}
+
+// Whole wheel notches of the remainder, as line scrolls of the bar's message.
+void scrollByWheel(WindowHandle window, uint32_t message, int& remainder, int delta) {
+    remainder += delta;
+    const int notches = remainder / wheelStepPerLine;
+    remainder -= notches * wheelStepPerLine;
+    const uintptr_t code = notches > 0 ? SB_LINEUP : SB_LINEDOWN;
+    for (int line = 0; line < std::abs(notches) * linesPerWheelNotch; ++line) {
+        deliverInput({window, message, code, 0, screenPoint(QCursor::pos())});
+    }
 }
 
 } // namespace
@@ -339,15 +379,20 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event) {
 
 void ClientArea::wheelEvent(QWheelEvent* event) {
     const WindowRecord* record = findRecord(window);
-    if (record == nullptr || (record->style & WINDOW_VSCROLL) == 0) {
+    if (record == nullptr) {
         return;
     }
-    wheelRemainder += event->angleDelta().y();
-    const int notches = wheelRemainder / wheelStepPerLine;
-    wheelRemainder -= notches * wheelStepPerLine;
-    const uintptr_t code = notches > 0 ? SB_LINEUP : SB_LINEDOWN;
-    for (int line = 0; line < std::abs(notches) * linesPerWheelNotch; ++line) {
-        deliverInput({window, WM_VSCROLL, code, 0, screenPoint(QCursor::pos())});
+    // Shift turns the wheel sideways, as in most programs; a tilting wheel or a touchpad
+    // gives the sideways turn itself.
+    QPoint delta = event->angleDelta();
+    if ((event->modifiers() & Qt::ShiftModifier) != 0 && delta.x() == 0) {
+        delta = {delta.y(), 0};
+    }
+    if ((record->style & WINDOW_VSCROLL) != 0) {
+        scrollByWheel(window, WM_VSCROLL, wheelRemainder, delta.y());
+    }
+    if ((record->style & WINDOW_HSCROLL) != 0) {
+        scrollByWheel(window, WM_HSCROLL, sidewaysWheelRemainder, delta.x());
     }
 }
 
@@ -360,6 +405,9 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
     if (const auto code = scrollCodeOfKey(event->key());
         code && (record->style & WINDOW_VSCROLL) != 0) {
         deliverInput({window, WM_VSCROLL, *code, 0, cursor});
+    } else if (const auto sideways = sidewaysScrollCodeOfKey(event->key());
+               sideways && (record->style & WINDOW_HSCROLL) != 0) {
+        deliverInput({window, WM_HSCROLL, *sideways, 0, cursor});
     } else if (const auto key = keyCodeOf(event->key())) {
         deliverInput({window, WM_KEYDOWN, *key, modifierState(*event), cursor});
     } else {
@@ -405,12 +453,14 @@ void core::buildTopLevel(WindowHandle window, const char* caption, int width, in
     const uint32_t style = recordOf(window).style;
     auto* frame = new Frame(window);
     frame->setWindowTitle(toQString(caption));
-    auto* layout = new QHBoxLayout(frame);
+    auto* layout = new QGridLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* client = new ClientArea(window, Qt::white, frame);
     client->setFocusPolicy(Qt::StrongFocus);
-    layout->addWidget(client, 1);
+    layout->addWidget(client, 0, 0);
+    layout->setRowStretch(0, 1);
+    layout->setColumnStretch(0, 1);
     WindowRecord& created = recordOf(window);
     created.frame = frame;
     created.client = client;
@@ -418,9 +468,16 @@ void core::buildTopLevel(WindowHandle window, const char* caption, int width, in
     if ((style & WINDOW_VSCROLL) != 0) {
         auto* bar = new QScrollBar(Qt::Vertical, frame);
         bar->setEnabled(false);
-        connectScrollBar(bar, window);
-        layout->addWidget(bar);
+        connectScrollBar(bar, window, ScrollBar::VERTICAL);
+        layout->addWidget(bar, 0, 1);
         created.scrollBar = bar;
+    }
+    if ((style & WINDOW_HSCROLL) != 0) {
+        auto* bar = new QScrollBar(Qt::Horizontal, frame);
+        bar->hide();
+        connectScrollBar(bar, window, ScrollBar::HORIZONTAL);
+        layout->addWidget(bar, 1, 0);
+        created.horizontalScrollBar = bar;
     }
     frame->resize(width, height);
     client->fitSurface();
@@ -460,14 +517,27 @@ void core::messagePosted() {
 
 void showWindow(WindowHandle window) {
     WindowRecord& record = recordOf(window);
-    if ((record.style & WINDOW_MAXIMIZED) != 0) {
-        record.frame->showMaximized();
-    } else {
-        record.frame->show();
-    }
+    record.frame->show();
     if (record.client != nullptr) {
         record.client->setFocus();
     }
+}
+
+void sizeClientArea(WindowHandle window, Size size) {
+    WindowRecord& record = recordOf(window);
+    QWidget* frame = record.frame;
+    frame->layout()->activate();
+    // The room of the menu bar and the scroll bars around the client area.
+    const QSize around = frame->size() - record.client->size();
+    const QScreen* screen = frame->screen();
+    QSize largest = screen != nullptr ? screen->availableGeometry().size() : QSize(640, 480);
+    // A window not shown yet has no decorations to measure: leave room for a title bar.
+    if (!frame->isVisible()) {
+        largest.rheight() -= frame->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    }
+    frame->resize(QSize(size.width, size.height)
+                      .grownBy({0, 0, around.width(), around.height()})
+                      .boundedTo(largest));
 }
 
 bool enableWindow(WindowHandle window, bool enable) {
@@ -552,27 +622,33 @@ void scrollWindow(WindowHandle window, int dx, int dy) {
     area->invalidate(false);
 }
 
-void setScrollRange(WindowHandle window, int minimum, int maximum, bool) {
+void setScrollRange(WindowHandle window, int minimum, int maximum, bool, ScrollBar bar) {
     WindowRecord& record = recordOf(window);
-    if (record.scrollBar == nullptr) {
+    QScrollBar* scrollBar = barOf(record, bar);
+    if (scrollBar == nullptr) {
         return;
     }
-    record.scrollBar->setEnabled(maximum > minimum);
-    record.scrollBar->setRange(minimum, std::max(minimum, maximum));
-    record.scrollPosition = record.scrollBar->value();
+    if (bar == ScrollBar::HORIZONTAL) {
+        scrollBar->setVisible(maximum > minimum);
+    } else {
+        scrollBar->setEnabled(maximum > minimum);
+    }
+    scrollBar->setRange(minimum, std::max(minimum, maximum));
+    positionOf(record, bar) = scrollBar->value();
 }
 
-void setScrollPos(WindowHandle window, int position, bool) {
+void setScrollPos(WindowHandle window, int position, bool, ScrollBar bar) {
     WindowRecord& record = recordOf(window);
-    if (record.scrollBar == nullptr) {
+    QScrollBar* scrollBar = barOf(record, bar);
+    if (scrollBar == nullptr) {
         return;
     }
-    record.scrollBar->setValue(position);
-    record.scrollPosition = record.scrollBar->value();
+    scrollBar->setValue(position);
+    positionOf(record, bar) = scrollBar->value();
 }
 
-int getScrollPos(WindowHandle window) {
-    return recordOf(window).scrollPosition;
+int getScrollPos(WindowHandle window, ScrollBar bar) {
+    return positionOf(recordOf(window), bar);
 }
 
 // --- Timers and mouse -------------------------------------------------------------------

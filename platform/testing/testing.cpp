@@ -26,6 +26,7 @@ struct MemoryWindow : core::Window {
     bool erase = false;
     int invalidations = 0;
     testing::ScrollBarState scroll;
+    testing::ScrollBarState horizontalScroll;
     std::map<uintptr_t, unsigned> timers;
     // A dialog: the name it was opened by and its place in dialogRuns.
     std::string templateName;
@@ -52,6 +53,7 @@ constexpr int fontWidthNumerator = 3;
 constexpr int fontWidthDenominator = 5;
 
 constexpr LocalDate startDate{2000, 1, 1};
+constexpr Size startLargestClient{640, 480};          // what a 640 x 480 screen leaves a window
 constexpr Size startPrinterPage{2400, 3300};          // a letter sheet at 300 dots per inch
 constexpr TextMetrics startPrinterMetrics{50, 0, 30}; // 12-point fixed pitch at 300 dpi
 
@@ -74,6 +76,7 @@ struct State {
     std::vector<testing::PixelsEvent> pixelsEvents;
     std::deque<testing::DialogHandler> dialogHandlers;
     std::vector<testing::DialogRun> dialogRuns;
+    Size largestClient = startLargestClient;
     std::function<void()> peekHook;
     std::function<void()> idleHook;
     std::vector<testing::HelpRequest> helpRequests;
@@ -99,6 +102,11 @@ MemoryWindow* findWindow(WindowHandle window) {
 
 MemoryWindow& windowOf(WindowHandle window) {
     return static_cast<MemoryWindow&>(core::windowOf(window));
+}
+
+testing::ScrollBarState& scrollBarOf(WindowHandle window, ScrollBar bar) {
+    MemoryWindow& scrolled = windowOf(window);
+    return bar == ScrollBar::HORIZONTAL ? scrolled.horizontalScroll : scrolled.scroll;
 }
 
 Context& contextOf(DeviceContext context) {
@@ -283,6 +291,12 @@ void showWindow(WindowHandle window) {
     sendMessage(window, WM_SIZE, 0, pointToLParam(shown.client.width, shown.client.height));
 }
 
+void sizeClientArea(WindowHandle window, Size size) {
+    const Size largest = state().largestClient;
+    testing::resizeClient(
+        window, {std::min(size.width, largest.width), std::min(size.height, largest.height)});
+}
+
 void setWindowText(WindowHandle window, std::string_view text) {
     MemoryWindow& changed = windowOf(window);
     changed.text = text;
@@ -368,8 +382,8 @@ void scrollWindow(WindowHandle window, int, int) {
     invalidateWindow(window, true);
 }
 
-void setScrollRange(WindowHandle window, int minimum, int maximum, bool) {
-    testing::ScrollBarState& scroll = windowOf(window).scroll;
+void setScrollRange(WindowHandle window, int minimum, int maximum, bool, ScrollBar bar) {
+    testing::ScrollBarState& scroll = scrollBarOf(window, bar);
     scroll.minimum = minimum;
     scroll.maximum = maximum;
     if (maximum >= minimum) {
@@ -377,15 +391,15 @@ void setScrollRange(WindowHandle window, int minimum, int maximum, bool) {
     }
 }
 
-void setScrollPos(WindowHandle window, int position, bool) {
-    testing::ScrollBarState& scroll = windowOf(window).scroll;
+void setScrollPos(WindowHandle window, int position, bool, ScrollBar bar) {
+    testing::ScrollBarState& scroll = scrollBarOf(window, bar);
     scroll.position = scroll.maximum >= scroll.minimum
                           ? std::clamp(position, scroll.minimum, scroll.maximum)
                           : position;
 }
 
-int getScrollPos(WindowHandle window) {
-    return windowOf(window).scroll.position;
+int getScrollPos(WindowHandle window, ScrollBar bar) {
+    return scrollBarOf(window, bar).position;
 }
 
 // --- Timers, mouse, boxes ---------------------------------------------------------------
@@ -670,8 +684,16 @@ void resizeClient(WindowHandle window, Size size) {
     sendMessage(window, WM_SIZE, 0, pointToLParam(size.width, size.height));
 }
 
-ScrollBarState scrollBar(WindowHandle window) {
-    return windowOf(window).scroll;
+void setLargestClient(Size size) {
+    state().largestClient = size;
+}
+
+Size clientSize(WindowHandle window) {
+    return windowOf(window).client;
+}
+
+ScrollBarState scrollBar(WindowHandle window, ScrollBar bar) {
+    return scrollBarOf(window, bar);
 }
 
 std::map<uintptr_t, unsigned> timers(WindowHandle window) {

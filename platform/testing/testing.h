@@ -91,13 +91,16 @@ void paint(WindowHandle window);
 std::vector<WindowHandle> topLevelWindows();
 // Sets the client size and sends WM_SIZE.
 void resizeClient(WindowHandle window, Size size);
+// The largest client area that sizeClientArea gives; 640 x 480 at first.
+void setLargestClient(Size size);
+Size clientSize(WindowHandle window);
 
 struct ScrollBarState {
     int minimum = 0;
     int maximum = 0;
     int position = 0;
 };
-ScrollBarState scrollBar(WindowHandle window);
+ScrollBarState scrollBar(WindowHandle window, ScrollBar bar = ScrollBar::VERTICAL);
 
 // Running timers of the window: id and interval.
 std::map<uintptr_t, unsigned> timers(WindowHandle window);

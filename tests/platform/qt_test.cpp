@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -460,7 +462,7 @@ class QtMainWindow : public ::testing::Test {
         mainLog = MainLog{};
         static const bool registered = registerWindowClass({"DAYGLASS", mainProc, "menu_1", true});
         ASSERT_TRUE(registered);
-        window = createWindow("DAYGLASS", "DayGlass", WINDOW_VSCROLL, 640, 480);
+        window = createWindow("DAYGLASS", "DayGlass", WINDOW_VSCROLL | WINDOW_HSCROLL, 640, 480);
         ASSERT_NE(window, NO_WINDOW);
         showWindow(window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(qt::widgetOf(window)));
@@ -626,22 +628,73 @@ TEST_F(QtMainWindow, TheClientAreaReadsAsTheTextWithTheSelectionTheProgramGave) 
 TEST_F(QtMainWindow, ScrollKeysAndWheelArriveAsScrollCodes) {
     const struct {
         Qt::Key key;
+        uint32_t message;
         uintptr_t code;
     } cases[] = {
-        {Qt::Key_Up, SB_LINEUP},         {Qt::Key_Down, SB_LINEDOWN}, {Qt::Key_PageUp, SB_PAGEUP},
-        {Qt::Key_PageDown, SB_PAGEDOWN}, {Qt::Key_Home, SB_TOP},      {Qt::Key_End, SB_BOTTOM},
+        {Qt::Key_Up, WM_VSCROLL, SB_LINEUP},     {Qt::Key_Down, WM_VSCROLL, SB_LINEDOWN},
+        {Qt::Key_PageUp, WM_VSCROLL, SB_PAGEUP}, {Qt::Key_PageDown, WM_VSCROLL, SB_PAGEDOWN},
+        {Qt::Key_Home, WM_VSCROLL, SB_TOP},      {Qt::Key_End, WM_VSCROLL, SB_BOTTOM},
+        {Qt::Key_Left, WM_HSCROLL, SB_LINELEFT}, {Qt::Key_Right, WM_HSCROLL, SB_LINERIGHT},
     };
     QWidget* client = qt::clientWidgetOf(window);
     for (const auto& c : cases) {
         QTest::keyClick(client, c.key);
-        EXPECT_EQ(mainLog.calls.back(), (std::pair<uint32_t, uintptr_t>{WM_VSCROLL, c.code}));
+        EXPECT_EQ(mainLog.calls.back(), (std::pair<uint32_t, uintptr_t>{c.message, c.code}));
     }
+    using Calls = std::vector<std::pair<uint32_t, uintptr_t>>;
+    const struct {
+        const char* what;
+        QPoint angle;
+        Qt::KeyboardModifiers modifiers;
+        Calls calls;
+    } wheels[] = {
+        {"down", {0, -120}, {}, Calls(3, {WM_VSCROLL, SB_LINEDOWN})},
+        {"Shift, down", {0, -120}, Qt::ShiftModifier, Calls(3, {WM_HSCROLL, SB_LINERIGHT})},
+        {"Shift, up", {0, 120}, Qt::ShiftModifier, Calls(3, {WM_HSCROLL, SB_LINELEFT})},
+        {"tilted left", {120, 0}, {}, Calls(3, {WM_HSCROLL, SB_LINELEFT})},
+        {"half a notch", {0, 60}, {}, Calls{}},
+    };
+    for (const auto& w : wheels) {
+        mainLog.calls.clear();
+        QWheelEvent wheel(QPointF(50, 50), client->mapToGlobal(QPointF(50, 50)), {}, w.angle,
+                          Qt::NoButton, w.modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(client, &wheel);
+        EXPECT_EQ(mainLog.calls, w.calls) << w.what;
+    }
+}
+
+TEST_F(QtMainWindow, TheHorizontalBarShowsWhileItHasARangeAndScrollsSideways) {
+    QWidget* frame = qt::widgetOf(window);
+    QScrollBar* sideways = nullptr;
+    for (QScrollBar* bar : frame->findChildren<QScrollBar*>()) {
+        if (bar->orientation() == Qt::Horizontal) {
+            sideways = bar;
+        }
+    }
+    ASSERT_NE(sideways, nullptr);
+    EXPECT_FALSE(sideways->isVisible());
+    setScrollRange(window, 0, 164, false, ScrollBar::HORIZONTAL);
+    setScrollPos(window, 40, true, ScrollBar::HORIZONTAL);
+    EXPECT_TRUE(sideways->isVisible());
+    EXPECT_EQ(getScrollPos(window, ScrollBar::HORIZONTAL), 40);
+    EXPECT_EQ(getScrollPos(window), 0) << "the vertical bar keeps its own position";
     mainLog.calls.clear();
-    QWheelEvent wheel(QPointF(50, 50), client->mapToGlobal(QPointF(50, 50)), {}, {0, -120},
-                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(client, &wheel);
-    EXPECT_EQ(mainLog.calls,
-              (std::vector<std::pair<uint32_t, uintptr_t>>(3, {WM_VSCROLL, SB_LINEDOWN})));
+    sideways->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(mainLog.calls.back(), (std::pair<uint32_t, uintptr_t>{WM_HSCROLL, SB_PAGERIGHT}));
+    EXPECT_EQ(sideways->value(), 40) << "the bar shows the position the program sets";
+    setScrollRange(window, 0, 0, false, ScrollBar::HORIZONTAL);
+    EXPECT_FALSE(sideways->isVisible());
+}
+
+TEST_F(QtMainWindow, TheClientAreaTakesTheSizeAskedAsFarAsTheScreenAllows) {
+    const QSize available = qt::widgetOf(window)->screen()->availableGeometry().size();
+    const QWidget* client = qt::clientWidgetOf(window);
+    sizeClientArea(window, {300, 200});
+    EXPECT_EQ(client->size(), QSize(300, 200));
+    sizeClientArea(window, {available.width() * 2, available.height() * 2});
+    EXPECT_LE(qt::widgetOf(window)->width(), available.width());
+    EXPECT_LE(qt::widgetOf(window)->height(), available.height());
+    EXPECT_GT(client->width(), available.width() / 2);
 }
 
 TEST_F(QtMainWindow, DoubleClickOfTheClassArrivesAsDoubleClick) {

@@ -128,6 +128,8 @@ class PagePixels : public ::testing::TestWithParam<PageCase> {
         qputenv("XDG_CONFIG_HOME", root);
         registerMenus();
         window = openMainWindow();
+        // Lower than the page, so that it scrolls.
+        platform::sizeClientArea(window, {640, 400});
     }
 
     // Shows the case's page as a user gets there: the page painted afresh, then scrolled.

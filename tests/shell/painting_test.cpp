@@ -178,6 +178,168 @@ TEST_F(MainWindowTest, ThePageKeepsItsFirstLineAcrossYearsWithinTheNewRange) {
     EXPECT_EQ(scrollTop, 0);
 }
 
+// --- Sideways, the first size and the marked day in sight --------------------------------------
+
+// The testing font's page: 70 characters of 8 pixels between margins of 2.
+constexpr int PAGE_WIDTH = 2 + 70 * TEST_CHAR_WIDTH + 2;
+
+struct StartSizeCase {
+    const char* what;
+    const char* settings;
+    platform::Size largest;
+    platform::Size client;
+};
+
+void PrintTo(const StartSizeCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class StartSizeTest : public MainWindowTest, public ::testing::WithParamInterface<StartSizeCase> {};
+
+TEST_P(StartSizeTest, TheFirstWindowShowsTheWholePageAsFarAsTheScreenAllows) {
+    const StartSizeCase& c = GetParam();
+    writeSettings(std::string("[dayglass]\nLANGUAGE=ENGLISH\n") + c.settings);
+    testing_::setLargestClient(c.largest);
+    start();
+    EXPECT_EQ(testing_::clientSize(window), c.client);
+    const int sideways = std::max(0, PAGE_WIDTH - c.client.width);
+    EXPECT_EQ(maxScrollLeft, sideways);
+    const testing_::ScrollBarState bar =
+        testing_::scrollBar(window, platform::ScrollBar::HORIZONTAL);
+    EXPECT_EQ(bar.minimum, 0);
+    EXPECT_EQ(bar.maximum, sideways);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StartSizeTest,
+                         ::testing::Values(StartSizeCase{"tall",
+                                                         "",
+                                                         {1024, 2000},
+                                                         {PAGE_WIDTH, (36 + 2) * TEST_LINE_PITCH}},
+                                           StartSizeCase{"tall, a Hebrew leap year",
+                                                         "type=5\n",
+                                                         {1024, 2000},
+                                                         {PAGE_WIDTH, (45 + 2) * TEST_LINE_PITCH}},
+                                           StartSizeCase{"low", "", {640, 480}, {PAGE_WIDTH, 480}},
+                                           StartSizeCase{"small", "", {400, 300}, {400, 300}}));
+
+struct SidewaysCase {
+    uintptr_t code;
+    int16_t thumb;
+    int16_t from;
+    int16_t to;
+};
+
+class SidewaysScrollTest : public MainWindowTest,
+                           public ::testing::WithParamInterface<SidewaysCase> {};
+
+// A window 200 pixels wide: the page moves by pixels, 8 for a line, 192 for a page, from 0
+// to 364.
+TEST_P(SidewaysScrollTest, MovesThePageWithinItsWidth) {
+    const SidewaysCase& c = GetParam();
+    start();
+    testing_::resizeClient(window, {200, 480});
+    platform::sendMessage(window, platform::WM_HSCROLL, platform::SB_THUMBPOSITION, c.from);
+    ASSERT_EQ(scrollLeft, c.from);
+    testing_::clearDrawing();
+
+    platform::sendMessage(window, platform::WM_HSCROLL, c.code, static_cast<uint16_t>(c.thumb));
+    EXPECT_EQ(scrollLeft, c.to);
+    EXPECT_EQ(testing_::scrollBar(window, platform::ScrollBar::HORIZONTAL).position, c.to);
+    const std::vector<testing_::TextRun> firstLine = runsOnLine(yOfLine(scrollTop, scrollTop));
+    if (c.to == c.from) {
+        EXPECT_TRUE(firstLine.empty()); // nothing moved, nothing repainted
+    } else {
+        ASSERT_FALSE(firstLine.empty());
+        EXPECT_EQ(firstLine[0].x, 2 - c.to);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCode, SidewaysScrollTest,
+                         ::testing::Values(SidewaysCase{platform::SB_LINERIGHT, 0, 0, 8},
+                                           SidewaysCase{platform::SB_LINELEFT, 0, 0, 0},
+                                           SidewaysCase{platform::SB_LINELEFT, 0, 100, 92},
+                                           SidewaysCase{platform::SB_LINERIGHT, 0, 360, 364},
+                                           SidewaysCase{platform::SB_PAGERIGHT, 0, 0, 192},
+                                           SidewaysCase{platform::SB_PAGELEFT, 0, 200, 8},
+                                           SidewaysCase{platform::SB_THUMBTRACK, 120, 0, 120},
+                                           SidewaysCase{platform::SB_THUMBTRACK, 999, 0, 364},
+                                           SidewaysCase{platform::SB_RIGHT, 0, 5, 364},
+                                           SidewaysCase{platform::SB_LEFT, 0, 100, 0},
+                                           SidewaysCase{platform::SB_ENDSCROLL, 0, 100, 100}));
+
+TEST_F(MainWindowTest, AWiderWindowBringsThePageBackFromTheRight) {
+    start();
+    testing_::resizeClient(window, {200, 480});
+    platform::sendMessage(window, platform::WM_HSCROLL, platform::SB_RIGHT, 0);
+    testing_::resizeClient(window, {500, 480});
+    EXPECT_EQ(maxScrollLeft, PAGE_WIDTH - 500);
+    EXPECT_EQ(scrollLeft, PAGE_WIDTH - 500);
+    testing_::resizeClient(window, {640, 480});
+    EXPECT_EQ(scrollLeft, 0);
+    EXPECT_FALSE(testing_::scrollBar(window, platform::ScrollBar::HORIZONTAL).maximum > 0);
+}
+
+TEST_F(MainWindowTest, ADoubleClickOnAPageScrolledSidewaysReadsTheDayUnderIt) {
+    start();
+    testing_::resizeClient(window, {200, 480});
+    platform::sendMessage(window, platform::WM_HSCROLL, platform::SB_THUMBPOSITION, 300);
+    // 15 March 1995: line 5, columns 59 and 60, drawn from x = 2 + 57 * 8 - 300.
+    testing_::leftDoubleClick(window, {2 + 57 * TEST_CHAR_WIDTH - 300 + 4, yOfLine(5, 1) + 8});
+    EXPECT_TRUE(testing_::beeps().empty());
+    EXPECT_EQ(srcMonth, 3);
+    EXPECT_EQ(srcDay, 15);
+}
+
+// The yellow day lies wholly inside the client area.
+void expectMarkedDayInSight(const std::vector<testing_::TextRun>& yellow, platform::Size client) {
+    ASSERT_EQ(yellow.size(), 1u);
+    EXPECT_GE(yellow[0].x, 0);
+    EXPECT_LE(yellow[0].x + 2 * TEST_CHAR_WIDTH, client.width);
+    EXPECT_GE(yellow[0].y, TEST_LINE_PITCH);
+    EXPECT_LE(yellow[0].y + TEST_LINE_PITCH, client.height);
+}
+
+TEST_F(MainWindowTest, TheMarkedDayIsScrolledIntoSightAtStartAndAfterEveryCommand) {
+    const platform::Size small{300, 200};
+    testing_::setLargestClient(small);
+    testing_::setToday({1995, 12, 15}); // line 31, columns 58 and 59
+    start();
+    ASSERT_EQ(testing_::clientSize(window), small);
+    expectMarkedDayInSight(yellowRuns(), small);
+    EXPECT_GT(scrollTop, 1);
+    EXPECT_GT(scrollLeft, 0);
+
+    // Scrolling away is the user's to do; a command brings the day back.
+    testing_::clearDrawing();
+    platform::sendMessage(window, platform::WM_VSCROLL, platform::SB_TOP, 0);
+    platform::sendMessage(window, platform::WM_HSCROLL, platform::SB_LEFT, 0);
+    EXPECT_TRUE(yellowRuns().empty());
+    testing_::clearDrawing();
+    choose(COMMAND_WEEK_FROM_MONDAY);
+    expectMarkedDayInSight(yellowRuns(), small);
+
+    // A command that hides the day leaves the page where it was.
+    platform::sendMessage(window, platform::WM_VSCROLL, platform::SB_TOP, 0);
+    choose(COMMAND_NEXT_YEAR);
+    EXPECT_EQ(scrollTop, 0);
+}
+
+TEST_F(MainWindowTest, ACellInSightIsNotScrolledTo) {
+    start();
+    EXPECT_FALSE(scrollCellIntoView(window, 5, 59));
+    EXPECT_EQ(scrollTop, 1);
+    EXPECT_EQ(scrollLeft, 0);
+    testing_::resizeClient(window, {200, 100});
+    // Line 0 above the first line shown, column 2 in sight: only upwards.
+    EXPECT_TRUE(scrollCellIntoView(window, 0, 2));
+    EXPECT_EQ(scrollTop, 0);
+    EXPECT_EQ(scrollLeft, 0);
+    // Lines in sight of 100 pixels: 5; line 20 becomes the last of them.
+    EXPECT_TRUE(scrollCellIntoView(window, 20, 70));
+    EXPECT_EQ(scrollTop, 16);
+    EXPECT_EQ(scrollLeft, 2 + 70 * TEST_CHAR_WIDTH + 2 - 200);
+}
+
 // --- When the page is built again ------------------------------------------------------------
 
 // A mark in a column that every page leaves blank shows whether the page was built again.
