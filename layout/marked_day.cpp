@@ -1,4 +1,5 @@
-// The marked day: which month slot of the page a date takes, and where its cell stands.
+// The marked day: which month slot of the page a date takes, and where its cell stands; the
+// page's days in date order.
 
 #include "layout/page_parts.h"
 
@@ -37,21 +38,13 @@ struct CellText {
     char units;
 };
 
-bool found(int line, int column, CellText text) {
-    if (pageChar(line, column) != text.tens || pageChar(line, column + 1) != text.units) {
-        return false;
-    }
-    markerLine = static_cast<int16_t>(line);
-    markerColumn = static_cast<int16_t>(column);
-    return true;
-}
-
-// Searches the cells of one block: `rows` lines from firstLine, `cells` cells each.
-template <typename CellColumn>
-bool locateInBlock(int firstLine, int rows, int cells, CellColumn tensColumn, CellText text) {
+// Visits the cells of one block in reading order: `rows` lines from firstLine, `cells` cells
+// each, until the visit answers true. Result: whether one did.
+template <typename CellColumn, typename Visit>
+bool visitBlock(int firstLine, int rows, int cells, CellColumn tensColumn, Visit visit) {
     for (int line = firstLine; line < firstLine + rows; ++line) {
         for (int p = 1; p <= cells; ++p) {
-            if (found(line, tensColumn(p), text)) {
+            if (visit(line, tensColumn(p))) {
                 return true;
             }
         }
@@ -59,30 +52,58 @@ bool locateInBlock(int firstLine, int rows, int cells, CellColumn tensColumn, Ce
     return false;
 }
 
-bool locateOnRepublicanPage(int slot, CellText text) {
-    if (slot == complementarySlot) {
-        return locateInBlock(complementaryLine, 1, mostComplementaryDays, complementaryCellColumn,
-                             text);
+// Visits the cells of a month slot's block in reading order, until the visit answers true.
+template <typename Visit> bool visitSlot(int slot, Visit visit) {
+    if (viewCalendar == REPUBLICAN) {
+        if (slot == complementarySlot) {
+            return visitBlock(complementaryLine, 1, mostComplementaryDays, complementaryCellColumn,
+                              visit);
+        }
+        const int band = (slot - 1) / republicanBlocks;
+        const int k = (slot - 1) % republicanBlocks;
+        return visitBlock(
+            republicanBandLines * band + firstDayRowOffset, decadeRows, daysPerDecade,
+            [k](int q) { return decadeCellColumn(k, q); }, visit);
     }
-    const int band = (slot - 1) / republicanBlocks;
-    const int k = (slot - 1) % republicanBlocks;
-    return locateInBlock(
-        republicanBandLines * band + firstDayRowOffset, decadeRows, daysPerDecade,
-        [k](int q) { return decadeCellColumn(k, q); }, text);
-}
-
-bool locateOnWeekPage(int slot, CellText text) {
     const int band = (slot - 1) / weekBlocks;
     const int k = slot == loneMonthSlot ? loneMonthBlock : (slot - 1) % weekBlocks;
-    return locateInBlock(
+    return visitBlock(
         weekBandLines * band + firstDayRowOffset, weekRows, daysPerWeek,
-        [k](int p) { return weekCellColumn(k, p); }, text);
+        [k](int p) { return weekCellColumn(k, p); }, visit);
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The number a cell holds; 0 for a blank cell.
+int16_t cellNumber(int line, int column) {
+    const char tens = pageChar(line, column);
+    const char units = pageChar(line, column + 1);
+    if (!isDigit(units)) {
+        return 0;
+    }
+    return static_cast<int16_t>((isDigit(tens) ? 10 * (tens - '0') : 0) + (units - '0'));
 }
 
 } // namespace
 
-int markedDayDigitOffset() {
-    return markerLine * pageColumns + markerColumn + 1;
+int unitsDigitOffset(const PageDay& day) {
+    return day.line * pageColumns + day.column + 1;
+}
+
+std::vector<PageDay> pageDays() {
+    std::vector<PageDay> days;
+    for (int slot = 1; slot <= lastSlot; ++slot) {
+        visitSlot(slot, [slot, &days](int line, int column) {
+            if (const int16_t day = cellNumber(line, column); day != 0) {
+                days.push_back({static_cast<int16_t>(slot), day, static_cast<int16_t>(line),
+                                static_cast<int16_t>(column)});
+            }
+            return false;
+        });
+    }
+    return days;
 }
 
 bool locateMarkedDay() {
@@ -94,8 +115,14 @@ bool locateMarkedDay() {
     }
     const CellText text{day < 10 ? blank : digitChar(static_cast<int16_t>(day / 10)),
                         digitChar(static_cast<int16_t>(day % 10))};
-    return viewCalendar == REPUBLICAN ? locateOnRepublicanPage(slot, text)
-                                      : locateOnWeekPage(slot, text);
+    return visitSlot(slot, [text](int line, int column) {
+        if (pageChar(line, column) != text.tens || pageChar(line, column + 1) != text.units) {
+            return false;
+        }
+        markerLine = static_cast<int16_t>(line);
+        markerColumn = static_cast<int16_t>(column);
+        return true;
+    });
 }
 
 void markConvertedDay(bool oldStyleShift) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/calendar.h"
 
@@ -62,9 +63,6 @@ extern int16_t markerColumn; // the column of its tens character
 // Finds the cell of markerMonth and markerDay on the page; false, leaving markerLine and
 // markerColumn as they were, when the page does not show that day.
 bool locateMarkedDay();
-// The page offset of the units digit of the marked day where locateMarkedDay last found it:
-// the tens of a day below 10 are a blank.
-int markedDayDigitOffset();
 // Marks the date of the last conversion (dstMonth, dstDay) on the page of viewCalendar and
 // viewYear, turning the month into its slot on that page. oldStyleShift: the page is an
 // Old Style page, whose year runs from 25 March.
@@ -72,6 +70,22 @@ void markConvertedDay(bool oldStyleShift);
 // How the program opens: the year of viewCalendar that holds a standard Gregorian date
 // becomes viewYear, with that day marked.
 void showStandardDate(int16_t year, int16_t month, int16_t day);
+
+// --- The page's days in date order. ---------------------------------------------------------
+// A day the page shows: its month slot (as markerMonth counts them), its number, and the line
+// and tens column of its cell.
+struct PageDay {
+    int16_t slot = 0;
+    int16_t day = 0;
+    int16_t line = 0;
+    int16_t column = 0;
+    friend bool operator==(const PageDay&, const PageDay&) = default;
+};
+// Every day of the page in date order: the month slots in reading order, each month's cells
+// row by row. Days the page does not show, such as a reform's dropped days, have no cell.
+std::vector<PageDay> pageDays();
+// The page offset of a day's units digit, which a double-click on the day may hit.
+int unitsDigitOffset(const PageDay& day);
 
 // --- Reading the page back. -----------------------------------------------------------------
 // The page offset (line * 72 + column) of the digit under a point of the window, or nothing

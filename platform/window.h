@@ -69,7 +69,9 @@ inline constexpr uint32_t WM_LBUTTONUP = 14;
 inline constexpr uint32_t WM_LBUTTONDBLCLK = 15; // only for classes with doubleClicks
 inline constexpr uint32_t WM_RBUTTONDOWN = 16;
 inline constexpr uint32_t WM_RBUTTONUP = 17;
-inline constexpr uint32_t WM_HSCROLL = 18; // wParam: SB_* code; lParam: thumb position
+inline constexpr uint32_t WM_HSCROLL = 18;   // wParam: SB_* code; lParam: thumb position
+inline constexpr uint32_t WM_SETFOCUS = 19;  // the window got the keyboard focus
+inline constexpr uint32_t WM_KILLFOCUS = 20; // the window lost it
 // Messages to dialog controls.
 inline constexpr uint32_t EM_GETMODIFY = 0x100; // edit: 1 when edited since last cleared
 inline constexpr uint32_t EM_SETMODIFY = 0x101; // edit: wParam is the new modified flag
@@ -84,8 +86,8 @@ inline constexpr uintptr_t MK_RBUTTON = 2;
 inline constexpr uintptr_t MK_SHIFT = 4;
 inline constexpr uintptr_t MK_CONTROL = 8;
 
-// Scroll codes of WM_VSCROLL. Mouse wheel and Page Up, Page Down, Home, End and the
-// arrow keys reach a window with a vertical scroll bar as these codes.
+// Scroll codes of WM_VSCROLL. The mouse wheel reaches a window with a vertical scroll bar as
+// these codes; the keys come as WM_KEYDOWN.
 inline constexpr uintptr_t SB_LINEUP = 0;
 inline constexpr uintptr_t SB_LINEDOWN = 1;
 inline constexpr uintptr_t SB_PAGEUP = 2;
@@ -95,8 +97,8 @@ inline constexpr uintptr_t SB_THUMBTRACK = 5;    // the thumb is being dragged, 
 inline constexpr uintptr_t SB_TOP = 6;
 inline constexpr uintptr_t SB_BOTTOM = 7;
 inline constexpr uintptr_t SB_ENDSCROLL = 8;
-// The same codes in WM_HSCROLL, where Shift with the wheel, the sideways wheel and the Left
-// and Right keys reach a window with a horizontal scroll bar.
+// The same codes in WM_HSCROLL, where Shift with the wheel and the sideways wheel reach a
+// window with a horizontal scroll bar.
 inline constexpr uintptr_t SB_LINELEFT = SB_LINEUP;
 inline constexpr uintptr_t SB_LINERIGHT = SB_LINEDOWN;
 inline constexpr uintptr_t SB_PAGELEFT = SB_PAGEUP;
@@ -111,10 +113,15 @@ inline constexpr uintptr_t KEY_TAB = 0x09;
 inline constexpr uintptr_t KEY_RETURN = 0x0D;
 inline constexpr uintptr_t KEY_ESCAPE = 0x1B;
 inline constexpr uintptr_t KEY_SPACE = 0x20;
-inline constexpr uintptr_t KEY_LEFT = 0x25;  // in a window without a horizontal scroll bar
-inline constexpr uintptr_t KEY_UP = 0x26;    // in a window without a scroll bar
-inline constexpr uintptr_t KEY_RIGHT = 0x27; // in a window without a horizontal scroll bar
-inline constexpr uintptr_t KEY_DOWN = 0x28;  // in a window without a scroll bar
+inline constexpr uintptr_t KEY_PAGE_UP = 0x21;
+inline constexpr uintptr_t KEY_PAGE_DOWN = 0x22;
+inline constexpr uintptr_t KEY_END = 0x23;
+inline constexpr uintptr_t KEY_HOME = 0x24;
+inline constexpr uintptr_t KEY_LEFT = 0x25;
+inline constexpr uintptr_t KEY_UP = 0x26;
+inline constexpr uintptr_t KEY_RIGHT = 0x27;
+inline constexpr uintptr_t KEY_DOWN = 0x28;
+inline constexpr uintptr_t KEY_F1 = 0x70;
 
 // Command ids given by the dialog machinery.
 inline constexpr uint16_t IDOK = 1;

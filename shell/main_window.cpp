@@ -8,6 +8,7 @@
 #include "resources/help_pages.h"
 #include "resources/menus.h"
 #include "resources/resource_names.h"
+#include "shell/day_cursor.h"
 #include "shell/page_reading.h"
 #include "shell/painting.h"
 #include "shell/printing.h"
@@ -68,6 +69,7 @@ void chooseLanguage(WindowHandle window) {
     saveLanguage(window);
     reloadMenu(window);
     if (language != previousLanguage) {
+        placeDayCursorAgain();
         repaintYearPage(window);
         previousLanguage = language;
     }
@@ -89,6 +91,7 @@ void chooseStyle(WindowHandle window, int16_t style) {
     const platform::MenuHandle options = optionMenu(window);
     platform::checkMenuItem(options, COMMAND_OLD_STYLE, style == 1);
     platform::checkMenuItem(options, COMMAND_NEW_STYLE, style == 0);
+    placeDayCursorAgain();
     repaintYearPage(window);
 }
 
@@ -104,6 +107,7 @@ void chooseYear(WindowHandle window) {
     }
     platform::dialogBox(resource::yearDialog, window, yearDialogProcedure);
     markerShown = 0;
+    placeDayCursorAgain();
     repaintYearPage(window);
 }
 
@@ -117,6 +121,7 @@ void showNextYear(WindowHandle window) {
     if (yearOutOfRange(viewYear, viewCalendar)) {
         --viewYear;
     }
+    placeDayCursorAgain();
     repaintYearPage(window);
 }
 
@@ -130,6 +135,7 @@ void showPrecedingYear(WindowHandle window) {
         ++viewYear;
     }
     updateScrollRange(window);
+    placeDayCursorAgain();
     repaintYearPage(window);
 }
 
@@ -147,6 +153,7 @@ void changeCalendarKind(WindowHandle window, int16_t kind) {
     yearForNewCalendar();
     viewYear = static_cast<uint16_t>(dstYear);
     markerShown = 0;
+    placeDayCursorAgain();
     repaintYearPage(window);
 }
 
@@ -157,6 +164,7 @@ void showRepublicanCalendar(WindowHandle window) {
     viewYear = 1;
     markCalendarKind(window);
     markerShown = 0;
+    placeDayCursorAgain();
     repaintYearPage(window);
 }
 
@@ -174,12 +182,14 @@ void runCommand(WindowHandle window, uintptr_t command) {
     case COMMAND_WEEK_FROM_SUNDAY:
         if (weekStartsSunday == 0) {
             startWeekOnSunday(window);
+            placeDayCursorAgain();
             repaintYearPage(window);
         }
         return;
     case COMMAND_WEEK_FROM_MONDAY:
         if (weekStartsSunday == 1) {
             startWeekOnMonday(window);
+            placeDayCursorAgain();
             repaintYearPage(window);
         }
         return;
@@ -235,6 +245,7 @@ void showConvertedDate(WindowHandle window) {
     markedDayIsToday = false;
     markCalendarKind(window);
     updateScrollRange(window);
+    placeDayCursorAgain();
     repaintYearPage(window);
     scrollMarkedDayIntoView(window);
 }
@@ -250,14 +261,93 @@ bool convertDayAt(int offset, WindowHandle owner) {
     return platform::dialogBox(resource::conversionDialog, owner, conversionDialogProcedure) > 0;
 }
 
-// Enter converts the marked day, as a double-click on it would.
-void convertMarkedDay(WindowHandle window) {
-    if (markerShown != 1 || !locateMarkedDay()) {
+// The page of today with today marked, as the program opens.
+void showToday(WindowHandle window) {
+    const int16_t year = readToday();
+    showStandardDate(year, markerMonth, markerDay);
+    markedDayIsToday = true;
+    updateScrollRange(window);
+    placeDayCursorAgain();
+    repaintYearPage(window);
+}
+
+// Enter converts the cursor's day, as a double-click on it would.
+void convertCursorDay(WindowHandle window) {
+    const std::optional<PageDay> cell = dayCursorCell();
+    if (!cell) {
         platform::messageBeep(platform::BEEP_STANDARD);
         return;
     }
-    if (convertDayAt(markedDayDigitOffset(), window)) {
+    if (convertDayAt(unitsDigitOffset(*cell), window)) {
         showConvertedDate(window);
+    }
+}
+
+std::optional<CursorMove> cursorMoveOfKey(uintptr_t key) {
+    switch (key) {
+    case platform::KEY_LEFT:
+        return CursorMove::previousDay;
+    case platform::KEY_RIGHT:
+        return CursorMove::nextDay;
+    case platform::KEY_UP:
+        return CursorMove::previousWeek;
+    case platform::KEY_DOWN:
+        return CursorMove::nextWeek;
+    case platform::KEY_PAGE_UP:
+        return CursorMove::previousMonth;
+    case platform::KEY_PAGE_DOWN:
+        return CursorMove::nextMonth;
+    case platform::KEY_HOME:
+        return CursorMove::firstDay;
+    case platform::KEY_END:
+        return CursorMove::lastDay;
+    default:
+        return std::nullopt;
+    }
+}
+
+void moveCursorWithKey(WindowHandle window, CursorMove move) {
+    if (!moveDayCursor(move)) {
+        platform::messageBeep(platform::BEEP_STANDARD);
+        return;
+    }
+    if (const std::optional<PageDay> cell = dayCursorCell()) {
+        scrollCellIntoView(window, cell->line, cell->column);
+    }
+    repaintYearPage(window);
+}
+
+// The commands that Ctrl and a key give, as the menus show them.
+std::optional<uint16_t> commandOfControlKey(uintptr_t key) {
+    switch (key) {
+    case 'P':
+        return COMMAND_PRINT;
+    case 'Q':
+        return COMMAND_EXIT;
+    case platform::KEY_PAGE_DOWN:
+        return COMMAND_NEXT_YEAR;
+    case platform::KEY_PAGE_UP:
+        return COMMAND_PRECEDING_YEAR;
+    default:
+        return std::nullopt;
+    }
+}
+
+void pressKey(WindowHandle window, uintptr_t key, intptr_t modifiers) {
+    if ((static_cast<uintptr_t>(modifiers) & platform::MK_CONTROL) != 0) {
+        if (key == platform::KEY_HOME) {
+            showToday(window);
+        } else if (const std::optional<uint16_t> command = commandOfControlKey(key)) {
+            runCommand(window, *command);
+        }
+        return;
+    }
+    if (key == platform::KEY_RETURN) {
+        convertCursorDay(window);
+    } else if (key == platform::KEY_F1) {
+        runCommand(window, COMMAND_HELP_INDEX);
+    } else if (const std::optional<CursorMove> move = cursorMoveOfKey(key)) {
+        moveCursorWithKey(window, *move);
     }
 }
 
@@ -332,9 +422,12 @@ intptr_t POUTPOUT(WindowHandle window, uint32_t message, uintptr_t wParam, intpt
         }
         return 0;
     case platform::WM_KEYDOWN:
-        if (wParam == platform::KEY_RETURN) {
-            convertMarkedDay(window);
-        }
+        pressKey(window, wParam, lParam);
+        return 0;
+    case platform::WM_SETFOCUS:
+    case platform::WM_KILLFOCUS:
+        // The day cursor shows only while the page has the keyboard focus.
+        platform::invalidateWindow(window, true);
         return 0;
     case platform::WM_COMMAND:
         runCommand(window, wParam);

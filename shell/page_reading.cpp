@@ -5,6 +5,7 @@
 #include "engine/names.h"
 #include "layout/yearpage.h"
 #include "platform/accessibility.h"
+#include "shell/day_cursor.h"
 
 bool markedDayIsToday = true;
 
@@ -97,10 +98,6 @@ const char* markedDayLabel() {
     return inFrench() ? "Jour converti : " : "Converted day: ";
 }
 
-bool markedDayOnPage() {
-    return markerShown == 1 && locateMarkedDay();
-}
-
 } // namespace
 
 std::string pageText() {
@@ -122,22 +119,24 @@ std::string pageName() {
     return name;
 }
 
-std::string markedDayName() {
-    if (!markedDayOnPage()) {
+std::string dayCursorName() {
+    const std::optional<PageDay> cell = dayCursorCell();
+    if (!cell) {
         return {};
     }
-    return markedDayLabel() + dayOfCell(markedDayDigitOffset());
+    const std::string day = dayOfCell(unitsDigitOffset(*cell));
+    return dayCursorOnMarkedDay() ? markedDayLabel() + day : day;
 }
 
 void describeYearPage(platform::WindowHandle window) {
-    constexpr int markedDayWidth = 2;
+    constexpr int dayWidth = 2;
     platform::AccessibleText page;
     page.name = pageName();
     page.text = pageText();
-    if (markedDayOnPage()) {
-        page.description = markedDayName();
-        page.caret = textOffsetOfLine(markerLine) + markerColumn - firstShownColumn;
-        page.selectionLength = markedDayWidth;
+    if (const std::optional<PageDay> cell = dayCursorCell()) {
+        page.description = dayCursorName();
+        page.caret = textOffsetOfLine(cell->line) + cell->column - firstShownColumn;
+        page.selectionLength = dayWidth;
     }
     platform::setAccessibleText(window, page);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The year page as screen readers read it: the shown lines as text, named after the year and
-// the calendar, with the reader's caret on the marked day, which is named in full.
+// the calendar, with the reader's caret and selection on the day cursor, whose day is named
+// in full.
 
 #include <string>
 
@@ -13,9 +14,10 @@ extern bool markedDayIsToday;
 std::string pageText();
 // "1995, standard Gregorian calendar", in the language of the page.
 std::string pageName();
-// "Today: Wednesday 15 March 1995", the converted day likewise; empty when no day is marked
-// on the page. The date registers are left as they were.
-std::string markedDayName();
+// "Thursday 16 March 1995": the cursor's day in full, with "Today: " or "Converted day: "
+// before it when it is the marked day; empty before the cursor is placed. The date registers
+// are left as they were.
+std::string dayCursorName();
 
 // Tells the main window's readers what its page now shows.
 void describeYearPage(platform::WindowHandle window);

@@ -1,11 +1,13 @@
 #include "shell/painting.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/calendar.h"
 #include "layout/yearpage.h"
+#include "shell/day_cursor.h"
 #include "shell/main_window.h"
 
 int16_t scrollTop = 1;
@@ -70,6 +72,23 @@ int columnX(int column) {
     return LEFT_EDGE + (column - firstShownColumn) * textWidthOfPage / shownColumns;
 }
 
+// The day cursor: a frame in the text colour around the two characters of its cell, two
+// pixels wide and clear of the digits, so that it shows on white and on yellow alike.
+void drawDayCursor(platform::DeviceContext dc, const PageDay& cell, int x) {
+    constexpr int frameWidth = 2;
+    const std::string_view text = shownText(cell.line);
+    const std::size_t before = static_cast<std::size_t>(cell.column - firstShownColumn);
+    const platform::Size digits =
+        platform::getTextExtent(dc, text.substr(before, MARKED_DAY_WIDTH));
+    const int left = x + textWidth(dc, text.substr(0, before));
+    const int top = (cell.line - scrollTop + 1) * linePitch;
+    for (int ring = 1; ring <= frameWidth; ++ring) {
+        platform::frameRect(
+            dc, {left - ring, top - ring, left + digits.width + ring, top + digits.height + ring},
+            PAGE_TEXT_COLOR);
+    }
+}
+
 int requestedScroll(uintptr_t code, int16_t thumbPosition) {
     const int page = std::max(1, clientHeight / linePitch);
     switch (code) {
@@ -121,6 +140,7 @@ int requestedSidewaysScroll(uintptr_t code, int16_t thumbPosition) {
 
 int paintYearPage(platform::WindowHandle window, uint16_t year, platform::FontHandle font) {
     buildPageWhenNeeded(year);
+    settleDayCursor();
 
     const platform::DeviceContext dc = platform::beginPaint(window);
     platform::setTextColor(dc, PAGE_TEXT_COLOR);
@@ -141,6 +161,11 @@ int paintYearPage(platform::WindowHandle window, uint16_t year, platform::FontHa
             platform::textOut(dc, x, y, text);
         }
         charWidth = static_cast<int16_t>(textWidth(dc, text) / shownColumns);
+    }
+    const std::optional<PageDay> cursor = dayCursorCell();
+    if (cursor && platform::getFocus() == window && cursor->line >= scrollTop &&
+        cursor->line < scrollTop + visibleLines) {
+        drawDayCursor(dc, *cursor, x);
     }
 
     setCaption(window, year);
@@ -253,4 +278,5 @@ void resetPainting() {
     clientWidth = 0;
     pageWidth = 0;
     pageCache = {};
+    resetDayCursor();
 }

@@ -81,38 +81,6 @@ Point screenPoint(const QPoint& point) {
     return {point.x(), point.y()};
 }
 
-// The scroll code of a key, when it scrolls the vertical bar.
-std::optional<uintptr_t> scrollCodeOfKey(int key) {
-    switch (key) {
-    case Qt::Key_Up:
-        return SB_LINEUP;
-    case Qt::Key_Down:
-        return SB_LINEDOWN;
-    case Qt::Key_PageUp:
-        return SB_PAGEUP;
-    case Qt::Key_PageDown:
-        return SB_PAGEDOWN;
-    case Qt::Key_Home:
-        return SB_TOP;
-    case Qt::Key_End:
-        return SB_BOTTOM;
-    default:
-        return std::nullopt;
-    }
-}
-
-// The scroll code of a key, when it scrolls the horizontal bar.
-std::optional<uintptr_t> sidewaysScrollCodeOfKey(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-        return SB_LINELEFT;
-    case Qt::Key_Right:
-        return SB_LINERIGHT;
-    default:
-        return std::nullopt;
-    }
-}
-
 std::optional<uintptr_t> keyCodeOf(int key) {
     switch (key) {
     case Qt::Key_Backspace:
@@ -134,6 +102,16 @@ std::optional<uintptr_t> keyCodeOf(int key) {
         return KEY_RIGHT;
     case Qt::Key_Down:
         return KEY_DOWN;
+    case Qt::Key_PageUp:
+        return KEY_PAGE_UP;
+    case Qt::Key_PageDown:
+        return KEY_PAGE_DOWN;
+    case Qt::Key_Home:
+        return KEY_HOME;
+    case Qt::Key_End:
+        return KEY_END;
+    case Qt::Key_F1:
+        return KEY_F1;
     default:
         if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
             return static_cast<uintptr_t>(key);
@@ -401,18 +379,20 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
     if (record == nullptr) {
         return;
     }
-    const Point cursor = screenPoint(QCursor::pos());
-    if (const auto code = scrollCodeOfKey(event->key());
-        code && (record->style & WINDOW_VSCROLL) != 0) {
-        deliverInput({window, WM_VSCROLL, *code, 0, cursor});
-    } else if (const auto sideways = sidewaysScrollCodeOfKey(event->key());
-               sideways && (record->style & WINDOW_HSCROLL) != 0) {
-        deliverInput({window, WM_HSCROLL, *sideways, 0, cursor});
-    } else if (const auto key = keyCodeOf(event->key())) {
-        deliverInput({window, WM_KEYDOWN, *key, modifierState(*event), cursor});
+    if (const auto key = keyCodeOf(event->key())) {
+        deliverInput(
+            {window, WM_KEYDOWN, *key, modifierState(*event), screenPoint(QCursor::pos())});
     } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+void ClientArea::focusInEvent(QFocusEvent*) {
+    deliverInput({window, WM_SETFOCUS, 0, 0, screenPoint(QCursor::pos())});
+}
+
+void ClientArea::focusOutEvent(QFocusEvent*) {
+    deliverInput({window, WM_KILLFOCUS, 0, 0, screenPoint(QCursor::pos())});
 }
 
 Frame::Frame(WindowHandle owner) : window(owner) {}

@@ -328,7 +328,16 @@ bool isWindowEnabled(WindowHandle window) {
 }
 
 WindowHandle setFocus(WindowHandle window) {
-    return std::exchange(state().focus, window);
+    const WindowHandle before = std::exchange(state().focus, window);
+    if (before != window) {
+        if (isWindow(before)) {
+            sendMessage(before, WM_KILLFOCUS, 0, 0);
+        }
+        if (isWindow(window)) {
+            sendMessage(window, WM_SETFOCUS, 0, 0);
+        }
+    }
+    return before;
 }
 
 WindowHandle getFocus() {

@@ -625,21 +625,22 @@ TEST_F(QtMainWindow, TheClientAreaReadsAsTheTextWithTheSelectionTheProgramGave) 
     EXPECT_EQ(text->text(start, end), "15");
 }
 
-TEST_F(QtMainWindow, ScrollKeysAndWheelArriveAsScrollCodes) {
+// The page's keys reach the window as keys, the scroll bar's own the wheel's notches.
+TEST_F(QtMainWindow, KeysArriveAsKeysAndTheWheelAsScrollCodes) {
     const struct {
         Qt::Key key;
-        uint32_t message;
         uintptr_t code;
     } cases[] = {
-        {Qt::Key_Up, WM_VSCROLL, SB_LINEUP},     {Qt::Key_Down, WM_VSCROLL, SB_LINEDOWN},
-        {Qt::Key_PageUp, WM_VSCROLL, SB_PAGEUP}, {Qt::Key_PageDown, WM_VSCROLL, SB_PAGEDOWN},
-        {Qt::Key_Home, WM_VSCROLL, SB_TOP},      {Qt::Key_End, WM_VSCROLL, SB_BOTTOM},
-        {Qt::Key_Left, WM_HSCROLL, SB_LINELEFT}, {Qt::Key_Right, WM_HSCROLL, SB_LINERIGHT},
+        {Qt::Key_Up, KEY_UP},          {Qt::Key_Down, KEY_DOWN},
+        {Qt::Key_PageUp, KEY_PAGE_UP}, {Qt::Key_PageDown, KEY_PAGE_DOWN},
+        {Qt::Key_Home, KEY_HOME},      {Qt::Key_End, KEY_END},
+        {Qt::Key_Left, KEY_LEFT},      {Qt::Key_Right, KEY_RIGHT},
+        {Qt::Key_F1, KEY_F1},
     };
     QWidget* client = qt::clientWidgetOf(window);
     for (const auto& c : cases) {
         QTest::keyClick(client, c.key);
-        EXPECT_EQ(mainLog.calls.back(), (std::pair<uint32_t, uintptr_t>{c.message, c.code}));
+        EXPECT_EQ(mainLog.calls.back(), (std::pair<uint32_t, uintptr_t>{WM_KEYDOWN, c.code}));
     }
     using Calls = std::vector<std::pair<uint32_t, uintptr_t>>;
     const struct {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/day_cursor.h"
 #include "shell/page_reading.h"
 #include "shell_fixture.h"
 
@@ -155,17 +156,21 @@ TEST_F(PageReadingTest, EnterConvertsASingleDigitMarkedDay) {
     EXPECT_EQ(sourceLine, " Wednesday, 2 MARCH 1995 ");
 }
 
-TEST_F(PageReadingTest, EnterWithoutAMarkedDayOnThePageOnlyBeeps) {
+// With no day marked the cursor stands on the page's first day: readers hear it, Enter
+// converts it.
+TEST_F(PageReadingTest, WithoutAMarkedDayTheFirstDayIsReadAndConverted) {
     startIn(ENGLISH);
     choose(COMMAND_NEXT_YEAR);
-    const std::size_t dialogs = testing_::dialogRuns().size();
-    const std::size_t beeps = testing_::beeps().size();
-    testing_::pressKey(window, platform::KEY_RETURN);
-    EXPECT_EQ(testing_::dialogRuns().size(), dialogs);
-    EXPECT_EQ(testing_::beeps().size(), beeps + 1);
     EXPECT_EQ(page().name, "1996, standard Gregorian calendar");
-    EXPECT_EQ(page().description, "");
-    EXPECT_EQ(page().selectionLength, 0);
+    EXPECT_EQ(page().description, "Monday 1 January 1996");
+    EXPECT_EQ(selected(), " 1");
+    std::string sourceLine;
+    testing_::onNextDialog([&sourceLine](WindowHandle dialog) {
+        sourceLine = platform::getDlgItemText(dialog, SOURCE_LINE_EDIT, 200);
+        testing_::leftClick(dialog, ON_EXIT_ARROW);
+    });
+    testing_::pressKey(window, platform::KEY_RETURN);
+    EXPECT_EQ(sourceLine, " Monday, 1 JANUARY 1996 ");
 }
 
 TEST_F(PageReadingTest, ReadersHearOfEveryCommandThatChangesThePageOnce) {
@@ -230,8 +235,10 @@ TEST_F(PageReadingTest, EachKindOfPageAndItsMarkedDayAreNamedInFull) {
         markerMonth = c.slot;
         markerDay = c.day;
         markedDayIsToday = false;
+        placeDayCursorAgain();
+        settleDayCursor();
         EXPECT_EQ(pageName(), c.name);
-        EXPECT_EQ(markedDayName(), c.markedDay);
+        EXPECT_EQ(dayCursorName(), c.markedDay);
     }
 }
 

@@ -31,6 +31,7 @@
 #include "resources/help_pages.h"
 #include "resources/menus.h"
 #include "resources/picture_registration.h"
+#include "shell/day_cursor.h"
 #include "shell/main_window.h"
 #include "shell/painting.h"
 #include "shell/settings.h"
@@ -127,6 +128,7 @@ class MainWindowTest : public ::testing::Test {
     void showYear(uint16_t year) const {
         viewYear = year;
         markerShown = 0;
+        placeDayCursorAgain();
         repaintYearPage(window);
     }
 
