@@ -1,5 +1,5 @@
-// The Qt window system, offscreen: dialogs, keys, menus, text, pixels, subclassing,
-// timers, the queue and printing.
+// The Qt window system, offscreen: what it shows and how it takes real input, beyond what
+// it shares with the in-memory one (window_contract_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -23,107 +23,20 @@
 #include "cp1252/cp1252.h"
 #include "platform/platform.h"
 #include "platform/qt/access.h"
+#include "tests/platform/window_fixtures.h"
 
-using namespace platform;
+using namespace fixtures;
 
 namespace {
 
-constexpr uint16_t yearField = 4361;
-constexpr uint16_t englishRadio = 1205;
-constexpr uint16_t okButton = 1764;
-constexpr uint16_t otherButton = 1765;
+class QtDialogs : public WindowSystemTest {};
 
-constexpr DialogControl testControls[] = {
-    {yearField, ControlKind::EDIT, 57, 30, 22, 12, "1995", CONTROL_BORDER | CONTROL_TAB_STOP},
-    {englishRadio, ControlKind::RADIO_BUTTON, 53, 53, 58, 15, "ENGLISH", 0},
-    {NO_CONTROL_ID, ControlKind::BLACK_FRAME, 19, 45, 124, 51, "", 0},
-    {okButton, ControlKind::DEFAULT_BUTTON, 13, 70, 51, 19, "OK", CONTROL_TAB_STOP},
-    {otherButton, ControlKind::PUSH_BUTTON, 80, 70, 51, 19, "Other", 0},
-};
-constexpr DialogTemplate withSystemMenu{
-    "PAQUE",      94,
-    57,           142,
-    92,           DIALOG_CAPTION | DIALOG_SYSTEM_MENU | DIALOG_MODAL_FRAME,
-    nullptr,      0,
-    testControls, std::size(testControls)};
-constexpr DialogTemplate withoutSystemMenu{"ANNEE",      52,
-                                           37,           142,
-                                           92,           DIALOG_CAPTION | DIALOG_MODAL_FRAME,
-                                           nullptr,      0,
-                                           testControls, std::size(testControls)};
-
-// What the dialog procedure under test saw.
-struct DialogLog {
-    WindowHandle dialog = NO_WINDOW;
-    std::vector<uintptr_t> commands;
-    std::vector<uint32_t> messages;
-    std::vector<std::pair<uintptr_t, intptr_t>> keys; // key and the Shift and Ctrl held
-    std::vector<Point> presses;
-    bool endDuringInit = false;
-    bool endOnCommand = true;
-    bool keepKeys = false; // the procedure handles the keys, nothing else sees them
-} log;
-
-intptr_t testDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    log.messages.push_back(message);
-    switch (message) {
-    case WM_KEYDOWN:
-        log.keys.emplace_back(wParam, lParam);
-        return log.keepKeys ? 1 : 0;
-    case WM_LBUTTONDOWN:
-        log.presses.push_back(pointFromLParam(lParam));
-        return 0;
-    case WM_INITDIALOG:
-        log.dialog = dialog;
-        if (log.endDuringInit) {
-            endDialog(dialog, 9);
-        }
-        return 1;
-    case WM_COMMAND:
-        log.commands.push_back(wParam);
-        if (log.endOnCommand && wParam != englishRadio) {
-            endDialog(dialog, static_cast<intptr_t>(wParam));
-        }
-        return 1;
-    default:
-        return 0;
-    }
-}
-
-// Runs the dialog; `whileOpen` acts as the user once it is shown. A dialog still open
-// afterwards is ended with -2.
 intptr_t runDialog(const char* name, const std::function<void(WindowHandle)>& whileOpen) {
-    QTimer::singleShot(0, [whileOpen] {
-        const WindowHandle dialog = log.dialog;
-        whileOpen(dialog);
-        if (isWindow(dialog)) {
-            endDialog(dialog, -2);
-        }
-    });
-    return dialogBox(name, NO_WINDOW, testDialogProc);
+    return driver::runDialog(name, NO_WINDOW, dialogProc, whileOpen);
 }
 
-class QtDialogs : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        clearResources();
-        registerDialogTemplate("paque", withSystemMenu);
-        registerDialogTemplate("annee", withoutSystemMenu);
-        log = DialogLog{};
-    }
-};
-
-TEST_F(QtDialogs, ControlsSitAtTwicePixelsOfTheirDialogUnits) {
-    runDialog("PAQUE", [](WindowHandle dialog) {
-        EXPECT_EQ(qt::clientWidgetOf(dialog)->size(), QSize(284, 184));
-        EXPECT_EQ(qt::widgetOf(getDlgItem(dialog, yearField))->geometry(), QRect(114, 60, 44, 24));
-        EXPECT_EQ(qt::widgetOf(getDlgItem(dialog, okButton))->geometry(), QRect(26, 140, 102, 38));
-        EXPECT_EQ(getWindowText(dialog), "PAQUE");
-        EXPECT_EQ(getDlgItemText(dialog, yearField, 9), "1995");
-    });
-}
-
-TEST_F(QtDialogs, KeysAndTheCloseButtonGiveTheirCommands) {
+// Enter and Escape typed in a control reach the dialog; Enter on a push button presses it.
+TEST_F(QtDialogs, KeysInTheControlsGiveTheirCommands) {
     struct Case {
         const char* dialog;
         std::function<void(WindowHandle)> act;
@@ -134,13 +47,10 @@ TEST_F(QtDialogs, KeysAndTheCloseButtonGiveTheirCommands) {
             QTest::keyClick(qt::widgetOf(getDlgItem(dialog, yearField)), pressed);
         };
     };
-    const auto closeButton = [](WindowHandle dialog) { qt::widgetOf(dialog)->close(); };
     const Case cases[] = {
         {"PAQUE", key(Qt::Key_Return), {okButton}},
         {"PAQUE", key(Qt::Key_Enter), {okButton}},
         {"PAQUE", key(Qt::Key_Escape), {IDCANCEL}},
-        {"PAQUE", closeButton, {IDCANCEL}},
-        {"ANNEE", closeButton, {}},
         {"PAQUE",
          [](WindowHandle dialog) {
              QWidget* other = qt::widgetOf(getDlgItem(dialog, otherButton));
@@ -150,26 +60,24 @@ TEST_F(QtDialogs, KeysAndTheCloseButtonGiveTheirCommands) {
          {otherButton}},
     };
     for (const Case& c : cases) {
-        log = DialogLog{};
+        dialogLog = DialogLog{};
         runDialog(c.dialog, c.act);
-        EXPECT_EQ(log.commands, c.commands) << c.dialog;
+        EXPECT_EQ(dialogLog.commands, c.commands) << c.dialog;
     }
 }
 
-TEST_F(QtDialogs, RadioButtonIsCheckedOnlyByTheProgram) {
-    log.endOnCommand = false;
-    bool checkedByClick = true;
+TEST_F(QtDialogs, SpaceOnARadioButtonGivesItsCommandButNoMark) {
+    bool checkedBySpace = true;
     bool checkedByProgram = false;
     runDialog("PAQUE", [&](WindowHandle dialog) {
         auto* radio = static_cast<QAbstractButton*>(qt::widgetOf(getDlgItem(dialog, englishRadio)));
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
         QTest::keyClick(radio, Qt::Key_Space);
-        checkedByClick = isDlgButtonChecked(dialog, englishRadio);
+        checkedBySpace = isDlgButtonChecked(dialog, englishRadio);
         checkRadioButton(dialog, englishRadio, englishRadio, englishRadio);
         checkedByProgram = radio->isChecked();
     });
-    EXPECT_EQ(log.commands, (std::vector<uintptr_t>{englishRadio, englishRadio}));
-    EXPECT_FALSE(checkedByClick);
+    EXPECT_EQ(dialogLog.commands, std::vector<uintptr_t>{englishRadio});
+    EXPECT_FALSE(checkedBySpace);
     EXPECT_TRUE(checkedByProgram);
 }
 
@@ -188,13 +96,12 @@ class ShowCounter : public QObject {
 };
 
 TEST_F(QtDialogs, DialogEndedDuringInitIsNeverShown) {
-    log.endDuringInit = true;
+    dialogLog.endDuringInit = true;
     ShowCounter counter;
     qApp->installEventFilter(&counter);
-    EXPECT_EQ(dialogBox("PAQUE", NO_WINDOW, testDialogProc), 9);
+    EXPECT_EQ(dialogBox("PAQUE", NO_WINDOW, dialogProc), 9);
     qApp->removeEventFilter(&counter);
     EXPECT_EQ(counter.shown, 0);
-    EXPECT_EQ(std::count(log.messages.begin(), log.messages.end(), WM_PAINT), 0);
 }
 
 constexpr DialogControl labelOnly[] = {
@@ -240,7 +147,7 @@ constexpr DialogTemplate resizable{"CONF",       89,
                                    12,           149,
                                    184,          DIALOG_CAPTION | DIALOG_SIZING_BORDER,
                                    nullptr,      0,
-                                   testControls, std::size(testControls)};
+                                   yearControls, std::size(yearControls)};
 
 TEST_F(QtDialogs, ResizableDialogGrowsButNeverShrinksBelowItsTemplate) {
     registerDialogTemplate("conf", resizable);
@@ -267,7 +174,7 @@ constexpr DialogTemplate fittingEdit{
 
 TEST_F(QtDialogs, FieldWithoutScrollingRefusesWhatWouldNotFitAndKeepsItsText) {
     registerDialogTemplate("fitting", fittingEdit);
-    log.endOnCommand = false;
+    dialogLog.endOnCommand = false;
     struct Case {
         const char* shown; // set by the program
         const char* typed; // after End
@@ -299,47 +206,24 @@ TEST_F(QtDialogs, FieldWithoutScrollingRefusesWhatWouldNotFitAndKeepsItsText) {
 
 // --- Subclassing ------------------------------------------------------------------------
 
-std::vector<uint32_t> subclassSaw;
-WindowProc previousControlProc = nullptr;
-
-intptr_t watchingProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    subclassSaw.push_back(message);
-    return previousControlProc(window, message, wParam, lParam);
-}
-
-intptr_t swallowingProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    subclassSaw.push_back(message);
-    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
-        return 0;
-    }
-    return previousControlProc(window, message, wParam, lParam);
-}
-
-TEST_F(QtDialogs, SubclassedControlSeesItsMouseMessagesFirst) {
-    log.endOnCommand = false;
-    subclassSaw.clear();
+// Passed on by the subclass, the click still reaches the widget behind the control.
+TEST_F(QtDialogs, SubclassedEditStillPlacesItsCursor) {
     int cursorAfterClick = -1;
     runDialog("PAQUE", [&](WindowHandle dialog) {
         const WindowHandle edit = getDlgItem(dialog, yearField);
-        previousControlProc = setWindowProc(edit, watchingProc);
+        previousProc = setWindowProc(edit, watchingProc);
         auto* editor = static_cast<QLineEdit*>(qt::widgetOf(edit));
         editor->setCursorPosition(4);
         QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(4, editor->height() / 2));
         cursorAfterClick = editor->cursorPosition();
-
-        const WindowHandle button = getDlgItem(dialog, otherButton);
-        previousControlProc = setWindowProc(button, swallowingProc);
-        QTest::mouseClick(qt::widgetOf(button), Qt::LeftButton);
     });
-    EXPECT_EQ(subclassSaw,
-              (std::vector<uint32_t>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
-    EXPECT_EQ(cursorAfterClick, 0) << "passed on, the edit placed its cursor";
-    EXPECT_TRUE(log.commands.empty()) << "swallowed, the button never saw the click";
+    EXPECT_EQ(subclassSaw, (std::vector<uint32_t>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(cursorAfterClick, 0);
 }
 
 TEST_F(QtDialogs, ArrowsAndCtrlEnterReachTheDialogWithTheKeysHeld) {
-    log.endOnCommand = false;
-    log.keepKeys = true;
+    dialogLog.endOnCommand = false;
+    dialogLog.keepKeys = true;
     runDialog("PAQUE", [](WindowHandle dialog) {
         QWidget* edit = qt::widgetOf(getDlgItem(dialog, yearField));
         QTest::keyClick(edit, Qt::Key_Up);
@@ -352,18 +236,18 @@ TEST_F(QtDialogs, ArrowsAndCtrlEnterReachTheDialogWithTheKeysHeld) {
         setFocus(dialog);
         QTest::keyClick(qt::clientWidgetOf(dialog), Qt::Key_Down);
     });
-    EXPECT_EQ(log.keys, (std::vector<std::pair<uintptr_t, intptr_t>>{{KEY_UP, 0},
-                                                                     {KEY_DOWN, MK_SHIFT},
-                                                                     {KEY_LEFT, 0},
-                                                                     {KEY_RIGHT, MK_CONTROL},
-                                                                     {KEY_RETURN, MK_CONTROL},
-                                                                     {KEY_DOWN, 0}}));
-    EXPECT_TRUE(log.commands.empty()) << "Ctrl+Enter on a push button is the dialog's";
+    EXPECT_EQ(dialogLog.keys, (std::vector<std::pair<uintptr_t, intptr_t>>{{KEY_UP, 0},
+                                                                           {KEY_DOWN, MK_SHIFT},
+                                                                           {KEY_LEFT, 0},
+                                                                           {KEY_RIGHT, MK_CONTROL},
+                                                                           {KEY_RETURN, MK_CONTROL},
+                                                                           {KEY_DOWN, 0}}));
+    EXPECT_TRUE(dialogLog.commands.empty()) << "Ctrl+Enter on a push button is the dialog's";
 }
 
 // The arrow keys a dialog leaves still move the edit's cursor.
 TEST_F(QtDialogs, ArrowsTheDialogLeavesReachTheEdit) {
-    log.endOnCommand = false;
+    dialogLog.endOnCommand = false;
     std::vector<int> cursors;
     runDialog("PAQUE", [&](WindowHandle dialog) {
         auto* edit = static_cast<QLineEdit*>(qt::widgetOf(getDlgItem(dialog, yearField)));
@@ -375,14 +259,14 @@ TEST_F(QtDialogs, ArrowsTheDialogLeavesReachTheEdit) {
         QTest::keyClick(edit, Qt::Key_Right);
         cursors.push_back(edit->cursorPosition());
     });
-    EXPECT_EQ(log.keys, (std::vector<std::pair<uintptr_t, intptr_t>>{
-                            {KEY_LEFT, 0}, {KEY_RIGHT, 0}, {KEY_RIGHT, 0}}));
+    EXPECT_EQ(dialogLog.keys, (std::vector<std::pair<uintptr_t, intptr_t>>{
+                                  {KEY_LEFT, 0}, {KEY_RIGHT, 0}, {KEY_RIGHT, 0}}));
     EXPECT_EQ(cursors, (std::vector<int>{1, 3}));
 }
 
 // The dialog's controls and picture buttons as readers find them; the black frame is left out.
 TEST_F(QtDialogs, ReadersFindTheControlsAndPictureButtonsButNoDecoration) {
-    log.endOnCommand = false;
+    dialogLog.endOnCommand = false;
     std::vector<std::pair<QAccessible::Role, QString>> found;
     runDialog("PAQUE", [&](WindowHandle dialog) {
         setPictureButtons(dialog, {{{200, 40, 230, 60},
@@ -408,61 +292,17 @@ TEST_F(QtDialogs, ReadersFindTheControlsAndPictureButtonsButNoDecoration) {
                          {QAccessible::Button, "OK"},
                          {QAccessible::Button, "Other"},
                          {QAccessible::Button, QString::fromUtf8("Année suivante")}}));
-    EXPECT_EQ(log.commands, std::vector<uintptr_t>{englishRadio}) << "the radio's press";
-    EXPECT_EQ(log.presses, (std::vector<Point>{{215, 50}})) << "the picture's press";
+    EXPECT_EQ(dialogLog.commands, std::vector<uintptr_t>{englishRadio}) << "the radio's press";
+    EXPECT_EQ(dialogLog.presses, (std::vector<Point>{{215, 50}})) << "the picture's press";
 }
 
 // --- Main window ------------------------------------------------------------------------
 
-constexpr MenuItem weekItems[] = {
-    {MenuItemKind::COMMAND, "&Sunday", 106, true, nullptr, 0},
-    {MenuItemKind::COMMAND, "&Monday", 107, false, nullptr, 0},
-};
-constexpr MenuItem optionItems[] = {
-    {MenuItemKind::POPUP, "&Beginning the week", 0, false, weekItems, std::size(weekItems)},
-    {MenuItemKind::SEPARATOR, "", 0, false, nullptr, 0},
-    {MenuItemKind::COMMAND, "Sa&ve option on exit", 110, false, nullptr, 0},
-};
-constexpr MenuItem fileItems[] = {{MenuItemKind::COMMAND, "E&xit", 105, false, nullptr, 0}};
-constexpr MenuItem barItems[] = {
-    {MenuItemKind::POPUP, "&File    ", 0, false, fileItems, std::size(fileItems)},
-    {MenuItemKind::POPUP, "&Option", 0, false, optionItems, std::size(optionItems)},
-};
-constexpr MenuTemplate barTemplate{barItems, std::size(barItems)};
-
-constexpr char february[] = "F\xC9VRIER"; // code page 1252
-
-struct MainLog {
-    std::vector<uint32_t> messages;
-    std::vector<std::pair<uint32_t, uintptr_t>> calls; // message and wParam
-    std::function<void(WindowHandle, uint32_t, uintptr_t)> onMessage;
-} mainLog;
-
-intptr_t mainProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    mainLog.messages.push_back(message);
-    mainLog.calls.emplace_back(message, wParam);
-    if (mainLog.onMessage) {
-        mainLog.onMessage(window, message, wParam);
-    }
-    if (message == WM_PAINT) {
-        const DeviceContext dc = beginPaint(window);
-        setTextColor(dc, rgb(0, 0, 55));
-        textOut(dc, 2, 16, february);
-        endPaint(window, dc);
-        return 0;
-    }
-    return defaultWindowProc(window, message, wParam, lParam);
-}
-
-class QtMainWindow : public ::testing::Test {
+class QtMainWindow : public WindowSystemTest {
   protected:
     void SetUp() override {
-        clearResources();
-        registerMenuTemplate("MENU_1", barTemplate);
-        mainLog = MainLog{};
-        static const bool registered = registerWindowClass({"DAYGLASS", mainProc, "menu_1", true});
-        ASSERT_TRUE(registered);
-        window = createWindow("DAYGLASS", "DayGlass", WINDOW_VSCROLL | WINDOW_HSCROLL, 640, 480);
+        WindowSystemTest::SetUp();
+        window = createMainWindow();
         ASSERT_NE(window, NO_WINDOW);
         showWindow(window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(qt::widgetOf(window)));
@@ -490,13 +330,13 @@ TEST_F(QtMainWindow, MenuMarksFollowTheProgramNotTheClicks) {
     ASSERT_NE(monday, nullptr);
     EXPECT_TRUE(sunday->isChecked());
     EXPECT_FALSE(monday->isChecked());
-    EXPECT_EQ(checkMenuItem(option, 107, true), 0);
-    EXPECT_EQ(checkMenuItem(option, 106, false), 1);
+    checkMenuItem(option, mondayCommand, true);
+    checkMenuItem(option, sundayCommand, false);
     EXPECT_TRUE(monday->isChecked());
     EXPECT_FALSE(sunday->isChecked());
 
     monday->trigger();
-    EXPECT_EQ(mainLog.calls.back(), (std::pair<uint32_t, uintptr_t>{WM_COMMAND, 107}));
+    EXPECT_EQ(mainLog.calls.back(), (std::pair<uint32_t, uintptr_t>{WM_COMMAND, mondayCommand}));
     EXPECT_TRUE(monday->isChecked()) << "a choice does not toggle the mark by itself";
     ASSERT_NE(actionNamed("&File    "), nullptr) << "pull-down titles keep their blanks";
 }
@@ -698,13 +538,6 @@ TEST_F(QtMainWindow, TheClientAreaTakesTheSizeAskedAsFarAsTheScreenAllows) {
     EXPECT_GT(client->width(), available.width() / 2);
 }
 
-TEST_F(QtMainWindow, DoubleClickOfTheClassArrivesAsDoubleClick) {
-    mainLog.messages.clear();
-    QTest::mouseDClick(qt::clientWidgetOf(window), Qt::LeftButton, {}, QPoint(100, 40));
-    EXPECT_NE(std::find(mainLog.messages.begin(), mainLog.messages.end(), WM_LBUTTONDBLCLK),
-              mainLog.messages.end());
-}
-
 TEST_F(QtMainWindow, TimersFireUntilKilled) {
     int fired = 0;
     mainLog.onMessage = [&](WindowHandle target, uint32_t message, uintptr_t id) {
@@ -715,30 +548,6 @@ TEST_F(QtMainWindow, TimersFireUntilKilled) {
     setTimer(window, 99, 5);
     QTest::qWait(150);
     EXPECT_EQ(fired, 2);
-}
-
-TEST_F(QtMainWindow, PostedMessageArrivesAfterTheCurrentOne) {
-    constexpr uint32_t first = WM_USER;
-    constexpr uint32_t posted = WM_USER + 1;
-    constexpr uint32_t sent = WM_USER + 2;
-    std::vector<uint32_t> order;
-    mainLog.onMessage = [&](WindowHandle target, uint32_t message, uintptr_t) {
-        if (message < WM_USER) {
-            return;
-        }
-        order.push_back(message);
-        if (message == first) {
-            postMessage(target, posted, 0, 0);
-            sendMessage(target, sent, 0, 0);
-            order.push_back(0); // the end of handling the first message
-        }
-        if (message == posted) {
-            postQuitMessage(5);
-        }
-    };
-    postMessage(window, first, 0, 0);
-    EXPECT_EQ(runMessageLoop(), 5);
-    EXPECT_EQ(order, (std::vector<uint32_t>{first, sent, 0, posted}));
 }
 
 TEST_F(QtMainWindow, PeekLoopTakesQueuedInputWithItsCursor) {
