@@ -14,6 +14,15 @@ bool saw(const std::vector<uint32_t>& messages, uint32_t message) {
     return std::find(messages.begin(), messages.end(), message) != messages.end();
 }
 
+// The left button's messages among those seen; a click may also move the focus.
+std::vector<uint32_t> buttonMessages(const std::vector<uint32_t>& messages) {
+    std::vector<uint32_t> buttons;
+    std::copy_if(
+        messages.begin(), messages.end(), std::back_inserter(buttons),
+        [](uint32_t message) { return message >= WM_LBUTTONDOWN && message <= WM_LBUTTONDBLCLK; });
+    return buttons;
+}
+
 // --- Dialogs ----------------------------------------------------------------------------
 
 TEST_F(WindowContract, DialogAndControlsMeasureTwicePixelsOfTheirDialogUnits) {
@@ -186,7 +195,8 @@ TEST_F(WindowContract, SubclassSeesTheMessagesFirstAndChoosesWhatPassesOn) {
             EXPECT_EQ(setWindowProc(target, previousProc), c.proc);
         });
         SCOPED_TRACE(c.control);
-        EXPECT_EQ(subclassSaw, (std::vector<uint32_t>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+        EXPECT_EQ(buttonMessages(subclassSaw),
+                  (std::vector<uint32_t>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
         EXPECT_EQ(dialogLog.commands, c.commands);
         EXPECT_EQ(dialogLog.presses, c.presses);
     }
@@ -286,12 +296,7 @@ TEST_F(WindowContract, OnlyAClassWithDoubleClicksGetsThem) {
         driver::show(window);
         mainLog.messages.clear();
         driver::doubleClick(window, {100, 40});
-        std::vector<uint32_t> buttons;
-        std::copy_if(mainLog.messages.begin(), mainLog.messages.end(), std::back_inserter(buttons),
-                     [](uint32_t message) {
-                         return message >= WM_LBUTTONDOWN && message <= WM_LBUTTONDBLCLK;
-                     });
-        EXPECT_EQ(buttons, c.buttons) << c.className;
+        EXPECT_EQ(buttonMessages(mainLog.messages), c.buttons) << c.className;
     }
 }
 
