@@ -13,14 +13,8 @@
 
 namespace {
 
-struct Date {
-    int16_t year;
-    int16_t month;
-    int16_t day;
-};
-
 // The last day of each kind's range, in its source numbering.
-Date lastDayOf(int16_t kind) {
+KindDate lastDayOf(int16_t kind) {
     switch (kind) {
     case JULIAN:
         return {5000, 11, 25};
@@ -37,15 +31,9 @@ Date lastDayOf(int16_t kind) {
 
 void convertLastDay(benchmark::State& state, int16_t source, int16_t target) {
     resetCalendarEngine();
-    const Date last = lastDayOf(source);
+    const KindDate last = lastDayOf(source);
     for (auto _ : state) {
-        sourceCalendar = source;
-        srcYear = last.year;
-        srcMonth = last.month;
-        srcDay = last.day;
-        targetCalendar = target;
-        convert();
-        benchmark::DoNotOptimize(dstDay);
+        benchmark::DoNotOptimize(convertDate(source, last, target));
     }
 }
 

@@ -64,7 +64,7 @@ char* putNumber(char* at, int32_t value) {
 }
 
 // Every year handled has four digits at most, the last being the Hebrew year 8761.
-char* putIsoDate(char* at, const ResultDate& date) {
+char* putIsoDate(char* at, const KindDate& date) {
     at = putTwoDigits(at, date.year / hundred);
     at = putTwoDigits(at, date.year % hundred);
     *at++ = '-';
@@ -77,7 +77,7 @@ constexpr std::size_t isoDateRoom = 10; // YYYY-MM-DD
 // The day number, its weekday and a separator before each of the seven dates.
 constexpr std::size_t dayLineRoom = numberRoom + 2 + calendarKindCount * (1 + isoDateRoom) + 1;
 
-void writeJsonDate(Output& out, const ResultDate& date) {
+void writeJsonDate(Output& out, const KindDate& date) {
     out.text("{\"year\":");
     out.number(date.year);
     out.text(",\"month\":");
@@ -146,7 +146,7 @@ JsonPieces makeJsonPieces() {
         pieces.nulls[k] = key + "null";
         for (int16_t month = 1; month <= lastMonthOf(kind); ++month) {
             pieces.monthNames[k][static_cast<std::size_t>(month)] =
-                ",\"monthName\":" + jsonString(monthNameOf(kind, ResultDate{1, month, 1})) + '}';
+                ",\"monthName\":" + jsonString(monthNameOf(kind, KindDate{1, month, 1})) + '}';
         }
         constexpr std::size_t numbersRoom =
             yearRoom + sizeof monthKey - 1 + twoDigitsRoom + sizeof dayKey - 1 + twoDigitsRoom;
@@ -185,7 +185,7 @@ std::string jsonString(std::string_view text) {
     return quoted;
 }
 
-void writeTabbedDate(Output& out, const ResultDate& date) {
+void writeTabbedDate(Output& out, const KindDate& date) {
     out.number(date.year);
     out.character('\t');
     out.number(date.month);
@@ -253,7 +253,7 @@ void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates) {
     out.commit(at);
 }
 
-void writeBeyondLimit(Output& out, Format format, const ResultDate& lastDay) {
+void writeBeyondLimit(Output& out, Format format, const KindDate& lastDay) {
     if (format == Format::json) {
         out.text("{\"beyondLimit\":");
         writeJsonDate(out, lastDay);

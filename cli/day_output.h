@@ -11,7 +11,7 @@
 enum class Format { text, json };
 
 // "YEAR<TAB>MONTH<TAB>DAY".
-void writeTabbedDate(Output& out, const ResultDate& date);
+void writeTabbedDate(Output& out, const KindDate& date);
 
 // "N<TAB>W" then the seven dates as YYYY-MM-DD or "-": the day number, its weekday 1 Sunday
 // to 7 Saturday, then standard, france, uk, julian, hebrew, islamic, republican.
@@ -27,7 +27,7 @@ void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates);
 
 // A date past the last day handled: "beyond-limit" and the last day handled in the kind
 // asked for, as YEAR MONTH DAY or {"beyondLimit":{"year":Y,"month":M,"day":D}}.
-void writeBeyondLimit(Output& out, Format format, const ResultDate& lastDay);
+void writeBeyondLimit(Output& out, Format format, const KindDate& lastDay);
 
 // Text as a JSON string: quoted, with quotes, backslashes and control characters escaped.
 std::string jsonString(std::string_view text);

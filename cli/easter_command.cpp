@@ -13,7 +13,7 @@ int easterCommand(Arguments args, Output& out) {
     expectArgumentCount(rest, 1, "easter");
     const int32_t year = parseIntegerIn(rest[0], "YEAR", firstEasterYear, lastEasterYear);
     easterSunday(static_cast<int16_t>(year));
-    const ResultDate sunday{static_cast<int16_t>(year), dstMonth, dstDay};
+    const KindDate sunday{static_cast<int16_t>(year), dstMonth, dstDay};
     if (json) {
         oldStyle = 0;
         const int32_t n = dayOfDate(GREGORIAN_STANDARD, sunday).dayNumber;

@@ -115,7 +115,7 @@ void applySettings(const PageRequest& request) {
 // The year and marked day as the desktop program opens on today's local date, then the
 // year and mark asked for.
 void showRequestedYear(const PageRequest& request) {
-    const ResultDate today = localToday();
+    const KindDate today = localToday();
     showStandardDate(today.year, today.month, today.day);
     if (request.year) {
         if (*request.year != static_cast<int16_t>(viewYear)) {

@@ -22,11 +22,7 @@ struct DaysOfKind {
 };
 
 DaysOfKind daysOf(int16_t kind) {
-    sourceCalendar = targetCalendar = kind;
-    srcYear = yearRangeOf(kind).first;
-    srcMonth = 1;
-    srcDay = 1;
-    convert();
+    convertDate(kind, {yearRangeOf(kind).first, 1, 1}, kind);
     return {dayNumber, kind == REPUBLICAN ? lastRepublicanDay : lastDayHandled};
 }
 
@@ -101,32 +97,27 @@ DatesOfDay resultDatesOf(int32_t n, const KindDates& dates) {
         if (date && n >= days[k].first && n <= days[k].last) {
             const int16_t month =
                 kind == HEBREW ? hebrewMonthAsRead(date->month, date->year) : date->month;
-            results[k] = ResultDate{date->year, month, date->day};
+            results[k] = KindDate{date->year, month, date->day};
         }
     }
     return results;
 }
 
-DayOfDate dayOfDate(int16_t kind, ResultDate date) {
-    sourceCalendar = targetCalendar = kind;
-    srcYear = date.year;
-    srcMonth = date.month;
-    srcDay = date.day;
-    convert();
-    // Past the limit convert() answers with the last day handled, in the date's kind.
+DayOfDate dayOfDate(int16_t kind, KindDate date) {
+    const KindDate result = convertDate(kind, date, kind);
+    // Past the limit the result is the last day handled, in the date's kind.
     const bool beyondLimit = targetCalendar == BEYOND_LIMIT;
-    return {dayNumber, beyondLimit,
-            beyondLimit ? ResultDate{dstYear, dstMonth, dstDay} : ResultDate{}};
+    return {dayNumber, beyondLimit, beyondLimit ? result : KindDate{}};
 }
 
-ResultDate localToday() {
+KindDate localToday() {
     const std::time_t now = std::time(nullptr);
     std::tm today{};
     localtime_r(&now, &today);
     return {static_cast<int16_t>(today.tm_year + tmYearBase),
             static_cast<int16_t>(today.tm_mon + 1), static_cast<int16_t>(today.tm_mday)};
 }
-std::string_view monthNameOf(int16_t kind, const ResultDate& date) {
+std::string_view monthNameOf(int16_t kind, const KindDate& date) {
     if (kind == REPUBLICAN && date.month == complementaryDaysMonth) {
         return utf8Names().complementaryDays;
     }

@@ -8,15 +8,10 @@
 
 #include "engine/day_sweep.h"
 
-struct ResultDate {
-    int16_t year;
-    int16_t month; // Hebrew: 1 Tishri to 13 Elul, 6 Adar or Adar I, 7 Adar II
-    int16_t day;
-};
-
-// Indexed by kind - 1; empty where the kind has no date for the day (Republican outside its
-// fourteen years, Hebrew before 1 Tishri 3764, Islamic before 1 Muharram 1).
-using DatesOfDay = std::array<std::optional<ResultDate>, 7>;
+// Indexed by kind - 1, each date numbered as convert() reads it (see KindDate); empty where the
+// kind has no date for the day (Republican outside its fourteen years, Hebrew before 1 Tishri 3764,
+// Islamic before 1 Muharram 1).
+using DatesOfDay = std::array<std::optional<KindDate>, 7>;
 
 // Converts day number n (1 to lastDayHandled) into every kind; British dates follow oldStyle.
 DatesOfDay datesOfDay(int32_t n);
@@ -25,17 +20,17 @@ DatesOfDay resultDatesOf(int32_t n, const KindDates& dates);
 
 struct DayOfDate {
     int32_t dayNumber;
-    bool beyondLimit;          // the date lies after the last day handled,
-    ResultDate lastDayHandled; // which is then this date of its kind
+    bool beyondLimit;        // the date lies after the last day handled,
+    KindDate lastDayHandled; // which is then this date of its kind
 };
 // The day number of a date that exists.
-DayOfDate dayOfDate(int16_t kind, ResultDate date);
+DayOfDate dayOfDate(int16_t kind, KindDate date);
 
 // Today's local date in the standard Gregorian calendar.
-ResultDate localToday();
+KindDate localToday();
 
 // The English month name of a date, in UTF-8.
-std::string_view monthNameOf(int16_t kind, const ResultDate& date);
+std::string_view monthNameOf(int16_t kind, const KindDate& date);
 
 // The English weekday name of a day number, in UTF-8.
 std::string_view weekdayNameOf(int32_t n);

@@ -1,9 +1,10 @@
 #pragma once
 // The calendar engine: calendar kinds, the date registers through which every
-// conversion passes, the tables, and the arithmetic of each calendar.
+// conversion passes, and what callers ask of each calendar.
 //
-// A caller fills sourceCalendar, srcYear, srcMonth, srcDay and targetCalendar,
-// calls convert(), and reads dayNumber, dstYear, dstMonth and dstDay.
+// A conversion fills sourceCalendar, srcYear, srcMonth, srcDay and targetCalendar, calls
+// convert(), and reads dayNumber, dstYear, dstMonth and dstDay: convertDate() below does
+// all of that for a caller that holds its date in a KindDate.
 
 #include <cstdint>
 
@@ -34,6 +35,18 @@ enum Language : int16_t { ENGLISH = 1, FRENCH = 2 };
 
 enum HebrewYearKind : int16_t { DEFICIENT = 0, REGULAR = 1, COMPLETE = 2 };
 
+// A date of one calendar kind. Months count from 1, the Republican complementary days being
+// month 13, except the Hebrew months: these are the slots of a leap year, Tishri to Elul,
+// numbered 1 to 13 where convert() reads a date (srcMonth; Adar I 6, Adar II 7, a common
+// year's one Adar 6) and 0 to 12 where it writes one (dstMonth; a common year's one Adar 6,
+// in the place of Adar II, leaving 5 empty).
+struct KindDate {
+    int16_t year;
+    int16_t month;
+    int16_t day;
+    bool operator==(const KindDate&) const = default;
+};
+
 // --- The reforms of the three Gregorian kinds. -----------------------------------------------
 struct MonthDay {
     int16_t month;
@@ -41,19 +54,13 @@ struct MonthDay {
     bool operator==(const MonthDay&) const = default;
 };
 
-struct CivilDate {
-    int16_t year;
-    int16_t month;
-    int16_t day;
-};
-
 // Each kind counts in the Julian calendar up to lastJulianDate and in the Gregorian calendar
 // from firstGregorianDate, the next day; the dates between the two, all in the same month,
 // were dropped.
 struct Reform {
     int16_t kind;
-    CivilDate lastJulianDate;
-    CivilDate firstGregorianDate;
+    KindDate lastJulianDate;
+    KindDate firstGregorianDate;
     int32_t lastJulianDay; // the day number of lastJulianDate
     int16_t daysToYearEnd; // from firstGregorianDate to 31 December, both counted
     constexpr int16_t year() const { return lastJulianDate.year; }
@@ -101,11 +108,11 @@ constexpr int16_t weekdayOfDayNumber(int32_t n) {
 // --- The date registers: one global set, all 0 at program start. ---------------------------
 extern int16_t sourceCalendar;
 extern int16_t srcYear;
-extern int16_t srcMonth; // Hebrew: source slot 1..13
+extern int16_t srcMonth; // Hebrew: slot 1..13 (see KindDate)
 extern int16_t srcDay;
 extern int16_t targetCalendar; // convert() may set it to BEYOND_LIMIT
 extern int16_t dstYear;
-extern int16_t dstMonth; // Hebrew: result slot 0..12; Republican: 0 outside its fourteen years
+extern int16_t dstMonth; // Hebrew: slot 0..12 (see KindDate); Republican: 0 outside its years
 extern int16_t dstDay;
 extern int32_t dayNumber;
 // Weekday of a double-clicked day: 1 Sunday..7 Saturday, or a décade or complementary day.
@@ -136,6 +143,16 @@ void resetCalendarEngine();
 
 // --- Conversion driver. ---------------------------------------------------------------------
 void convert();
+
+// The road into the engine: puts date, of kind from, into the source registers and to into
+// targetCalendar, runs convert() and returns the date it leaves in dstYear, dstMonth and
+// dstDay. dayNumber is then the date's day number. With no target convert() writes no date,
+// and into REPUBLICAN outside its fourteen years only dstMonth (0): the other registers keep
+// their values. Past the last day handled targetCalendar is BEYOND_LIMIT and the result is
+// that last day, numbered as a date of kind from is read.
+KindDate convertDate(int16_t from, KindDate date, int16_t to);
+// The day number of a date of the kind, by the same road with no target.
+int32_t dayNumberOf(int16_t kind, KindDate date);
 
 // --- What callers ask of each calendar's arithmetic. ----------------------------------------
 // 1 in a year one day longer than the kind's common year, else 0 (always 0 for HEBREW,

@@ -56,10 +56,7 @@ int32_t sourceDayNumber() {
 
 // The last day handled, in the terms of the source calendar.
 void writeLastDayInSourceTerms() {
-    struct Date {
-        int16_t y, m, d;
-    };
-    Date last{};
+    KindDate last{};
     switch (sourceCalendar) {
     case JULIAN:
         last = {5000, 11, 25};
@@ -76,9 +73,9 @@ void writeLastDayInSourceTerms() {
         last = {5000, 12, 31};
         break;
     }
-    dstYear = last.y;
-    dstMonth = last.m;
-    dstDay = last.d;
+    dstYear = last.year;
+    dstMonth = last.month;
+    dstDay = last.day;
 }
 
 void writeGregorianKindDate(int16_t kind) {
@@ -138,4 +135,20 @@ void convert() {
     default: // no target: only the day number is computed
         break;
     }
+}
+
+KindDate convertDate(int16_t from, KindDate date, int16_t to) {
+    sourceCalendar = from;
+    srcYear = date.year;
+    srcMonth = date.month;
+    srcDay = date.day;
+    targetCalendar = to;
+    convert();
+    return {dstYear, dstMonth, dstDay};
+}
+
+int32_t dayNumberOf(int16_t kind, KindDate date) {
+    constexpr int16_t noTarget = 0;
+    convertDate(kind, date, noTarget);
+    return dayNumber;
 }

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int16_t noTarget = 0; // convert() then computes the day number only
 constexpr int16_t civilMonths = 12;
 constexpr int16_t islamicMonths = 12;
 constexpr int16_t republicanMonths = complementaryDaysMonth; // counted as the last month
@@ -17,13 +16,7 @@ std::optional<KindDate> convertInto(int16_t kind, int32_t n) {
         return std::nullopt;
     }
     julianDate(n);
-    sourceCalendar = JULIAN;
-    srcYear = dstYear;
-    srcMonth = dstMonth;
-    srcDay = dstDay;
-    targetCalendar = kind;
-    convert();
-    return KindDate{dstYear, dstMonth, dstDay};
+    return convertDate(JULIAN, {dstYear, dstMonth, dstDay}, kind);
 }
 
 int16_t hebrewKindOf(int16_t year) {
@@ -89,13 +82,7 @@ void nextMonthOf(int16_t kind, KindDate& date, int16_t& hebrewKindOfYear) {
 }
 
 bool hasDayNumber(int16_t kind, const KindDate& date, int32_t n) {
-    sourceCalendar = kind;
-    srcYear = date.year;
-    srcMonth = date.month;
-    srcDay = date.day;
-    targetCalendar = noTarget;
-    convert();
-    return dayNumber == n;
+    return dayNumberOf(kind, date) == n;
 }
 
 // The plain step goes wrong only where a Gregorian kind still follows the Julian calendar:

@@ -9,14 +9,6 @@
 
 #include "engine/calendar.h"
 
-// A day in one kind, numbered as convert() leaves it in dstYear, dstMonth and dstDay.
-struct KindDate {
-    int16_t year;
-    int16_t month; // Hebrew: result slot 0..12
-    int16_t day;
-    bool operator==(const KindDate&) const = default;
-};
-
 inline constexpr int calendarKindCount = lastCalendarKind - firstCalendarKind + 1;
 
 // Indexed by kind - firstCalendarKind; empty where the kind has no date for the day.

@@ -61,12 +61,7 @@ MonthDay paschalFullMoon(int16_t y) {
 
 void easterSunday(int16_t y) {
     const MonthDay fullMoon = paschalFullMoon(y);
-    sourceCalendar = GREGORIAN_STANDARD;
-    targetCalendar = GREGORIAN_STANDARD;
-    srcYear = y;
-    srcMonth = fullMoon.month;
-    srcDay = fullMoon.day;
-    convert();
+    convertDate(GREGORIAN_STANDARD, {y, fullMoon.month, fullMoon.day}, GREGORIAN_STANDARD);
     const int32_t p = dayNumber;
     // 0 Saturday, 1 Sunday, ... 6 Friday: day number 1 was a Saturday.
     const int32_t w = p % 7 == 0 ? 6 : p % 7 - 1;

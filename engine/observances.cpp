@@ -578,24 +578,14 @@ class RegistersKept {
 };
 
 int32_t dayOf(int16_t kind, int16_t y, int16_t m, int16_t d) {
-    sourceCalendar = targetCalendar = kind;
-    srcYear = y;
-    srcMonth = m;
-    srcDay = d;
-    convert();
+    convertDate(kind, {y, m, d}, kind);
     return dayNumber;
 }
 
 // The year of day n in a calendar kind.
 int16_t yearOfDay(int16_t kind, int32_t n) {
     julianDate(n);
-    sourceCalendar = JULIAN;
-    srcYear = dstYear;
-    srcMonth = dstMonth;
-    srcDay = dstDay;
-    targetCalendar = kind;
-    convert();
-    return dstYear;
+    return convertDate(JULIAN, {dstYear, dstMonth, dstDay}, kind).year;
 }
 
 // Easter Sunday by the Julian computus: the paschal full moon of the year's golden number,

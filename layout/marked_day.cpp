@@ -137,14 +137,9 @@ void markConvertedDay(bool oldStyleShift) {
 }
 
 void showStandardDate(int16_t year, int16_t month, int16_t day) {
-    sourceCalendar = GREGORIAN_STANDARD;
-    srcYear = year;
-    srcMonth = month;
-    srcDay = day;
-    targetCalendar = viewCalendar;
     // Outside its fourteen years a Republican conversion writes only dstMonth (0).
     dstYear = dstMonth = dstDay = 0;
-    convert();
-    viewYear = static_cast<uint16_t>(dstYear == 0 ? 1 : dstYear);
+    const KindDate shown = convertDate(GREGORIAN_STANDARD, {year, month, day}, viewCalendar);
+    viewYear = static_cast<uint16_t>(shown.year == 0 ? 1 : shown.year);
     markConvertedDay(pageBuilderFor(viewYear) == PageBuilder::oldStyle);
 }

@@ -442,12 +442,10 @@ intptr_t POUTPOUT(WindowHandle window, uint32_t message, uintptr_t wParam, intpt
 }
 
 void yearForNewCalendar() {
+    const int16_t oldKind = sourceCalendar;
     const int16_t newKind = targetCalendar;
-    targetCalendar = sourceCalendar;
-    srcYear = static_cast<int16_t>(viewYear);
-    srcMonth = 1;
-    srcDay = 1;
-    convert(); // only for the day number of the shown year's first day
+    const KindDate firstDay{static_cast<int16_t>(viewYear), 1, 1};
+    convertDate(oldKind, firstDay, oldKind); // only for the day number of that first day
     // Before the first Hebrew year shown, a calendar change opens that year.
     if (newKind == HEBREW && dayNumber < firstShownHebrewDay) {
         dstYear = yearRangeOf(HEBREW).first;
@@ -457,8 +455,7 @@ void yearForNewCalendar() {
         dstYear = yearRangeOf(ISLAMIC).first;
         return;
     }
-    targetCalendar = newKind;
-    convert();
+    convertDate(oldKind, firstDay, newKind);
 }
 
 bool yearOutOfRange(uint16_t year, int16_t kind) {

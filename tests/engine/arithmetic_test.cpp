@@ -6,7 +6,7 @@ using ArithmeticTest = EngineTest;
 
 TEST_F(ArithmeticTest, JulianDayCountOfLandmarkDates) {
     const struct {
-        Date date;
+        KindDate date;
         int32_t count;
     } cases[] = {
         {{1, 1, 1}, 1},           {{1582, 10, 4}, 577737},
@@ -14,14 +14,14 @@ TEST_F(ArithmeticTest, JulianDayCountOfLandmarkDates) {
         {{1996, 12, 30}, 729038}, {{4, 12, 31}, 1461},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(julianDayCount(c.date.y, c.date.m, c.date.d), c.count) << c.date;
+        EXPECT_EQ(julianDayCount(c.date.year, c.date.month, c.date.day), c.count) << c.date;
     }
 }
 
 TEST_F(ArithmeticTest, JulianDateAroundTheFourYearCycle) {
     const struct {
         int32_t n;
-        Date date;
+        KindDate date;
     } cases[] = {
         {365, {1, 12, 31}},       {366, {2, 1, 1}},  {1460, {4, 12, 30}},
         {1461, {4, 12, 31}},      {1462, {5, 1, 1}}, {729038, {1996, 12, 30}},
@@ -37,7 +37,7 @@ TEST_F(ArithmeticTest, GregorianDateAfterEachReform) {
     const struct {
         int32_t n;
         int16_t first, reformYear;
-        Date date;
+        KindDate date;
     } cases[] = {
         {1, 78, 1582, {1582, 10, 15}},  {17, 78, 1582, {1582, 10, 31}},
         {18, 78, 1582, {1582, 11, 1}},  {47, 78, 1582, {1582, 11, 30}},
@@ -86,7 +86,7 @@ TEST_F(ArithmeticTest, IslamicDayNumbers) {
     EXPECT_EQ(islamicYearStart(31), 10631);
     EXPECT_EQ(islamicYearStart(1416), 501429);
     const struct {
-        Date date;
+        KindDate date;
         int32_t n;
     } cases[] = {
         {{1, 1, 1}, 227017},    {{1, 12, 29}, 227370},    {{2, 12, 30}, 227725},
@@ -94,7 +94,7 @@ TEST_F(ArithmeticTest, IslamicDayNumbers) {
         {{1416, 1, 1}, 728446}, {{4513, 11, 1}, 1826214},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(islamicDayNumber(c.date.y, c.date.m, c.date.d), c.n) << c.date;
+        EXPECT_EQ(islamicDayNumber(c.date.year, c.date.month, c.date.day), c.n) << c.date;
         islamicDateOf(c.n);
         EXPECT_EQ(dstDate(), c.date) << c.n;
     }
@@ -102,14 +102,14 @@ TEST_F(ArithmeticTest, IslamicDayNumbers) {
 
 TEST_F(ArithmeticTest, RepublicanDayNumbers) {
     const struct {
-        Date date;
+        KindDate date;
         int32_t n;
     } cases[] = {
         {{1, 1, 1}, 654417},  {{3, 13, 6}, 655512},  {{2, 13, 5}, 655146},
         {{14, 1, 1}, 659165}, {{14, 4, 10}, 659264},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(republicanDayNumber(c.date.y, c.date.m, c.date.d), c.n) << c.date;
+        EXPECT_EQ(republicanDayNumber(c.date.year, c.date.month, c.date.day), c.n) << c.date;
         republicanDateOf(c.n);
         EXPECT_EQ(dstDate(), c.date) << c.n;
     }

@@ -15,9 +15,9 @@ struct MarchYear {
     int32_t daysBeforeMonth;
 };
 
-MarchYear marchYearOf(Date date) {
-    const int32_t yearsBefore = date.y - (date.m <= 2 ? 1 : 0);
-    const int32_t monthIndex = (date.m + 9) % 12;
+MarchYear marchYearOf(KindDate date) {
+    const int32_t yearsBefore = date.year - (date.month <= 2 ? 1 : 0);
+    const int32_t monthIndex = (date.month + 9) % 12;
     return {yearsBefore, (153 * monthIndex + 2) / 5};
 }
 
@@ -26,23 +26,24 @@ constexpr int32_t julianEpochOffset = 306;
 // The proleptic Gregorian 1 January 1 is the Julian 3 January 1.
 constexpr int32_t gregorianEpochOffset = 304;
 
-int32_t closedFormJulian(Date date) {
+int32_t closedFormJulian(KindDate date) {
     const MarchYear y = marchYearOf(date);
-    return 365 * y.years + y.years / 4 + y.daysBeforeMonth + date.d - julianEpochOffset;
+    return 365 * y.years + y.years / 4 + y.daysBeforeMonth + date.day - julianEpochOffset;
 }
 
-int32_t closedFormGregorian(Date date) {
+int32_t closedFormGregorian(KindDate date) {
     const MarchYear y = marchYearOf(date);
     return 365 * y.years + y.years / 4 - y.years / 100 + y.years / 400 + y.daysBeforeMonth +
-           date.d - gregorianEpochOffset;
+           date.day - gregorianEpochOffset;
 }
 
 // The tabular Islamic calendar: of every 30 years, the 11 whose (14 + 11 y) mod 30 is below
 // 11 have 355 days; months alternate 30 and 29 days, the twelfth has 30 in those years.
-int32_t closedFormIslamic(Date date) {
-    const int32_t leapYearsBefore = (3 + 11 * date.y) / 30;
-    const int32_t daysBeforeMonth = 29 * (date.m - 1) + date.m / 2;
-    return firstIslamicDay - 1 + 354 * (date.y - 1) + leapYearsBefore + daysBeforeMonth + date.d;
+int32_t closedFormIslamic(KindDate date) {
+    const int32_t leapYearsBefore = (3 + 11 * date.year) / 30;
+    const int32_t daysBeforeMonth = 29 * (date.month - 1) + date.month / 2;
+    return firstIslamicDay - 1 + 354 * (date.year - 1) + leapYearsBefore + daysBeforeMonth +
+           date.day;
 }
 
 bool gregorianLeap(int y) {
@@ -60,24 +61,25 @@ void forEachDate(int first, int last, MonthDays monthDays, Visit visit) {
     for (int y = first; y <= last && !::testing::Test::HasFatalFailure(); ++y) {
         for (int m = 1; m <= 12; ++m) {
             for (int d = 1; d <= monthDays(y, m); ++d) {
-                visit(Date{y, m, d});
+                visit(dateOf(y, m, d));
             }
         }
     }
 }
 
 // The date has the expected day number and comes back from it unchanged, in its own kind.
-void expectCount(int16_t kind, Date date, int32_t expected) {
-    ASSERT_EQ(dayNumberOf(kind, date), expected) << "kind " << kind << " date " << date;
-    ASSERT_EQ(dstDate(), date) << "kind " << kind << " day " << expected;
+void expectCount(int16_t kind, KindDate date, int32_t expected) {
+    const KindDate back = convertDate(kind, date, kind);
+    ASSERT_EQ(dayNumber, expected) << "kind " << kind << " date " << date;
+    ASSERT_EQ(back, date) << "kind " << kind << " day " << expected;
 }
 
 // The same through the Julian calendar and back: a Gregorian result takes a walk over the
 // years since the reform, too slow for every date of five thousand years.
-void expectGregorianKindCount(int16_t kind, Date date, int32_t expected) {
-    const Date julian = convertDate(kind, date, JULIAN);
+void expectGregorianKindCount(int16_t kind, KindDate date, int32_t expected) {
+    const KindDate julian = convertDate(kind, date, JULIAN);
     ASSERT_EQ(dayNumber, expected) << "kind " << kind << " date " << date;
-    if (date.d == 1 || date.d == 28 || date.y % 100 == 0) {
+    if (date.day == 1 || date.day == 28 || date.year % 100 == 0) {
         ASSERT_EQ(convertDate(JULIAN, julian, kind), date)
             << "kind " << kind << " day " << expected;
     }
@@ -86,8 +88,8 @@ void expectGregorianKindCount(int16_t kind, Date date, int32_t expected) {
 // Every date of the kind from year 1 to the last day handled has the closed form's count.
 template <typename MonthDays>
 void expectClosedFormCounts(int16_t kind, int lastYear, MonthDays monthDays,
-                            int32_t (*closedForm)(Date)) {
-    forEachDate(1, lastYear, monthDays, [&](Date date) {
+                            int32_t (*closedForm)(KindDate)) {
+    forEachDate(1, lastYear, monthDays, [&](KindDate date) {
         const int32_t n = closedForm(date);
         if (n <= lastDayHandled) {
             expectCount(kind, date, n);
@@ -107,7 +109,7 @@ TEST_F(CalendarRulesTest, GregorianKindsFollowTheJulianThenTheProlepticGregorian
             [&](int y, int m) {
                 return civilMonthDays(m, y <= reform.year() ? y % 4 == 0 : gregorianLeap(y));
             },
-            [&](Date date) {
+            [&](KindDate date) {
                 const int32_t julian = closedFormJulian(date);
                 const int32_t gregorian = closedFormGregorian(date);
                 if (julian <= reform.lastJulianDay) {
@@ -131,16 +133,15 @@ TEST_F(CalendarRulesTest, IslamicDayCountsFollowTheThirtyYearCycle) {
 
 TEST_F(CalendarRulesTest, EachReformDropsTheDatesBetweenItsTwoDays) {
     for (const Reform& reform : reforms) {
-        const CivilDate last = reform.lastJulianDate;
-        const CivilDate first = reform.firstGregorianDate;
-        EXPECT_EQ(closedFormJulian({last.year, last.month, last.day}), reform.lastJulianDay);
-        EXPECT_EQ(closedFormGregorian({first.year, first.month, first.day}),
-                  reform.lastJulianDay + 1);
-        const Date newYear{first.year + 1, 1, 1};
+        const KindDate last = reform.lastJulianDate;
+        const KindDate first = reform.firstGregorianDate;
+        EXPECT_EQ(closedFormJulian(last), reform.lastJulianDay);
+        EXPECT_EQ(closedFormGregorian(first), reform.lastJulianDay + 1);
+        const KindDate newYear = dateOf(first.year + 1, 1, 1);
         EXPECT_EQ(closedFormGregorian(newYear) - reform.lastJulianDay - 1, reform.daysToYearEnd);
         EXPECT_EQ(first.month, last.month);
         for (int d = last.day + 1; d < first.day; ++d) {
-            const Date dropped{last.year, last.month, d};
+            const KindDate dropped = dateOf(last.year, last.month, d);
             EXPECT_NE(convertDate(reform.kind, dropped, reform.kind), dropped)
                 << "kind " << reform.kind << " keeps " << dropped;
         }
@@ -149,9 +150,10 @@ TEST_F(CalendarRulesTest, EachReformDropsTheDatesBetweenItsTwoDays) {
 
 // --- Months and years, as the engine states and converts them. ------------------------------
 // A date exists when its day number gives it back; Hebrew results count slots from 0.
-bool comesBack(int16_t kind, Date date) {
-    const Date back = convertDate(kind, date, kind);
-    const Date expected{date.y, kind == HEBREW ? date.m - 1 : date.m, date.d};
+bool comesBack(int16_t kind, KindDate date) {
+    const KindDate back = convertDate(kind, date, kind);
+    const KindDate expected =
+        dateOf(date.year, kind == HEBREW ? date.month - 1 : date.month, date.day);
     return targetCalendar == kind && back == expected;
 }
 
@@ -200,13 +202,14 @@ TEST_F(CalendarRulesTest, MonthsFillTheYearAndEndOnTheirLastDay) {
                     ASSERT_FALSE(comesBack(kind, {y, m, 1})) << "kind " << kind << " " << y;
                     continue;
                 }
-                ASSERT_TRUE(comesBack(kind, {y, m, length})) << "kind " << kind << " " << y;
-                ASSERT_FALSE(comesBack(kind, {y, m, length + 1}))
+                ASSERT_TRUE(comesBack(kind, dateOf(y, m, length))) << "kind " << kind << " " << y;
+                ASSERT_FALSE(comesBack(kind, dateOf(y, m, length + 1)))
                     << "kind " << kind << " " << y << " month " << m;
                 yearDays += length - droppedDays(kind, y, m);
             }
             // Month 1 opens every year, Tishri (slot 1) the Hebrew one.
-            ASSERT_EQ(dayNumberOf(kind, {y + 1, 1, 1}) - dayNumberOf(kind, {y, 1, 1}), yearDays)
+            ASSERT_EQ(dayNumberOf(kind, dateOf(y + 1, 1, 1)) - dayNumberOf(kind, {y, 1, 1}),
+                      yearDays)
                 << "kind " << kind << " year " << y;
         }
     }

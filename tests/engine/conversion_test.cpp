@@ -6,10 +6,10 @@ using ConversionTest = EngineTest;
 
 struct ConversionCase {
     int16_t from;
-    Date date;
+    KindDate date;
     int16_t to;
     int32_t dayNumber;
-    Date result;
+    KindDate result;
 };
 
 TEST_F(ConversionTest, LandmarkDatesBetweenCalendars) {
@@ -69,7 +69,7 @@ TEST_F(ConversionTest, DaysAfterTheLastDayAreBeyondTheLimit) {
         EXPECT_EQ(targetCalendar, BEYOND_LIMIT);
     }
     // The last day itself is handled, in every kind; no day is refused at the low end.
-    EXPECT_EQ(convertDate(JULIAN, {5000, 11, 25}, HEBREW), (Date{8761, 2, 29}));
+    EXPECT_EQ(convertDate(JULIAN, {5000, 11, 25}, HEBREW), (KindDate{8761, 2, 29}));
     EXPECT_EQ(targetCalendar, HEBREW);
     EXPECT_EQ(hebrewDayOfYear, 89);
     convertDate(JULIAN, {1, 1, 1}, GREGORIAN_UK);
@@ -95,7 +95,7 @@ TEST_F(ConversionTest, OldStyleReadsAndWritesBritishYearsFrom25March) {
         EXPECT_EQ(dayNumber, c.dayNumber) << c.date;
     }
     oldStyle = 0;
-    EXPECT_EQ(convertDate(GREGORIAN_STANDARD, {1700, 4, 4}, GREGORIAN_UK), (Date{1700, 3, 24}));
+    EXPECT_EQ(convertDate(GREGORIAN_STANDARD, {1700, 4, 4}, GREGORIAN_UK), (KindDate{1700, 3, 24}));
 }
 
 TEST_F(ConversionTest, EveryOldStylePageDayComesBackAsTheSamePageDate) {
@@ -103,12 +103,12 @@ TEST_F(ConversionTest, EveryOldStylePageDayComesBackAsTheSamePageDate) {
     // The Old Style pages run from 25 March 1 to 31 December 1751.
     for (int32_t n = julianDayCount(1, 3, 25); n <= julianDayCount(1751, 12, 31); ++n) {
         julianDate(n);
-        const Date julian = dstDate();
-        const Date british = convertDate(JULIAN, julian, GREGORIAN_UK);
+        const KindDate julian = dstDate();
+        const KindDate british = convertDate(JULIAN, julian, GREGORIAN_UK);
         ASSERT_EQ(convertDate(GREGORIAN_UK, british, GREGORIAN_UK), british) << julian;
         ASSERT_EQ(dayNumber, n) << british;
-        const bool beforeMarch25 = julian.m < 3 || (julian.m == 3 && julian.d < 25);
-        ASSERT_EQ(british.y, beforeMarch25 ? julian.y - 1 : julian.y) << julian;
+        const bool beforeMarch25 = julian.month < 3 || (julian.month == 3 && julian.day < 25);
+        ASSERT_EQ(british.year, beforeMarch25 ? julian.year - 1 : julian.year) << julian;
     }
 }
 
@@ -116,20 +116,20 @@ TEST_F(ConversionTest, SourceRegistersAreLeftUntouched) {
     oldStyle = 1;
     for (int16_t from = GREGORIAN_STANDARD; from <= REPUBLICAN; ++from) {
         for (int16_t to = GREGORIAN_STANDARD; to <= REPUBLICAN; ++to) {
-            const Date source = from == HEBREW       ? Date{5755, 7, 13}
-                                : from == ISLAMIC    ? Date{1415, 2, 3}
-                                : from == REPUBLICAN ? Date{3, 13, 6}
-                                                     : Date{1701, 3, 2};
+            const KindDate source = from == HEBREW       ? KindDate{5755, 7, 13}
+                                    : from == ISLAMIC    ? KindDate{1415, 2, 3}
+                                    : from == REPUBLICAN ? KindDate{3, 13, 6}
+                                                         : KindDate{1701, 3, 2};
             convertDate(from, source, to);
             EXPECT_EQ(sourceCalendar, from);
-            EXPECT_EQ((Date{srcYear, srcMonth, srcDay}), source) << from << " to " << to;
+            EXPECT_EQ((KindDate{srcYear, srcMonth, srcDay}), source) << from << " to " << to;
         }
     }
 }
 
 TEST_F(ConversionTest, TargetOutsideTheKindsOnlyGivesTheDayNumber) {
     convertDate(GREGORIAN_STANDARD, {1995, 3, 15}, JULIAN);
-    const Date before = dstDate();
+    const KindDate before = dstDate();
     convertDate(GREGORIAN_STANDARD, {2000, 1, 1}, BEYOND_LIMIT);
     EXPECT_EQ(dayNumber, 730122);
     EXPECT_EQ(dstDate(), before);
@@ -137,16 +137,16 @@ TEST_F(ConversionTest, TargetOutsideTheKindsOnlyGivesTheDayNumber) {
 
 TEST_F(ConversionTest, HebrewSourceReadsAdarOfACommonYearAsEitherSlot) {
     EXPECT_EQ(dayNumberOf(HEBREW, {5756, 6, 1}), dayNumberOf(HEBREW, {5756, 7, 1}));
-    EXPECT_EQ(convertDate(HEBREW, {5756, 6, 1}, HEBREW), (Date{5756, 6, 1}));
-    EXPECT_EQ(convertDate(HEBREW, {5755, 6, 1}, HEBREW), (Date{5755, 5, 1}));
-    EXPECT_EQ(convertDate(HEBREW, {5755, 8, 1}, HEBREW), (Date{5755, 7, 1}));
-    EXPECT_EQ(convertDate(HEBREW, {5756, 8, 1}, HEBREW), (Date{5756, 7, 1}));
+    EXPECT_EQ(convertDate(HEBREW, {5756, 6, 1}, HEBREW), (KindDate{5756, 6, 1}));
+    EXPECT_EQ(convertDate(HEBREW, {5755, 6, 1}, HEBREW), (KindDate{5755, 5, 1}));
+    EXPECT_EQ(convertDate(HEBREW, {5755, 8, 1}, HEBREW), (KindDate{5755, 7, 1}));
+    EXPECT_EQ(convertDate(HEBREW, {5756, 8, 1}, HEBREW), (KindDate{5756, 7, 1}));
 }
 
 TEST_F(ConversionTest, EasterSundays) {
     const struct {
         int16_t year;
-        Date easter;
+        KindDate easter;
     } cases[] = {
         {1995, {1995, 4, 16}}, {2000, {2000, 4, 23}}, {2008, {2008, 3, 23}}, {2011, {2011, 4, 24}},
         {2024, {2024, 3, 31}}, {2038, {2038, 4, 25}}, {1583, {1583, 4, 10}}, {1590, {1590, 4, 22}},
@@ -161,7 +161,7 @@ TEST_F(ConversionTest, EasterSundays) {
 
 // Easter by another arithmetic of the same computus, the one Meeus gives after Butcher: a
 // cross-check for every year, not the engine's own steps.
-Date butcherEaster(int16_t y) {
+KindDate butcherEaster(int16_t y) {
     const int a = y % 19;
     const int b = y / 100;
     const int c = y % 100;
@@ -171,7 +171,7 @@ Date butcherEaster(int16_t y) {
     const int l = (32 + 2 * (b % 4) + 2 * (c / 4) - h - c % 4) % 7;
     const int m = (a + 11 * h + 22 * l) / 451;
     const int monthDay = h + l - 7 * m + 114;
-    return {y, monthDay / 31, monthDay % 31 + 1};
+    return dateOf(y, monthDay / 31, monthDay % 31 + 1);
 }
 
 TEST_F(ConversionTest, EasterIsTheSundayAfterThePaschalFullMoonInEveryYear) {
@@ -181,12 +181,14 @@ TEST_F(ConversionTest, EasterIsTheSundayAfterThePaschalFullMoonInEveryYear) {
             << y;
         const int32_t fullMoon = dayNumberOf(GREGORIAN_STANDARD, {y, moon.month, moon.day});
         easterSunday(y);
-        const Date easter = dstDate();
+        const KindDate easter = dstDate();
         const int32_t day = dayNumberOf(GREGORIAN_STANDARD, easter);
         ASSERT_EQ(day % 7, 2) << y; // remainder 2 is a Sunday
         ASSERT_GT(day, fullMoon) << y;
         ASSERT_LE(day - fullMoon, 7) << y;
-        ASSERT_TRUE((easter.m == 3 && easter.d >= 22) || (easter.m == 4 && easter.d <= 25)) << y;
+        ASSERT_TRUE((easter.month == 3 && easter.day >= 22) ||
+                    (easter.month == 4 && easter.day <= 25))
+            << y;
         ASSERT_EQ(easter, butcherEaster(y)) << y;
     }
 }

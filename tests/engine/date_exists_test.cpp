@@ -162,12 +162,7 @@ TEST_F(DateExistsTest, AcceptedDatesAreEveryDayOnce) {
                     if (!dateExists(run.kind, y, m, d, run.oldStyle)) {
                         continue;
                     }
-                    sourceCalendar = targetCalendar = run.kind;
-                    srcYear = y;
-                    srcMonth = m;
-                    srcDay = d;
-                    convert();
-                    days.push_back(dayNumber);
+                    days.push_back(dayNumberOf(run.kind, {y, m, d}));
                 }
             }
         }

@@ -2,11 +2,6 @@
 
 #include "engine_fixture.h"
 
-// Found by the test framework next to KindDate for its messages.
-inline std::ostream& operator<<(std::ostream& os, const KindDate& date) {
-    return os << date.year << '-' << date.month << '-' << date.day;
-}
-
 namespace {
 
 struct SweepRange {
@@ -75,9 +70,9 @@ TEST_F(OldStyleSweepTest, BritishDatesChangeYearOn25March) {
     DaySweep sweep = startDaySweep(1);
     for (int32_t n = 1; n <= firstDayOf1760; ++n) {
         julianDate(n);
-        const Date expected = convertDate(JULIAN, dstDate(), GREGORIAN_UK);
+        const KindDate expected = convertDate(JULIAN, dstDate(), GREGORIAN_UK);
         const KindDate& british = *sweep.dates[GREGORIAN_UK - firstCalendarKind];
-        ASSERT_EQ((Date{british.year, british.month, british.day}), expected) << "day " << n;
+        ASSERT_EQ((KindDate{british.year, british.month, british.day}), expected) << "day " << n;
         advanceDaySweep(sweep);
     }
 }

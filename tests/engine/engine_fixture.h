@@ -5,13 +5,8 @@
 #include "engine/arithmetic.h"
 #include "engine/calendar.h"
 
-struct Date {
-    int y, m, d;
-    bool operator==(const Date&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const Date& date) {
-    return os << date.y << '-' << date.m << '-' << date.d;
+inline std::ostream& operator<<(std::ostream& os, const KindDate& date) {
+    return os << date.year << '-' << date.month << '-' << date.day;
 }
 
 // Every test starts from the program-start state.
@@ -21,22 +16,11 @@ class EngineTest : public ::testing::Test {
     void TearDown() override { resetCalendarEngine(); }
 };
 
-// Runs one conversion through the registers and returns the result date.
-inline Date convertDate(int16_t from, Date date, int16_t to) {
-    sourceCalendar = from;
-    srcYear = static_cast<int16_t>(date.y);
-    srcMonth = static_cast<int16_t>(date.m);
-    srcDay = static_cast<int16_t>(date.d);
-    targetCalendar = to;
-    convert();
-    return {dstYear, dstMonth, dstDay};
+// A date from the plain ints that the tests count with.
+inline KindDate dateOf(int y, int m, int d) {
+    return {static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d)};
 }
 
-inline int32_t dayNumberOf(int16_t kind, Date date) {
-    convertDate(kind, date, kind);
-    return dayNumber;
-}
-
-inline Date dstDate() {
+inline KindDate dstDate() {
     return {dstYear, dstMonth, dstDay};
 }

@@ -19,7 +19,7 @@ TEST_F(HebrewTest, NewYearsAndYearKinds) {
         int16_t weekday; // of 1 Tishri, weeks from Sunday
         int16_t kind;
         int16_t length;
-        Date tishri1; // Julian before 1582, Gregorian after
+        KindDate tishri1; // Julian before 1582, Gregorian after
         int16_t calendar;
     } cases[] = {
         {3763, 3, REGULAR, 354, {2, 9, 26}, JULIAN},
@@ -80,7 +80,7 @@ TEST_F(HebrewTest, DaysIntoTheYearWalkTheSlots) {
 TEST_F(HebrewTest, ResultSlotsAndRegistersDescribeTheResultYear) {
     const struct {
         int32_t n;
-        Date date;
+        KindDate date;
         int16_t dayOfYear;
     } cases[] = {
         {1826214, {8761, 2, 29}, 89}, {730122, {5760, 3, 23}, 0}, {728563, {5756, 0, 1}, 1},

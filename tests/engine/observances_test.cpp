@@ -20,7 +20,7 @@ using ObservancesTest = EngineTest;
 // The first day of an observance in a year, as a standard Gregorian date, and how many days
 // in a row it is kept.
 struct Kept {
-    Date first;
+    KindDate first;
     int days = 1;
     bool operator==(const Kept&) const = default;
 };
@@ -35,7 +35,7 @@ std::string baseName(const Observance& observance) {
     return observance.english;
 }
 
-Date gregorianDateOf(int32_t n) {
+KindDate gregorianDateOf(int32_t n) {
     julianDate(n);
     return convertDate(JULIAN, dstDate(), GREGORIAN_STANDARD);
 }
@@ -60,7 +60,7 @@ KeptByName keptBetween(Tradition tradition, int32_t first, int32_t last) {
 }
 
 // The observance of one tradition on a day, given as a standard Gregorian date.
-std::optional<Observance> observanceOf(Tradition tradition, Date day) {
+std::optional<Observance> observanceOf(Tradition tradition, KindDate day) {
     for (const Observance& o : observancesOn(dayNumberOf(GREGORIAN_STANDARD, day))) {
         if (o.tradition == tradition) {
             return o;
@@ -70,7 +70,7 @@ std::optional<Observance> observanceOf(Tradition tradition, Date day) {
 }
 
 int32_t firstDayOfYear(int16_t kind, int y) {
-    return dayNumberOf(kind, {y, 1, 1});
+    return dayNumberOf(kind, dateOf(y, 1, 1));
 }
 
 KeptByName keptInYear(Tradition tradition, int16_t kind, int y) {
@@ -268,7 +268,7 @@ TEST_F(ObservancesTest, KnownYearsOfEachTraditionFallOnThePublishedDays) {
 // Republican day names, by the standard Gregorian date of the day.
 TEST_F(ObservancesTest, RepublicanDaysCarryTheNamesOfTheRuralCalendar) {
     struct Case {
-        Date day;
+        KindDate day;
         const char* name;
     };
     const Case cases[] = {
@@ -320,7 +320,7 @@ TEST_F(ObservancesTest, NamesInBothLanguagesNumberTheDaysOfLongFeasts) {
 TEST_F(ObservancesTest, TheLookUpLeavesTheRegistersAsTheyWere) {
     const int32_t later = dayNumberOf(GREGORIAN_STANDARD, {2006, 1, 1});
     convertDate(GREGORIAN_STANDARD, {1995, 3, 15}, HEBREW);
-    const Date before = dstDate();
+    const KindDate before = dstDate();
     const int32_t day = dayNumber;
     const int16_t kind = hebrewYearKind;
     observancesOn(later);
@@ -357,7 +357,7 @@ using DaysByName = std::map<std::string, std::vector<int32_t>>;
 
 int yearOf(int16_t kind, int32_t n) {
     julianDate(n);
-    return convertDate(JULIAN, dstDate(), kind).y;
+    return convertDate(JULIAN, dstDate(), kind).year;
 }
 
 class ObservancesSweep : public ObservancesTest {
@@ -456,14 +456,15 @@ TEST_F(ObservancesSweep, ChristianFeastsKeepTheirWeekdaysAndOrthodoxEasterItsSea
         }
         if (key.tradition == Tradition::orthodox) {
             julianDate(names.at("Orthodox Easter").front());
-            const Date julian = dstDate();
+            const KindDate julian = dstDate();
             // The Julian computus keeps Easter between 22 March and 25 April, Julian.
-            EXPECT_TRUE((julian.m == 3 && julian.d >= 22) || (julian.m == 4 && julian.d <= 25))
+            EXPECT_TRUE((julian.month == 3 && julian.day >= 22) ||
+                        (julian.month == 4 && julian.day <= 25))
                 << key.year;
             if (key.year >= 1900 && key.year < 2100) {
-                const Date gregorian = convertDate(JULIAN, julian, GREGORIAN_STANDARD);
-                EXPECT_TRUE((gregorian.m == 4 && gregorian.d >= 4) ||
-                            (gregorian.m == 5 && gregorian.d <= 8))
+                const KindDate gregorian = convertDate(JULIAN, julian, GREGORIAN_STANDARD);
+                EXPECT_TRUE((gregorian.month == 4 && gregorian.day >= 4) ||
+                            (gregorian.month == 5 && gregorian.day <= 8))
                     << key.year;
             }
         }

@@ -8,10 +8,10 @@ using RoundTripTest = EngineTest;
 void expectRoundTrip(int16_t kind, int32_t n) {
     julianDate(n);
     convertDate(JULIAN, dstDate(), kind);
-    const Date date = dstDate();
-    Date source = date;
+    const KindDate date = dstDate();
+    KindDate source = date;
     if (kind == HEBREW) {
-        source.m += 1; // result slots count from 0, source slots from 1
+        source.month += 1; // result slots count from 0, source slots from 1
     }
     ASSERT_EQ(dayNumberOf(kind, source), n) << "kind " << kind << " date " << date;
 }

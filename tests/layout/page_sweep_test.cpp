@@ -28,13 +28,8 @@ constexpr int32_t dayAfterLastRepublicanDay = 659265;
 constexpr int16_t lastOldStyleYear = 1751; // 1752 began on 1 January
 
 int32_t dayNumberOfDate(int16_t kind, int y, int m, int d) {
-    sourceCalendar = kind;
-    srcYear = static_cast<int16_t>(y);
-    srcMonth = static_cast<int16_t>(m);
-    srcDay = static_cast<int16_t>(d);
-    targetCalendar = 0; // the day number only
-    convert();
-    return dayNumber;
+    return dayNumberOf(kind,
+                       {static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d)});
 }
 
 // Day numbers of the first day a page shows and of the day after its last.
