@@ -29,7 +29,15 @@ void julianDate(int32_t n);
 void gregorianDateAfterReform(int32_t n, int16_t first, int16_t reformYear);
 
 // --- Hebrew. ---------------------------------------------------------------------------------
+// Entry k: the day before 1 Tishri of year 3763 + 500 × (k + 1), less 627.
 extern const int32_t hebrewBlockDays[9];
+struct HebrewNewYear {
+    int16_t weekday; // of 1 Tishri, 1 Sunday to 7 Saturday
+    int16_t kind;    // DEFICIENT, REGULAR or COMPLETE
+};
+// The new year of y worked out from the molad of Tishri and the postponements, as the table
+// of the years handled was; the engine uses it itself only for the years outside that table.
+HebrewNewYear hebrewNewYearByMolad(int16_t y);
 int16_t hebrewYearLength(int16_t y);
 int32_t hebrewYearStart(int16_t y);
 int16_t hebrewDaysIntoYear(int16_t y, int16_t slot, int16_t d);

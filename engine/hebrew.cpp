@@ -1,5 +1,9 @@
 // The fixed Hebrew calendar: the molad of Tishri, the postponements of the new year,
-// year kinds and lengths, and Hebrew dates of day numbers.
+// year kinds and lengths, and Hebrew dates of day numbers. The new years of the years handled
+// are worked out once, when compiling, into a table that a conversion looks up.
+
+#include <algorithm>
+#include <array>
 
 #include "engine/arithmetic.h"
 #include "engine/month_walk.h"
@@ -26,21 +30,27 @@ struct Molad {
     int32_t part;
 };
 
-int nextWeekday(int w) {
+constexpr int nextWeekday(int w) {
     return w == SATURDAY ? SUNDAY : w + 1;
 }
 
-bool followsLeapYear(int16_t y) {
-    return hebrewIsLeap(static_cast<int16_t>(y - 1)) != 0;
+// Years 3, 6, 8, 11, 14, 17 and 19 of each 19-year cycle have thirteen months.
+constexpr bool isLeapYear(int32_t y) {
+    const int r = y % 19;
+    return r == 0 || r == 3 || r == 6 || r == 8 || r == 11 || r == 14 || r == 17;
 }
 
-Molad moladOfTishri(int32_t year) {
+constexpr bool followsLeapYear(int32_t y) {
+    return isLeapYear(y - 1);
+}
+
+constexpr Molad moladOfTishri(int32_t year) {
     const int32_t a = year - epochYear;
     const int32_t cycles = a / 19;
     const int32_t r = a % 19;
     int32_t leapMonthsPast = 0;
     for (int32_t position = 0; position < r; ++position) {
-        leapMonthsPast += hebrewIsLeap(static_cast<int16_t>(epochYear + position));
+        leapMonthsPast += isLeapYear(epochYear + position) ? 1 : 0;
     }
     const int64_t months = monthsPerCycle * cycles + 12 * r + leapMonthsPast;
     const int64_t fraction = monthFractionParts * months;
@@ -59,18 +69,18 @@ Molad moladOfTishri(int32_t year) {
     return m;
 }
 
-bool atOrAfter(const Molad& m, int32_t hour, int32_t part) {
+constexpr bool atOrAfter(const Molad& m, int32_t hour, int32_t part) {
     return m.hour > hour || (m.hour == hour && m.part >= part);
 }
 
-bool isForbiddenWeekday(int w) {
+constexpr bool isForbiddenWeekday(int w) {
     return w == SUNDAY || w == WEDNESDAY || w == FRIDAY;
 }
 
 // Weekday of 1 Tishri of a year, by the postponement rules tried in order.
-int newYearWeekdayOf(int16_t year) {
+constexpr int newYearWeekdayOf(int32_t year) {
     const Molad m = moladOfTishri(year);
-    const bool common = hebrewIsLeap(year) == 0;
+    const bool common = !isLeapYear(year);
     if (isForbiddenWeekday(m.weekday)) {
         return nextWeekday(m.weekday);
     }
@@ -87,7 +97,75 @@ int newYearWeekdayOf(int16_t year) {
     return m.weekday;
 }
 
+constexpr int16_t commonYearDays = 354; // a regular common year
+constexpr int16_t leapMonthDays = 30;   // Adar I
+
+// The kind of year y from the weekdays of its 1 Tishri and of the next: 353, 354 and 355 days
+// move the weekday by 3, 4 and 5; 383, 384 and 385 days by 5, 6 and 0.
+constexpr int16_t kindOfYear(int32_t y, int w1, int w2) {
+    const int shift = (w2 - w1 + 7) % 7;
+    const int deficientShift = isLeapYear(y) ? 5 : 3;
+    return shift == deficientShift             ? DEFICIENT
+           : shift == (deficientShift + 1) % 7 ? REGULAR
+                                               : COMPLETE;
+}
+
+// 354, one less when deficient, one more when complete, and Adar I in a leap year.
+constexpr int16_t lengthOfYear(int32_t y, int16_t kind) {
+    return static_cast<int16_t>(commonYearDays + (kind - REGULAR) +
+                                (isLeapYear(y) ? leapMonthDays : 0));
+}
+
+// The day numbers of 1 Tishri of the years 3763 to 8763: the new year of each year the
+// arithmetic works in, and of the year after the last of them, which ends it.
+constexpr int16_t lastTableYear = 8763;
+using NewYearDays = std::array<int32_t, lastTableYear - epochYear + 1>;
+
+constexpr NewYearDays newYearDaysOfTheYears() {
+    NewYearDays days{};
+    days[0] = firstHebrewDay;
+    int weekday = newYearWeekdayOf(epochYear);
+    for (std::size_t i = 1; i < days.size(); ++i) {
+        const int32_t year = epochYear + static_cast<int32_t>(i) - 1;
+        const int next = newYearWeekdayOf(year + 1);
+        days[i] = days[i - 1] + lengthOfYear(year, kindOfYear(year, weekday, next));
+        weekday = next;
+    }
+    return days;
+}
+
+constexpr NewYearDays newYearDays = newYearDaysOfTheYears();
+
+constexpr bool inTable(int32_t y) {
+    return y >= epochYear && y < lastTableYear; // the last entry only ends the year before
+}
+
+// The new year of y from the table.
+constexpr HebrewNewYear tableNewYear(int32_t y) {
+    const auto i = static_cast<std::size_t>(y - epochYear);
+    const int32_t length = newYearDays[i + 1] - newYearDays[i];
+    const int32_t deficientLength = commonYearDays - 1 + (isLeapYear(y) ? leapMonthDays : 0);
+    return {weekdayOfDayNumber(newYearDays[i]), static_cast<int16_t>(length - deficientLength)};
+}
+
 } // namespace
+
+// The table agrees with the 500-year block table, which was worked out on its own.
+constexpr int32_t hebrewBlockDays[9] = {182624,  365240,  547858,  730474, 913121,
+                                        1095739, 1278355, 1460973, 1643591};
+static_assert([] {
+    for (std::size_t k = 0; k < std::size(hebrewBlockDays); ++k) {
+        if (newYearDays[blockYears * (k + 1)] - 1 - epochDayBefore != hebrewBlockDays[k]) {
+            return false;
+        }
+    }
+    return newYearDays[0] - 1 - epochDayBefore == firstBlockStart;
+}());
+
+HebrewNewYear hebrewNewYearByMolad(int16_t y) {
+    const int w1 = newYearWeekdayOf(y);
+    return {static_cast<int16_t>(w1), kindOfYear(y, w1, newYearWeekdayOf(y + 1))};
+}
 
 int16_t hebrewMonthLength(int16_t slot, int16_t kind) {
     if (slot == 2 && kind == COMPLETE) {
@@ -107,46 +185,33 @@ int16_t hebrewDaysInResultSlot(int16_t y, int16_t slot, int16_t kind) {
     return hebrewMonthLength(static_cast<int16_t>(slot + 1), kind);
 }
 
-const int32_t hebrewBlockDays[9] = {182624,  365240,  547858,  730474, 913121,
-                                    1095739, 1278355, 1460973, 1643591};
-
 int16_t hebrewIsLeap(int16_t y) {
-    const int r = y % 19;
-    return r == 0 || r == 3 || r == 6 || r == 8 || r == 11 || r == 14 || r == 17;
+    return isLeapYear(y) ? 1 : 0;
 }
 
 void hebrewNewYear(int16_t y) {
-    const int w1 = newYearWeekdayOf(y);
-    const int w2 = newYearWeekdayOf(static_cast<int16_t>(y + 1));
-    // 353, 354 and 355 days move the weekday by 3, 4, 5; 383, 384 and 385 by 5, 6, 0.
-    const int shift = (w2 - w1 + 7) % 7;
-    const int deficientShift = hebrewIsLeap(y) ? 5 : 3;
-    hebrewYearKind = shift == deficientShift             ? DEFICIENT
-                     : shift == (deficientShift + 1) % 7 ? REGULAR
-                                                         : COMPLETE;
+    const HebrewNewYear newYear = inTable(y) ? tableNewYear(y) : hebrewNewYearByMolad(y);
+    const int w1 = newYear.weekday;
+    hebrewYearKind = newYear.kind;
     hebrewNewYearWeekday =
         static_cast<int16_t>(weekStartsSunday == 0 ? (w1 == 1 ? 7 : w1 - 1) : w1);
 }
 
 int16_t hebrewYearLength(int16_t y) {
     hebrewNewYear(y);
-    int16_t length = 354;
-    if (hebrewYearKind == DEFICIENT) {
-        --length;
-    } else if (hebrewYearKind == COMPLETE) {
-        ++length;
-    }
-    return static_cast<int16_t>(length + (hebrewIsLeap(y) ? 30 : 0));
+    return lengthOfYear(y, hebrewYearKind);
 }
 
 int32_t hebrewYearStart(int16_t y) {
-    int32_t block = (y - epochYear) / blockYears;
-    block = block < 0 ? 0 : block > 9 ? 9 : block;
-    int32_t total = block >= 1 ? hebrewBlockDays[block - 1] : firstBlockStart;
-    for (int32_t year = epochYear + blockYears * block; year < y; ++year) {
-        total += hebrewYearLength(static_cast<int16_t>(year));
+    if (y <= lastTableYear) {
+        return newYearDays[static_cast<std::size_t>(std::max<int32_t>(y - epochYear, 0))] - 1;
     }
-    return total + epochDayBefore;
+    // Past the table, which no date handled reaches: count on year by year.
+    int32_t start = newYearDays.back() - 1;
+    for (int32_t year = lastTableYear; year < y; ++year) {
+        start += hebrewYearLength(static_cast<int16_t>(year));
+    }
+    return start;
 }
 
 int16_t hebrewDaysIntoYear(int16_t y, int16_t slot, int16_t d) {
@@ -162,27 +227,18 @@ int16_t hebrewDaysIntoYear(int16_t y, int16_t slot, int16_t d) {
 }
 
 void hebrewDateOf(int32_t n) {
-    int32_t days = n - epochDayBefore;
-    int block = 0;
-    while (block < 9 && hebrewBlockDays[block] < days) {
-        ++block;
-    }
-    if (block == 0) {
-        days -= firstBlockStart;
-    }
-    int32_t year = epochYear + blockYears * block;
-    const int32_t dayInBlock = block == 0 ? days : days - hebrewBlockDays[block - 1];
-
-    int32_t before = 0;
-    for (;;) {
-        const int16_t length = hebrewYearLength(static_cast<int16_t>(year));
-        if (before + length >= dayInBlock) {
-            break;
-        }
-        before += length;
+    // The last new year on or before day n; a day before 1 Tishri 3763 counts back from it.
+    const auto after = std::upper_bound(newYearDays.begin(), newYearDays.end(), n);
+    const auto i = std::max<std::ptrdiff_t>(after - newYearDays.begin() - 1, 0);
+    int32_t year = epochYear + static_cast<int32_t>(i);
+    int32_t dayBefore = newYearDays[static_cast<std::size_t>(i)] - 1;
+    // Past the table, which no day handled reaches: count on year by year.
+    for (int16_t length = hebrewYearLength(static_cast<int16_t>(year)); n - dayBefore > length;
+         length = hebrewYearLength(static_cast<int16_t>(year))) {
+        dayBefore += length;
         ++year;
     }
-    const int32_t dayOfYear = dayInBlock - before;
+    const int32_t dayOfYear = n - dayBefore;
     dstYear = static_cast<int16_t>(year);
     hebrewDayOfYear = static_cast<int16_t>(dayOfYear);
 

@@ -1,7 +1,8 @@
 // The tabular Islamic calendar: a 30-year cycle of 10631 days with eleven leap years.
 
+#include <algorithm>
+
 #include "engine/arithmetic.h"
-#include "engine/month_walk.h"
 
 namespace {
 
@@ -10,17 +11,25 @@ constexpr int32_t daysPerCycle = 10631;
 constexpr int32_t yearsPerCycle = 30;
 constexpr int32_t commonYearDays = 354;
 constexpr int16_t lastMonth = 12; // Dhu'l-Hijja, one day longer in a leap year
+constexpr int32_t leapYearsPerCycle = 11;
+constexpr int32_t daysInTwoMonths = 59;
+// The leap years of a cycle are the positions 2, 5, 7, 10, 13, 16, 18, 21, 24, 26 and 29: those
+// whose 11 c + 14 leaves less than 11 over 30, so that (11 c + 14) div 30 counts the leap
+// years among the first c, and day r of a cycle lies in position (30 (r - 1) + 10646) div
+// 10631.
+constexpr int32_t leapCountOffset = 14;
+constexpr int32_t positionFromDaysOffset = 10646;
 
-// The lengths of the years of a cycle, the eleven leap years having 355 days.
-constexpr int16_t islamicYearLengths[30] = {354, 355, 354, 354, 355, 354, 355, 354, 354, 355,
-                                            354, 354, 355, 354, 354, 355, 354, 355, 354, 354,
-                                            355, 354, 354, 355, 354, 355, 354, 354, 355, 354};
+constexpr int32_t leapYearsInFirstYearsOfCycle(int32_t c) {
+    return (leapYearsPerCycle * c + leapCountOffset) / yearsPerCycle;
+}
 
 } // namespace
 
 bool islamicIsLeap(int16_t y) {
-    return islamicYearLengths[((y - 1) % yearsPerCycle + yearsPerCycle) % yearsPerCycle] ==
-           commonYearDays + 1;
+    // Position 1 to 30 of y in its cycle.
+    const int32_t position = ((y - 1) % yearsPerCycle + yearsPerCycle) % yearsPerCycle + 1;
+    return leapYearsInFirstYearsOfCycle(position) > leapYearsInFirstYearsOfCycle(position - 1);
 }
 
 int16_t islamicDaysInMonth(int16_t y, int16_t m) {
@@ -32,11 +41,8 @@ int32_t islamicYearStart(int16_t y) {
     const int32_t yearsPast = y - 1;
     const int32_t cycles = yearsPast / yearsPerCycle;
     const int32_t positionsPast = yearsPast % yearsPerCycle;
-    int32_t leapYearsPast = 0;
-    for (int32_t position = 0; position < positionsPast; ++position) {
-        leapYearsPast += islamicYearLengths[position] - commonYearDays;
-    }
-    return commonYearDays * yearsPast + 11 * cycles + leapYearsPast;
+    return commonYearDays * yearsPast + leapYearsPerCycle * cycles +
+           (positionsPast > 0 ? leapYearsInFirstYearsOfCycle(positionsPast) : 0);
 }
 
 int32_t islamicDayNumber(int16_t y, int16_t m, int16_t d) {
@@ -51,31 +57,21 @@ void islamicDateOf(int32_t n) {
     const int32_t t = n - dayBeforeEpoch;
     const int32_t cycles = t / daysPerCycle;
     const int32_t r = t % daysPerCycle;
-    if (r == 0) { // the last day of a cycle, whose thirtieth year is common
-        dstYear = static_cast<int16_t>(yearsPerCycle * cycles);
-        dstMonth = 12;
-        dstDay = 29;
+    if (r <= 0) { // r = 0 is the last day of a cycle, whose thirtieth year is common
+        dstYear = static_cast<int16_t>(yearsPerCycle * cycles + (r < 0 ? 1 : 0));
+        dstMonth = static_cast<int16_t>(r < 0 ? 1 : lastMonth);
+        dstDay = static_cast<int16_t>(r < 0 ? r : 29); // a day before the epoch counts back
         return;
     }
-    int32_t before = 0;
-    for (int k = 0; k < yearsPerCycle; ++k) {
-        const int32_t length = islamicYearLengths[k];
-        const int32_t year = yearsPerCycle * cycles + k + 1;
-        if (before + length == r) {
-            dstYear = static_cast<int16_t>(year);
-            dstMonth = 12;
-            dstDay = static_cast<int16_t>(length - commonYearDays + 29);
-            return;
-        }
-        if (before + length > r || k == yearsPerCycle - 1) {
-            // At most day 354 here, so the common month table suffices.
-            const MonthAndDay md =
-                walkMonths(r - before, 12, [](int m) { return islamicMonthLengths[m - 1]; });
-            dstYear = static_cast<int16_t>(year);
-            dstMonth = static_cast<int16_t>(md.month);
-            dstDay = static_cast<int16_t>(md.day);
-            return;
-        }
-        before += length;
-    }
+    // Day r of a cycle (1 for 1 Muharram of its first year) lies in the position whose start
+    // it has reached: the leap days before a position grow by 11 in 30 years.
+    const int32_t position = (yearsPerCycle * (r - 1) + positionFromDaysOffset) / daysPerCycle;
+    const int32_t dayOfYear =
+        r - commonYearDays * (position - 1) - leapYearsInFirstYearsOfCycle(position - 1);
+    // The months alternate 30 and 29 days, 59 in two: day k of the year lies in month
+    // 1 + 2 (k - 1) div 59, of which Dhu'l-Hijja also takes the leap day, 355.
+    const int32_t month = std::min<int32_t>(1 + 2 * (dayOfYear - 1) / daysInTwoMonths, lastMonth);
+    dstYear = static_cast<int16_t>(yearsPerCycle * cycles + position);
+    dstMonth = static_cast<int16_t>(month);
+    dstDay = static_cast<int16_t>(dayOfYear - (daysInTwoMonths * (month - 1) + 1) / 2);
 }

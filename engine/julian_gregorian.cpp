@@ -21,9 +21,27 @@ int16_t monthLength(int month, bool leap) {
     return static_cast<int16_t>(civilMonthLengths[month - 1] + (month == 2 && leap ? 1 : 0));
 }
 
-// Writes day k (1 = 1 January) of year y, whose February has 29 days when leap.
+// The month and day of day k (1 = 1 January) of a year whose February has 29 days when leap:
+// January and February by their lengths, then the months from March, whose lengths
+// 31 30 31 30 31 come round every five months of 153 days.
+MonthAndDay monthAndDayOfYear(int32_t k, bool leap) {
+    constexpr int32_t january = 31;
+    constexpr int32_t fiveMonthsFromMarch = 153;
+    const int32_t beforeMarch = january + civilMonthLengths[1] + (leap ? 1 : 0);
+    if (k <= january) {
+        return {1, k};
+    }
+    if (k <= beforeMarch) {
+        return {2, k - january};
+    }
+    const int32_t fromMarch = k - beforeMarch - 1;                        // 0 for 1 March
+    const int32_t monthsPast = (5 * fromMarch + 2) / fiveMonthsFromMarch; // 0 for March
+    return {monthsPast + 3, fromMarch - (fiveMonthsFromMarch * monthsPast + 2) / 5 + 1};
+}
+
+// Writes day k of year y, whose February has 29 days when leap.
 void writeDayOfYear(int32_t y, int32_t k, bool leap) {
-    const MonthAndDay md = walkMonths(k, 12, [leap](int m) { return monthLength(m, leap); });
+    const MonthAndDay md = monthAndDayOfYear(k, leap);
     dstYear = static_cast<int16_t>(y);
     dstMonth = static_cast<int16_t>(md.month);
     dstDay = static_cast<int16_t>(md.day);
@@ -33,6 +51,36 @@ void writeDate(int32_t y, int m, int d) {
     dstYear = static_cast<int16_t>(y);
     dstMonth = static_cast<int16_t>(m);
     dstDay = static_cast<int16_t>(d);
+}
+
+constexpr int32_t daysIn400GregorianYears = 146097;
+constexpr int32_t daysInGregorianCentury = 36524; // its century year being common
+
+// Days of the Gregorian calendar before 1 January of year y (y >= 1).
+int32_t gregorianDaysBefore(int32_t y) {
+    const int32_t past = y - 1;
+    return daysInCommonYear * past + past / 4 - past / 100 + past / 400;
+}
+
+// Writes the Gregorian date of day g, day 1 being 1 January 1 of the Gregorian calendar:
+// whole 400-year cycles, centuries, four-year spans and years go before it, and it is day 366,
+// 31 December, when it ends the fourth century of a cycle or the fourth year of a span.
+void writeGregorianDate(int32_t g) {
+    const int32_t daysBefore = g - 1;
+    const int32_t cycles = daysBefore / daysIn400GregorianYears;
+    const int32_t inCycle = daysBefore % daysIn400GregorianYears;
+    const int32_t centuries = inCycle / daysInGregorianCentury;
+    const int32_t inCentury = inCycle % daysInGregorianCentury;
+    const int32_t spans = inCentury / daysInFourJulianYears;
+    const int32_t inSpan = inCentury % daysInFourJulianYears;
+    const int32_t years = inSpan / daysInCommonYear;
+    const int32_t yearsBefore = 400 * cycles + 100 * centuries + 4 * spans + years;
+    if (centuries == 4 || years == 4) {
+        writeDate(yearsBefore, 12, 31);
+        return;
+    }
+    const int32_t y = yearsBefore + 1;
+    writeDayOfYear(y, inSpan % daysInCommonYear + 1, isGregorianLeap(y));
 }
 
 } // namespace
@@ -70,33 +118,9 @@ void julianDate(int32_t n) {
 }
 
 void gregorianDateAfterReform(int32_t n, int16_t first, int16_t reformYear) {
-    int32_t year = reformYear;
-    int32_t totalBefore = 0;
-    int32_t total = first;
-    while (total < n) {
-        ++year;
-        totalBefore = total;
-        total += isGregorianLeap(year) ? 366 : 365;
-    }
-    if (total == n) {
-        writeDate(year, 12, 31);
-        return;
-    }
-    if (year != reformYear) {
-        writeDayOfYear(year, n - totalBefore, isGregorianLeap(year));
-        return;
-    }
-    // Inside the reform year: walk back from December; x is the count of the day before
-    // the first of month j, so the reform month itself has a negative x.
-    const bool leap = isGregorianLeap(reformYear);
-    int32_t x = first;
-    for (int month = 12; month >= 1; --month) {
-        x -= monthLength(month, leap);
-        if (n > x || month == 1) {
-            writeDate(reformYear, month, n - x);
-            return;
-        }
-    }
+    // Every day after a reform's last Julian day is a day of the Gregorian calendar, and
+    // N = first is 31 December of the reform year.
+    writeGregorianDate(gregorianDaysBefore(reformYear + 1) - first + n);
 }
 
 int16_t civilDaysInMonth(int16_t kind, int16_t y, int16_t m) {
