@@ -9,14 +9,15 @@ namespace {
 using DayWalkTest = EngineTest;
 
 // The day after a Julian or Gregorian date, by month lengths and the calendar's leap rule.
-Date nextCivilDay(Date date, bool gregorian) {
+KindDate nextCivilDay(KindDate date, bool gregorian) {
     constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = date.y % 4 == 0 && (!gregorian || date.y % 100 != 0 || date.y % 400 == 0);
-    const int length = lengths[date.m - 1] + (date.m == 2 && leap ? 1 : 0);
-    if (date.d < length) {
-        return {date.y, date.m, date.d + 1};
+    const int y = date.year;
+    const bool leap = y % 4 == 0 && (!gregorian || y % 100 != 0 || y % 400 == 0);
+    const int length = lengths[date.month - 1] + (date.month == 2 && leap ? 1 : 0);
+    if (date.day < length) {
+        return dateOf(y, date.month, date.day + 1);
     }
-    return date.m == 12 ? Date{date.y + 1, 1, 1} : Date{date.y, date.m + 1, 1};
+    return date.month == 12 ? dateOf(y + 1, 1, 1) : dateOf(y, date.month + 1, 1);
 }
 
 // Julian until the kind's reform, Gregorian from its first Gregorian day; with Old Style a
@@ -26,17 +27,16 @@ TEST_F(DayWalkTest, CivilDatesOfEveryKindWithAndWithoutOldStyle) {
     for (const int16_t on : {0, 1}) {
         for (const int16_t kind : {GREGORIAN_STANDARD, GREGORIAN_FRANCE, GREGORIAN_UK, JULIAN}) {
             const Reform& reform = reformOf(kind);
-            const CivilDate& first = reform.firstGregorianDate;
-            Date julian{1, 1, 1};
-            Date gregorian{first.year, first.month, first.day};
+            KindDate julian = dateOf(1, 1, 1);
+            KindDate gregorian = reform.firstGregorianDate;
             for (int32_t n = 1; n <= lastDayHandled; ++n) {
-                Date expected = julian;
+                KindDate expected = julian;
                 if (kind != JULIAN && n > reform.lastJulianDay) {
                     expected = gregorian;
                     gregorian = nextCivilDay(gregorian, true);
-                } else if (kind == GREGORIAN_UK && on == 1 && julian.y <= lastOldStyleYear &&
-                           (julian.m < 3 || (julian.m == 3 && julian.d < 25))) {
-                    --expected.y;
+                } else if (kind == GREGORIAN_UK && on == 1 && julian.year <= lastOldStyleYear &&
+                           (julian.month < 3 || (julian.month == 3 && julian.day < 25))) {
+                    --expected.year;
                 }
                 oldStyle = on;
                 julianDate(n);
@@ -45,7 +45,7 @@ TEST_F(DayWalkTest, CivilDatesOfEveryKindWithAndWithoutOldStyle) {
                 julian = nextCivilDay(julian, false);
             }
             EXPECT_EQ(kind == JULIAN ? julian : gregorian,
-                      (kind == JULIAN ? Date{5000, 11, 26} : Date{5001, 1, 1}));
+                      kind == JULIAN ? dateOf(5000, 11, 26) : dateOf(5001, 1, 1));
         }
     }
 }
@@ -75,7 +75,7 @@ TEST_F(DayWalkTest, HebrewDatesAndRegistersOfEveryYear) {
             }
             hebrewNewYearWeekday = hebrewYearKind = 0;
             hebrewDateOf(newYearDay + k - 1);
-            ASSERT_EQ(dstDate(), (Date{y, slot, day})) << "day " << newYearDay + k - 1;
+            ASSERT_EQ(dstDate(), dateOf(y, slot, day)) << "day " << newYearDay + k - 1;
             ASSERT_EQ(hebrewDayOfYear, k) << "day " << newYearDay + k - 1;
             ASSERT_EQ(hebrewYearKind, newYear.kind) << "day " << newYearDay + k - 1;
             ASSERT_EQ(hebrewNewYearWeekday, newYear.weekday) << "day " << newYearDay + k - 1;
@@ -100,16 +100,16 @@ TEST_F(DayWalkTest, IslamicDatesOfEveryYear) {
             const int days = monthLengths[m - 1] + (m == 12 && length == 355 ? 1 : 0);
             for (int d = 1; d <= days && n <= lastDayHandled; ++d, ++n) {
                 islamicDateOf(n);
-                ASSERT_EQ(dstDate(), (Date{y, m, d})) << "day " << n;
+                ASSERT_EQ(dstDate(), dateOf(y, m, d)) << "day " << n;
             }
         }
     }
-    EXPECT_EQ(dstDate(), (Date{4513, 11, 1}));
+    EXPECT_EQ(dstDate(), dateOf(4513, 11, 1));
     // Before 1 Muharram 1 the dates mean nothing, but stay what they were: the day before it,
     // and days counted back from it in Muharram 1, within a cycle and beyond.
     const struct {
         int32_t n;
-        Date date;
+        KindDate date;
     } before[] = {{227016, {0, 12, 29}}, {227000, {1, 1, -16}}, {200000, {-59, 1, -5754}}};
     for (const auto& c : before) {
         islamicDateOf(c.n);
