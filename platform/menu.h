@@ -20,6 +20,7 @@ struct MenuItem {
     bool checked = false;            // initial check mark of a COMMAND
     const MenuItem* items = nullptr; // the items of a POPUP
     std::size_t itemCount = 0;
+    const char* keys = nullptr; // the keys that give a COMMAND, shown beside its text
 };
 
 // A menu bar: its items are the pull-downs.

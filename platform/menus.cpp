@@ -33,6 +33,7 @@ void build(Node& menu, const MenuItem* items, std::size_t count, MenuHandle root
         Node& node = menu.items[i];
         node.kind = items[i].kind;
         node.text = items[i].text;
+        node.keys = items[i].keys == nullptr ? "" : items[i].keys;
         node.id = items[i].id;
         node.checked = items[i].checked;
         if (node.kind == MenuItemKind::POPUP) {

@@ -13,6 +13,7 @@ namespace platform::menutree {
 struct Node {
     MenuItemKind kind = MenuItemKind::COMMAND;
     std::string text;
+    std::string keys; // shown beside the text; empty when no keys give the command
     uint16_t id = 0;
     bool checked = false;
     MenuHandle handle = NO_MENU; // of a pull-down or of the menu bar itself

@@ -16,6 +16,11 @@ constexpr MenuItem command(const char* text, uint16_t id, bool checked = false) 
     return {.kind = MenuItemKind::COMMAND, .text = text, .id = id, .checked = checked};
 }
 
+// A command that keys give too, with their names as the menu shows them.
+constexpr MenuItem command(const char* text, uint16_t id, const char* keys) {
+    return {.kind = MenuItemKind::COMMAND, .text = text, .id = id, .keys = keys};
+}
+
 constexpr MenuItem separator() {
     return {.kind = MenuItemKind::SEPARATOR};
 }
@@ -27,9 +32,9 @@ template <std::size_t N> constexpr MenuItem popup(const char* text, const MenuIt
 constexpr bool MARKED = true;
 
 // --- English -------------------------------------------------------------------------------
-constexpr MenuItem englishFile[] = {command("&Print", COMMAND_PRINT), separator(),
+constexpr MenuItem englishFile[] = {command("&Print", COMMAND_PRINT, "Ctrl+P"), separator(),
                                     command("&Language", COMMAND_LANGUAGE), separator(),
-                                    command("E&xit", COMMAND_EXIT)};
+                                    command("E&xit", COMMAND_EXIT, "Ctrl+Q")};
 constexpr MenuItem englishWeekStart[] = {command("&Sunday", COMMAND_WEEK_FROM_SUNDAY, MARKED),
                                          command("&Monday", COMMAND_WEEK_FROM_MONDAY)};
 constexpr MenuItem englishStyle[] = {command("&New", COMMAND_NEW_STYLE, MARKED),
@@ -48,10 +53,11 @@ constexpr MenuItem englishType[] = {
     command("&Islamic", calendarKindCommand(ISLAMIC)),
     separator(),
     command("&French Republicain", calendarKindCommand(REPUBLICAN))};
-constexpr MenuItem englishDate[] = {
-    command("&Year", COMMAND_YEAR), command("&Next", COMMAND_NEXT_YEAR),
-    command("Pre&ceding", COMMAND_PRECEDING_YEAR), separator(), command("&Easter", COMMAND_EASTER)};
-constexpr MenuItem englishHelp[] = {command("&Index", COMMAND_HELP_INDEX),
+constexpr MenuItem englishDate[] = {command("&Year", COMMAND_YEAR),
+                                    command("&Next", COMMAND_NEXT_YEAR, "Ctrl+Page Down"),
+                                    command("Pre&ceding", COMMAND_PRECEDING_YEAR, "Ctrl+Page Up"),
+                                    separator(), command("&Easter", COMMAND_EASTER)};
+constexpr MenuItem englishHelp[] = {command("&Index", COMMAND_HELP_INDEX, "F1"),
                                     command("&Using Help", COMMAND_USING_HELP), separator(),
                                     command("&About", COMMAND_ABOUT)};
 constexpr MenuItem englishBar[] = {popup("&File    ", englishFile), popup("&Option", englishOption),
@@ -59,9 +65,9 @@ constexpr MenuItem englishBar[] = {popup("&File    ", englishFile), popup("&Opti
                                    popup("&Help", englishHelp)};
 
 // --- French --------------------------------------------------------------------------------
-constexpr MenuItem frenchFile[] = {command("&Imprimer", COMMAND_PRINT), separator(),
+constexpr MenuItem frenchFile[] = {command("&Imprimer", COMMAND_PRINT, "Ctrl+P"), separator(),
                                    command("&Langage", COMMAND_LANGUAGE), separator(),
-                                   command("&Quitter", COMMAND_EXIT)};
+                                   command("&Quitter", COMMAND_EXIT, "Ctrl+Q")};
 constexpr MenuItem frenchWeekStart[] = {command("&Dimanche", COMMAND_WEEK_FROM_SUNDAY, MARKED),
                                         command("&Lundi", COMMAND_WEEK_FROM_MONDAY)};
 constexpr MenuItem frenchStyle[] = {command("&Nouveau", COMMAND_NEW_STYLE, MARKED),
@@ -79,11 +85,11 @@ constexpr MenuItem frenchType[] = {popup("&Grégorien"_cp1252, frenchGregorian),
                                    command("&Islamique", calendarKindCommand(ISLAMIC)),
                                    separator(),
                                    command("&Républicain"_cp1252, calendarKindCommand(REPUBLICAN))};
-constexpr MenuItem frenchDate[] = {command("A&nnée"_cp1252, COMMAND_YEAR),
-                                   command("&Suivante", COMMAND_NEXT_YEAR),
-                                   command("&Précédente"_cp1252, COMMAND_PRECEDING_YEAR),
-                                   separator(), command("Pâ&ques"_cp1252, COMMAND_EASTER)};
-constexpr MenuItem frenchHelp[] = {command("Inde&x", COMMAND_HELP_INDEX),
+constexpr MenuItem frenchDate[] = {
+    command("A&nnée"_cp1252, COMMAND_YEAR), command("&Suivante", COMMAND_NEXT_YEAR, "Ctrl+Pg suiv"),
+    command("&Précédente"_cp1252, COMMAND_PRECEDING_YEAR, "Ctrl+Pg préc"_cp1252), separator(),
+    command("Pâ&ques"_cp1252, COMMAND_EASTER)};
+constexpr MenuItem frenchHelp[] = {command("Inde&x", COMMAND_HELP_INDEX, "F1"),
                                    command("&Comment utiliser l'Aide", COMMAND_USING_HELP),
                                    separator(), command("A pr&opos", COMMAND_ABOUT)};
 constexpr MenuItem frenchBar[] = {popup("&Fichier", frenchFile), popup("&Option", frenchOption),

@@ -73,19 +73,18 @@ int columnX(int column) {
 }
 
 // The day cursor: a frame in the text colour around the two characters of its cell, two
-// pixels wide and clear of the digits, so that it shows on white and on yellow alike.
+// pixels wide, clear of the digits and one line pitch high so that it stays off the next
+// line's digits; it shows on white and on yellow alike.
 void drawDayCursor(platform::DeviceContext dc, const PageDay& cell, int x) {
     constexpr int frameWidth = 2;
     const std::string_view text = shownText(cell.line);
     const std::size_t before = static_cast<std::size_t>(cell.column - firstShownColumn);
-    const platform::Size digits =
-        platform::getTextExtent(dc, text.substr(before, MARKED_DAY_WIDTH));
     const int left = x + textWidth(dc, text.substr(0, before));
+    const int right = left + textWidth(dc, text.substr(before, MARKED_DAY_WIDTH));
     const int top = (cell.line - scrollTop + 1) * linePitch;
     for (int ring = 1; ring <= frameWidth; ++ring) {
-        platform::frameRect(
-            dc, {left - ring, top - ring, left + digits.width + ring, top + digits.height + ring},
-            PAGE_TEXT_COLOR);
+        platform::frameRect(dc, {left - ring, top - ring, right + ring, top + linePitch + ring},
+                            PAGE_TEXT_COLOR);
     }
 }
 

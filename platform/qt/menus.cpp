@@ -30,7 +30,9 @@ void addItem(QMenu& menu, const menutree::Node& item, WindowHandle window, Windo
         addItems(*menu.addMenu(toQString(item.text)), item, window, record);
         return;
     case MenuItemKind::COMMAND: {
-        QAction* action = menu.addAction(toQString(item.text));
+        // Text after a tab shows at the right of the item, as the keys that give it.
+        QAction* action =
+            menu.addAction(toQString(item.keys.empty() ? item.text : item.text + '\t' + item.keys));
         showCheckMark(action, item.checked);
         const menutree::Node* node = &item;
         QObject::connect(action, &QAction::triggered, action, [action, node, window] {

@@ -780,6 +780,12 @@ std::string menuItemText(MenuHandle menu, uint16_t id) {
     return command == nullptr ? std::string() : command->text;
 }
 
+std::string menuItemKeys(MenuHandle menu, uint16_t id) {
+    const menutree::Node* node = menutree::find(menu);
+    const menutree::Node* command = node == nullptr ? nullptr : menutree::findCommand(*node, id);
+    return command == nullptr ? std::string() : command->keys;
+}
+
 void onNextDialog(DialogHandler handler) {
     state().dialogHandlers.push_back(std::move(handler));
 }

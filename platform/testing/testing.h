@@ -119,6 +119,8 @@ void mouseMove(WindowHandle window, Point client);
 bool chooseMenuCommand(WindowHandle window, uint16_t id);
 // Text of a command of a menu and its nested menus; empty when there is none.
 std::string menuItemText(MenuHandle menu, uint16_t id);
+// The keys shown beside it; empty when none give it.
+std::string menuItemKeys(MenuHandle menu, uint16_t id);
 
 // --- Dialogs ----------------------------------------------------------------------------
 // Called once the dialog is built, initialised and painted, unless it was ended before.
