@@ -13,6 +13,7 @@
 #include "cli/results.h"
 #include "engine/calendar.h"
 #include "engine/day_sweep.h"
+#include "engine/observances.h"
 
 namespace {
 
@@ -52,28 +53,38 @@ class DatesOfDays {
     std::optional<DaySweep> sweep_;
 };
 
+struct DayForm {
+    Format format;
+    bool oneLine;
+    bool withObservances;
+};
+
 // Writes the day of a date that exists; false when it lies past the last day handled.
-bool writeDayOf(const SourceDate& date, Format format, bool oneLine, DatesOfDays& days,
-                Output& out) {
+bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, Output& out) {
     const DayOfDate day = dayOfDate(date.kind, {date.year, date.month, date.day});
     if (day.beyondLimit) {
-        writeBeyondLimit(out, format, day.lastDayHandled);
+        writeBeyondLimit(out, form.format, day.lastDayHandled);
         return false;
     }
     const DatesOfDay dates = days.of(day.dayNumber);
-    if (format == Format::json) {
-        writeDayJson(out, day.dayNumber, dates);
-    } else if (oneLine) {
-        writeDayLine(out, day.dayNumber, dates);
+    DayObservances observances;
+    if (form.withObservances) {
+        observances = observancesOn(day.dayNumber);
+    }
+    const ObservancesAsked asked = form.withObservances ? &observances : nullptr;
+    if (form.format == Format::json) {
+        writeDayJson(out, day.dayNumber, dates, asked);
+    } else if (form.oneLine) {
+        writeDayLine(out, day.dayNumber, dates, asked);
     } else {
-        writeDayBlock(out, day.dayNumber, dates);
+        writeDayBlock(out, day.dayNumber, dates, asked);
     }
     return true;
 }
 
 // One answer per input line, in order; a refused line is answered in place and its reason
 // goes to standard error with the line's number.
-int convertLines(int16_t kind, Format format, Output& out) {
+int convertLines(int16_t kind, const DayForm& form, Output& out) {
     InputLines lines(STDIN_FILENO, out);
     DatesOfDays days;
     bool anyRefused = false;
@@ -88,13 +99,13 @@ int convertLines(int16_t kind, Format format, Output& out) {
             }
             const LineWords lineWords = wordsOf(line->text);
             const Arguments words(lineWords.words.data(), lineWords.count);
-            if (!writeDayOf(parseDate(kind, words), format, true, days, out)) {
+            if (!writeDayOf(parseDate(kind, words), form, days, out)) {
                 anyBeyondLimit = true;
             }
         } catch (const UsageError& error) {
             anyRefused = true;
             printError("line " + std::to_string(lineNumber) + ": " + error.what());
-            writeRefused(out, format, error.what());
+            writeRefused(out, form.format, error.what());
         }
     }
     return anyRefused ? exitUsage : anyBeyondLimit ? exitBeyondLimit : exitSuccess;
@@ -105,8 +116,10 @@ int convertLines(int16_t kind, Format format, Output& out) {
 int convertCommand(Arguments args, Output& out) {
     bool oldStyleWanted = false;
     bool json = false;
-    const std::vector<std::string_view> rest =
-        withoutFlags(args, {{"--old-style", &oldStyleWanted}, {"--json", &json}});
+    bool withObservances = false;
+    const std::vector<std::string_view> rest = withoutFlags(
+        args,
+        {{"--old-style", &oldStyleWanted}, {"--json", &json}, {"--observances", &withObservances}});
     if (rest.empty()) {
         throw UsageError("convert takes KIND and a date");
     }
@@ -115,9 +128,10 @@ int convertCommand(Arguments args, Output& out) {
     const Arguments dateWords = Arguments(rest).subspan(1);
     const Format format = json ? Format::json : Format::text;
     if (dateWords.size() == 1 && dateWords[0] == "-") {
-        return convertLines(kind, format, out);
+        return convertLines(kind, {format, true, withObservances}, out);
     }
     DatesOfDays days;
-    return writeDayOf(parseDate(kind, dateWords), format, false, days, out) ? exitSuccess
-                                                                            : exitBeyondLimit;
+    return writeDayOf(parseDate(kind, dateWords), {format, false, withObservances}, days, out)
+               ? exitSuccess
+               : exitBeyondLimit;
 }

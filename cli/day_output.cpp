@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cp1252/cp1252.h"
 #include "engine/calendar.h"
 #include "engine/day_sweep.h"
 
@@ -76,15 +77,6 @@ char* putIsoDate(char* at, const KindDate& date) {
 constexpr std::size_t isoDateRoom = 10; // YYYY-MM-DD
 // The day number, its weekday and a separator before each of the seven dates.
 constexpr std::size_t dayLineRoom = numberRoom + 2 + calendarKindCount * (1 + isoDateRoom) + 1;
-
-void writeJsonDate(Output& out, const KindDate& date) {
-    out.text("{\"year\":");
-    out.number(date.year);
-    out.text(",\"month\":");
-    out.number(date.month);
-    out.text(",\"day\":");
-    out.number(date.day);
-}
 
 constexpr int monthSlots = 14; // months 1 to 13 of any kind, 0 unused
 constexpr int16_t hebrewSlots = 13;
@@ -163,6 +155,35 @@ const JsonPieces& jsonPieces() {
     return pieces;
 }
 
+void writeObservancesText(Output& out, const DayObservances& observances) {
+    out.character('\t');
+    if (observances.count == 0) {
+        out.character('-');
+        return;
+    }
+    const char* separator = "";
+    for (const Observance& o : observances) {
+        out.text(separator);
+        out.text(observanceNameUtf8(o, ENGLISH));
+        separator = "; ";
+    }
+}
+
+void writeObservancesJson(Output& out, const DayObservances& observances) {
+    out.text(",\"observances\":[");
+    const char* separator = "";
+    for (const Observance& o : observances) {
+        out.text(separator);
+        out.text("{\"tradition\":\"");
+        out.text(traditionKeyword(o.tradition));
+        out.text("\",\"name\":");
+        out.text(jsonString(observanceNameUtf8(o, ENGLISH)));
+        out.character('}');
+        separator = ",";
+    }
+    out.character(']');
+}
+
 } // namespace
 
 std::string jsonString(std::string_view text) {
@@ -185,6 +206,23 @@ std::string jsonString(std::string_view text) {
     return quoted;
 }
 
+void writeIsoDate(Output& out, const KindDate& date) {
+    out.commit(putIsoDate(out.reserve(isoDateRoom), date));
+}
+
+void writeJsonDate(Output& out, const KindDate& date) {
+    out.text("{\"year\":");
+    out.number(date.year);
+    out.text(",\"month\":");
+    out.number(date.month);
+    out.text(",\"day\":");
+    out.number(date.day);
+}
+
+std::string observanceNameUtf8(const Observance& observance, int16_t language) {
+    return cp1252::toUtf8(observanceName(observance, language));
+}
+
 void writeTabbedDate(Output& out, const KindDate& date) {
     out.number(date.year);
     out.character('\t');
@@ -193,7 +231,7 @@ void writeTabbedDate(Output& out, const KindDate& date) {
     out.number(date.day);
 }
 
-void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates) {
+void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAsked observances) {
     char* at = out.reserve(dayLineRoom);
     at = putNumber(at, n);
     *at++ = '\t';
@@ -206,15 +244,24 @@ void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates) {
             *at++ = '-';
         }
     }
+    if (observances != nullptr) {
+        out.commit(at);
+        writeObservancesText(out, *observances);
+        out.character('\n');
+        return;
+    }
     *at++ = '\n';
     out.commit(at);
 }
 
-void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates) {
+void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAsked observances) {
     out.text("day\t");
     out.number(n);
     out.character('\t');
     out.text(weekdayNameOf(n));
+    if (observances != nullptr) {
+        writeObservancesText(out, *observances);
+    }
     out.character('\n');
     for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
         out.text(kindName(kind));
@@ -230,7 +277,7 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates) {
     }
 }
 
-void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates) {
+void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAsked observances) {
     const JsonPieces& pieces = jsonPieces();
     char* at = out.reserve(pieces.lineRoom);
     at = put(at, dayNumberKey);
@@ -248,6 +295,12 @@ void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates) {
         } else {
             at = put(at, pieces.nulls[k]);
         }
+    }
+    if (observances != nullptr) {
+        out.commit(at);
+        writeObservancesJson(out, *observances);
+        out.text(jsonLineEnd);
+        return;
     }
     at = put(at, jsonLineEnd);
     out.commit(at);

@@ -7,23 +7,41 @@
 
 #include "cli/output.h"
 #include "cli/results.h"
+#include "engine/observances.h"
 
 enum class Format { text, json };
+
+// YYYY-MM-DD.
+void writeIsoDate(Output& out, const KindDate& date);
+
+// {"year":Y,"month":M,"day":D, left open for the caller to add to and close.
+void writeJsonDate(Output& out, const KindDate& date);
 
 // "YEAR<TAB>MONTH<TAB>DAY".
 void writeTabbedDate(Output& out, const KindDate& date);
 
-// "N<TAB>W" then the seven dates as YYYY-MM-DD or "-": the day number, its weekday 1 Sunday
-// to 7 Saturday, then standard, france, uk, julian, hebrew, islamic, republican.
-void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates);
+// The observances of a day, when they were asked for.
+using ObservancesAsked = const DayObservances*;
 
-// "day<TAB>N<TAB>WEEKDAY", then one line per kind: its name, then YEAR MONTH DAY and the
-// month's name, or "-".
-void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates);
+// "N<TAB>W" then the seven dates as YYYY-MM-DD or "-": the day number, its weekday 1 Sunday
+// to 7 Saturday, then standard, france, uk, julian, hebrew, islamic, republican; with
+// observances, a TAB and their English names joined by "; ", or "-".
+void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates,
+                  ObservancesAsked observances = nullptr);
+
+// "day<TAB>N<TAB>WEEKDAY" (with observances, a TAB and their names as above), then one line
+// per kind: its name, then YEAR MONTH DAY and the month's name, or "-".
+void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates,
+                   ObservancesAsked observances = nullptr);
 
 // {"dayNumber":N,"weekday":W,"weekdayName":"...","standard":{"year":Y,"month":M,"day":D,
-// "monthName":"..."},...,"republican":null}
-void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates);
+// "monthName":"..."},...,"republican":null}; with observances, "observances":[{"tradition":
+// "jewish","name":"..."},...] last.
+void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates,
+                  ObservancesAsked observances = nullptr);
+
+// The name of an observance in a language, in UTF-8.
+std::string observanceNameUtf8(const Observance& observance, int16_t language);
 
 // A date past the last day handled: "beyond-limit" and the last day handled in the kind
 // asked for, as YEAR MONTH DAY or {"beyondLimit":{"year":Y,"month":M,"day":D}}.

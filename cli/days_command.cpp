@@ -8,6 +8,7 @@
 #include "cli/results.h"
 #include "engine/calendar.h"
 #include "engine/day_sweep.h"
+#include "engine/observances.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ template <typename Write> void forEachDay(int32_t first, int32_t last, Write wri
 
 int daysCommand(Arguments args, Output& out) {
     bool json = false;
-    const std::vector<std::string_view> rest = withoutFlags(args, {{"--json", &json}});
+    bool withObservances = false;
+    const std::vector<std::string_view> rest =
+        withoutFlags(args, {{"--json", &json}, {"--observances", &withObservances}});
     expectArgumentCount(rest, 2, "days");
     const int32_t first = parseIntegerIn(rest[0], "FIRST", 1, lastDayHandled);
     const int32_t last = parseIntegerIn(rest[1], "LAST", 1, lastDayHandled);
@@ -37,10 +40,15 @@ int daysCommand(Arguments args, Output& out) {
     }
     oldStyle = 0;
     forEachDay(first, last, [&](int32_t n, const DatesOfDay& dates) {
+        DayObservances observances;
+        if (withObservances) {
+            observances = observancesOn(n);
+        }
+        const ObservancesAsked asked = withObservances ? &observances : nullptr;
         if (json) {
-            writeDayJson(out, n, dates);
+            writeDayJson(out, n, dates, asked);
         } else {
-            writeDayLine(out, n, dates);
+            writeDayLine(out, n, dates, asked);
         }
     });
     return exitSuccess;

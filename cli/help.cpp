@@ -6,14 +6,16 @@ constexpr std::string_view programText = R"(Usage: dayglass-cli COMMAND [OPTION.
 Converts days between seven calendars and prints year pages as DayGlass shows them.
 
 Commands:
-  convert [--old-style] [--json] KIND DATE
+  convert [--old-style] [--json] [--observances] KIND DATE
       the day of DATE in the seven calendars
-  convert [--old-style] [--json] KIND -
+  convert [--old-style] [--json] [--observances] KIND -
       the same for each date read from standard input, one per line
-  days [--json] FIRST LAST
+  days [--json] [--observances] FIRST LAST
       the days numbered FIRST to LAST (1 to 1826214) in the seven calendars
   easter [--json] YEAR
       Easter Sunday of a year from 1583 to 5000
+  observances [--json] [--french] [--tradition NAME]... KIND YEAR
+      the feasts, fasts and Republican day names on the year page of KIND YEAR
   page [--monday] [--french] [--old-style] [--mark SLOT DAY | --no-mark]
        [--color=WHEN] [KIND [YEAR]]
       the year page, with today or the day asked for in reverse video
@@ -44,16 +46,17 @@ Examples:
     printf '1066-10-14\n1815 6 18\n' | dayglass-cli convert standard -
     dayglass-cli days --json 730122 730128
     dayglass-cli easter 2027
+    dayglass-cli observances hebrew 5787
     dayglass-cli page --monday hebrew 5787
 
 'dayglass-cli help COMMAND' tells the output of each command.
 )";
 
 constexpr std::string_view convertText =
-    R"(Usage: dayglass-cli convert [--old-style] [--json] KIND YEAR MONTH DAY
-       dayglass-cli convert [--old-style] [--json] KIND YYYY-MM-DD
-       dayglass-cli convert [--old-style] [--json] KIND today
-       dayglass-cli convert [--old-style] [--json] KIND -
+    R"(Usage: dayglass-cli convert [--old-style] [--json] [--observances] KIND YEAR MONTH DAY
+       dayglass-cli convert [--old-style] [--json] [--observances] KIND YYYY-MM-DD
+       dayglass-cli convert [--old-style] [--json] [--observances] KIND today
+       dayglass-cli convert [--old-style] [--json] [--observances] KIND -
 Prints the day of a date of calendar KIND in the seven calendars.
 
 KIND is standard (or gregorian), france, uk, julian, hebrew, islamic or republican, in
@@ -70,6 +73,11 @@ Options:
   --old-style  British (uk) years before 1752 begin on 25 March, in what is read and
                what is printed
   --json       one JSON object instead of the text below
+  --observances
+               the day's observances too (see dayglass-cli help observances): after
+               the weekday, a TAB and their English names joined by "; ", or "-" when
+               none; with --json an "observances" array of {"tradition":"NAME",
+               "name":"NAME"}, last
   -h, --help   this text
 
 Output: one line "day", the day number and the weekday, then one line per calendar: its
@@ -111,13 +119,16 @@ refused, else 3 when any date lay after the last day handled, else 0.
   refused  no such day in standard: 2000 2 30
 )";
 
-constexpr std::string_view daysText = R"(Usage: dayglass-cli days [--json] FIRST LAST
+constexpr std::string_view daysText =
+    R"(Usage: dayglass-cli days [--json] [--observances] FIRST LAST
 Prints the days numbered FIRST to LAST in the seven calendars, one line each. Day 1 is
 1 January 1 of the Julian calendar, day 1826214 is 31 December 5000 (Gregorian).
 
 Options:
-  --json      one JSON object per line, as convert --json prints it
-  -h, --help  this text
+  --json         one JSON object per line, as convert --json prints it
+  --observances  each day's observances too, as convert --observances adds them: a
+                 last field on each line, or an "observances" array with --json
+  -h, --help     this text
 
 Output: the day number, the weekday (1 Sunday to 7 Saturday), then the date in standard,
 france, uk, julian, hebrew, islamic and republican, as YYYY-MM-DD with the months that
@@ -137,6 +148,53 @@ Options:
 
   $ dayglass-cli easter 1818
   1818  3  22
+)";
+
+constexpr std::string_view observancesText =
+    R"(Usage: dayglass-cli observances [--json] [--french] [--tradition NAME]... KIND YEAR
+Prints, in page order, every observance whose day is on the year page of KIND YEAR: the
+date in KIND as YYYY-MM-DD with the months that convert reads, the weekday, the tradition
+and the name, one TAB between them, in UTF-8.
+
+Traditions (NAME), each reckoned in its own calendar:
+  western     Gregorian years 1583 to 5000, from the Gregorian Easter: Ash Wednesday
+              (Easter - 46 days), Palm Sunday (- 7), Good Friday (- 2), Easter Sunday,
+              Easter Monday (+ 1), Ascension (+ 39), Pentecost (+ 49), Whit Monday
+              (+ 50), Corpus Christi (+ 60); Epiphany 6 January, Assumption 15 August,
+              All Saints' Day 1 November, Christmas 25 December
+  orthodox    Julian years 1583 to 5000, Easter by the Julian computus (the golden
+              number's paschal full moon, then the Sunday after it): Palm Sunday, Good
+              Friday, Easter, Ascension, Pentecost; Christmas 25 December (Julian)
+  jewish      Hebrew years 3764 to 8761, the days kept outside the Land of Israel: Rosh
+              Hashana (1-2 Tishri), Fast of Gedaliah (3 Tishri, 4 when the 3rd is a
+              Saturday), Yom Kippur (10), Sukkot (15-21), Shemini Atzeret (22),
+              Simchat Torah (23), Hanukkah (25 Kislev, 8 days), Fast of 10 Tevet,
+              Tu BiShvat (15 Shevat), Fast of Esther (13 Adar, Adar II in a leap year;
+              Thursday the 11th when the 13th is a Saturday), Purim (14), Shushan Purim
+              (15), Pesach (15-22 Nisan), Shavuot (6-7 Sivan), Fast of 17 Tammuz and
+              Tisha B'Av (9 Av), each on the Sunday when it falls on a Saturday
+  islamic     Islamic years 1 to 4513 of the tabular calendar: Islamic New Year
+              (1 Muharram), Ashura (10 Muharram), Mawlid (12 Rabi' I), Isra and Mi'raj
+              (27 Rajab), First day of Ramadan, Laylat al-Qadr (27 Ramadan), Eid
+              al-Fitr (1 Shawwal), Day of Arafah (9 Dhu'l-Hijja), Eid al-Adha (10);
+              where months begin at the sighting of the moon they can differ by a day
+              or two, as a last line "note" says
+  republican  the fourteen Republican years: the name of every day (a plant, animal or
+              tool, and the complementary days), in French in both languages; listed
+              on Republican pages, elsewhere only with --tradition republican
+
+Options:
+  --json            one JSON object per line: {"dayNumber":N,"weekday":W,
+                    "weekdayName":"NAME","kind":"KIND","date":{"year":Y,"month":M,
+                    "day":D},"tradition":"NAME","name":"NAME"}, the note as
+                    {"note":"TEXT"}
+  --french          the names and weekdays in French
+  --tradition NAME  only this tradition; give it again for more
+  -h, --help        this text
+
+  $ dayglass-cli observances --tradition jewish hebrew 5785 | sed -n 3,4p
+  5785-01-04  Sunday    jewish  Fast of Gedaliah
+  5785-01-10  Saturday  jewish  Yom Kippur
 )";
 
 constexpr std::string_view pageText =
@@ -169,7 +227,8 @@ Options:
 )";
 
 constexpr std::string_view helpText = R"(Usage: dayglass-cli help [COMMAND]
-Prints what dayglass-cli does, or everything about COMMAND: convert, days, easter, page.
+Prints what dayglass-cli does, or everything about COMMAND: convert, days, easter,
+observances, page.
 )";
 
 struct CommandText {
@@ -178,8 +237,8 @@ struct CommandText {
 };
 
 constexpr CommandText commandTexts[] = {
-    {"convert", convertText}, {"days", daysText}, {"easter", easterText},
-    {"page", pageText},       {"help", helpText},
+    {"convert", convertText},         {"days", daysText}, {"easter", easterText},
+    {"observances", observancesText}, {"page", pageText}, {"help", helpText},
 };
 
 } // namespace

@@ -19,10 +19,8 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"convert", convertCommand},
-    {"days", daysCommand},
-    {"easter", easterCommand},
-    {"page", pageCommand},
+    {"convert", convertCommand},         {"days", daysCommand}, {"easter", easterCommand},
+    {"observances", observancesCommand}, {"page", pageCommand},
 };
 
 constexpr std::string_view programName = "dayglass-cli";

@@ -611,6 +611,7 @@ struct DayEntry {
 };
 
 struct TraditionYear {
+    int16_t year = 0;
     int32_t firstDay = 1;
     int32_t lastDay = 0; // none yet
     std::array<DayEntry, longestYear> days;
@@ -660,8 +661,10 @@ int32_t easterDayOf(Tradition tradition, int16_t y) {
     }
 }
 
-void fillYear(const TraditionRules& tradition, int16_t y, TraditionYear& year) {
-    year.firstDay = dayOf(tradition.kind, y, 1, 1);
+// firstDay: the year's first day when known, 0 otherwise.
+void fillYear(const TraditionRules& tradition, int16_t y, int32_t firstDay, TraditionYear& year) {
+    year.year = y;
+    year.firstDay = firstDay != 0 ? firstDay : dayOf(tradition.kind, y, 1, 1);
     year.lastDay = tradition.kind == HEBREW ? year.firstDay + hebrewYearLength(y) - 1
                                             : dayOf(tradition.kind, y + 1, 1, 1) - 1;
     year.days.fill(DayEntry{});
@@ -715,7 +718,13 @@ const DayEntry& entryOn(int t, int32_t n) {
     TraditionYear& year = yearsKept[static_cast<std::size_t>(t)];
     if (n < year.firstDay || n > year.lastDay) {
         const TraditionRules& tradition = traditions[t];
-        fillYear(tradition, yearOfDay(tradition.kind, n), year);
+        // Days asked in order, as a run of days asks them, step into the next year without
+        // converting.
+        if (year.year != 0 && n == year.lastDay + 1) {
+            fillYear(tradition, static_cast<int16_t>(year.year + 1), n, year);
+        } else {
+            fillYear(tradition, yearOfDay(tradition.kind, n), 0, year);
+        }
     }
     return year.days[static_cast<std::size_t>(n - year.firstDay)];
 }

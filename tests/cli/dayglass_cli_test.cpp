@@ -303,14 +303,15 @@ TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
         EXPECT_EQ(run.err, "") << joined(c.args);
     }
     for (const char* synopsis :
-         {"  convert [--old-style] [--json] KIND DATE\n",
-          "  convert [--old-style] [--json] KIND -\n", "  days [--json] FIRST LAST\n",
-          "  easter [--json] YEAR\n",
+         {"  convert [--old-style] [--json] [--observances] KIND DATE\n",
+          "  convert [--old-style] [--json] [--observances] KIND -\n",
+          "  days [--json] [--observances] FIRST LAST\n", "  easter [--json] YEAR\n",
+          "  observances [--json] [--french] [--tradition NAME]... KIND YEAR\n",
           "  page [--monday] [--french] [--old-style] [--mark SLOT DAY | --no-mark]\n",
           "  help [COMMAND]\n", "  -h, --help", "  --version", "Exit status:", "NO_COLOR"}) {
         EXPECT_NE(program.find(synopsis), std::string::npos) << synopsis;
     }
-    for (const char* command : {"convert", "days", "easter", "page"}) {
+    for (const char* command : {"convert", "days", "easter", "observances", "page"}) {
         const std::string text = runCli({"help", command}).out;
         EXPECT_EQ(text.rfind(std::string("Usage: dayglass-cli ") + command, 0), 0U) << command;
     }
@@ -349,7 +350,7 @@ std::string withTabsAsBlanks(const std::string& text) {
 // the program prints; those of the program's help run.
 TEST(DayglassCli, HelpExamplesAreWhatItPrints) {
     int examples = 0;
-    for (const char* command : {"convert", "days", "easter", "page"}) {
+    for (const char* command : {"convert", "days", "easter", "observances", "page"}) {
         const std::string text = runCli({"help", command}).out;
         const std::string prompt = "  $ ";
         for (std::size_t at = text.find(prompt); at != std::string::npos;

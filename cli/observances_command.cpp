@@ -1,0 +1,152 @@
+// observances: what falls on the days of one year page, in page order.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/day_output.h"
+#include "cli/results.h"
+#include "cp1252/cp1252.h"
+#include "engine/calendar.h"
+#include "engine/day_sweep.h"
+#include "engine/observances.h"
+
+namespace {
+
+struct ObservancesRequest {
+    bool json = false;
+    int16_t language = ENGLISH;
+    std::vector<Tradition> traditions; // empty: every tradition the page calls for
+    int16_t kind = GREGORIAN_STANDARD;
+    int16_t year = 0;
+};
+
+Tradition parseTradition(std::string_view text) {
+    if (const auto tradition = traditionOfKeyword(text)) {
+        return *tradition;
+    }
+    throw UsageError("--tradition takes western, orthodox, jewish, islamic or republican, not " +
+                     quotedArgument(text));
+}
+
+ObservancesRequest parseRequest(Arguments args) {
+    ObservancesRequest request;
+    std::vector<std::string_view> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--json") {
+            request.json = true;
+        } else if (arg == "--french") {
+            request.language = FRENCH;
+        } else if (arg == "--tradition") {
+            if (i + 1 == args.size()) {
+                throw UsageError("--tradition takes a NAME");
+            }
+            request.traditions.push_back(parseTradition(args[++i]));
+        } else if (arg.starts_with("--")) {
+            throw UsageError("unknown option " + quotedArgument(arg));
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    expectArgumentCount(rest, 2, "observances");
+    request.kind = parseKind(rest[0]);
+    request.year = parseYear(request.kind, rest[1]);
+    return request;
+}
+
+// Without --tradition, the Republican day names only on a Republican page.
+bool wanted(const ObservancesRequest& request, Tradition tradition) {
+    if (request.traditions.empty()) {
+        return tradition != Tradition::republican || request.kind == REPUBLICAN;
+    }
+    return std::find(request.traditions.begin(), request.traditions.end(), tradition) !=
+           request.traditions.end();
+}
+
+std::string weekdayName(int32_t n, int16_t language) {
+    if (language == FRENCH) {
+        return cp1252::toUtf8(weekdayNames[frenchWeekdayNames + weekdayOfDayNumber(n)]);
+    }
+    return std::string(weekdayNameOf(n));
+}
+
+void writeText(Output& out, int32_t n, const KindDate& date, const Observance& observance,
+               int16_t language) {
+    writeIsoDate(out, date);
+    out.character('\t');
+    out.text(weekdayName(n, language));
+    out.character('\t');
+    out.text(traditionKeyword(observance.tradition));
+    out.character('\t');
+    out.text(observanceNameUtf8(observance, language));
+    out.character('\n');
+}
+
+void writeJson(Output& out, int32_t n, const KindDate& date, const Observance& observance,
+               const ObservancesRequest& request) {
+    out.text("{\"dayNumber\":");
+    out.number(n);
+    out.text(",\"weekday\":");
+    out.number(weekdayOfDayNumber(n));
+    out.text(",\"weekdayName\":");
+    out.text(jsonString(weekdayName(n, request.language)));
+    out.text(",\"kind\":\"");
+    out.text(kindName(request.kind));
+    out.text("\",\"date\":");
+    writeJsonDate(out, date);
+    out.text("},\"tradition\":\"");
+    out.text(traditionKeyword(observance.tradition));
+    out.text("\",\"name\":");
+    out.text(jsonString(observanceNameUtf8(observance, request.language)));
+    out.text("}\n");
+}
+
+void writeSightingNote(Output& out, const ObservancesRequest& request) {
+    const std::string note = cp1252::toUtf8(islamicSightingNote(request.language));
+    if (request.json) {
+        out.text("{\"note\":");
+        out.text(jsonString(note));
+        out.text("}\n");
+    } else {
+        out.text("note\t");
+        out.text(note);
+        out.character('\n');
+    }
+}
+
+} // namespace
+
+int observancesCommand(Arguments args, Output& out) {
+    const ObservancesRequest request = parseRequest(args);
+    oldStyle = 0;
+    const int32_t first = dayOfDate(request.kind, {request.year, 1, 1}).dayNumber;
+    const std::size_t k = static_cast<std::size_t>(request.kind - firstCalendarKind);
+    bool anyIslamic = false;
+    for (DaySweep sweep = startDaySweep(first);; advanceDaySweep(sweep)) {
+        const int32_t n = sweep.day;
+        const auto date = resultDatesOf(n, sweep.dates)[k];
+        if (!date || date->year != request.year) {
+            break;
+        }
+        for (const Observance& observance : observancesOn(n)) {
+            if (!wanted(request, observance.tradition)) {
+                continue;
+            }
+            anyIslamic = anyIslamic || observance.tradition == Tradition::islamic;
+            if (request.json) {
+                writeJson(out, n, *date, observance, request);
+            } else {
+                writeText(out, n, *date, observance, request.language);
+            }
+        }
+        if (n == lastDayHandled) {
+            break;
+        }
+    }
+    if (anyIslamic) {
+        writeSightingNote(out, request);
+    }
+    return exitSuccess;
+}

@@ -1,0 +1,188 @@
+// dayglass-cli observances, and --observances on convert and days.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "run_cli.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+bool hasLine(const std::string& out, const std::string& line) {
+    const std::vector<std::string> lines = linesOf(out);
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+const std::string englishNote =
+    "note\tThe Islamic days follow the tabular calendar; where the month begins when the new "
+    "moon is seen, they can differ by a day or two.";
+
+TEST(ObservancesCommand, ListsTheYearPageOfEveryKindInItsOwnDates) {
+    const struct {
+        Args args;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{"observances", "standard", "2025"},
+         {"2025-01-07\tTuesday\torthodox\tOrthodox Christmas",
+          "2025-04-20\tSunday\twestern\tEaster Sunday",
+          "2025-04-20\tSunday\torthodox\tOrthodox Easter",
+          "2025-04-20\tSunday\tjewish\tPesach (day 8)", englishNote}},
+        {{"observances", "france", "1995"}, {"1995-04-16\tSunday\twestern\tEaster Sunday"}},
+        // British dates before the reform are Julian: Gregorian Ash Wednesday, 16 February.
+        {{"observances", "uk", "1752"},
+         {"1752-02-05\tWednesday\twestern\tAsh Wednesday",
+          "1752-12-25\tMonday\twestern\tChristmas"}},
+        {{"observances", "julian", "2025"}, {"2025-04-07\tSunday\torthodox\tOrthodox Easter"}},
+        // 13 Adar II, in the month numbering convert reads.
+        {{"observances", "hebrew", "5755"}, {"5755-07-13\tWednesday\tjewish\tFast of Esther"}},
+        {{"observances", "islamic", "1446"},
+         {"1446-09-01\tSaturday\tislamic\tFirst day of Ramadan", englishNote}},
+        {{"observances", "republican", "2"},
+         {"0002-01-01\tSunday\trepublican\tRaisin", "0002-10-26\tMonday\trepublican\tSauge",
+          "0002-13-05\tSunday\trepublican\tJour des Récompenses"}},
+        {{"observances", "--french", "standard", "2025"},
+         {"2025-04-20\tDimanche\twestern\tPâques", "2025-04-20\tDimanche\tjewish\tPessah (8e jour)",
+          "note\tLes jours musulmans suivent le calendrier tabulaire ; là où le mois commence "
+          "quand on voit la nouvelle lune, ils peuvent différer d'un ou deux jours."}},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.exitStatus, 0) << c.args.back();
+        for (const std::string& line : c.lines) {
+            EXPECT_TRUE(hasLine(run.out, line)) << line;
+        }
+        // Page order: the dates never go back.
+        std::string previous;
+        for (const std::string& line : linesOf(run.out)) {
+            if (!line.starts_with("note")) {
+                const std::string date = line.substr(0, line.find('\t'));
+                EXPECT_LE(previous, date) << line;
+                previous = date;
+            }
+        }
+    }
+}
+
+TEST(ObservancesCommand, TraditionsChooseWhatIsListed) {
+    // The day names of the Republican calendar only on its own pages, unless asked for.
+    EXPECT_EQ(runCli({"observances", "standard", "1794"}).out.find("republican"),
+              std::string::npos);
+    const CliRun named = runCli({"observances", "--tradition", "republican", "standard", "1794"});
+    ASSERT_EQ(named.exitStatus, 0);
+    EXPECT_EQ(linesOf(named.out).size(), 365u); // every day of 1794 has its name
+    EXPECT_TRUE(hasLine(named.out, "1794-07-14\tMonday\trepublican\tSauge"));
+    const CliRun two = runCli(
+        {"observances", "--tradition", "jewish", "--tradition", "orthodox", "standard", "2025"});
+    for (const std::string& line : linesOf(two.out)) {
+        EXPECT_TRUE(line.find("\tjewish\t") != std::string::npos ||
+                    line.find("\torthodox\t") != std::string::npos)
+            << line;
+    }
+    EXPECT_TRUE(hasLine(two.out, "2025-04-20\tSunday\torthodox\tOrthodox Easter"));
+    // Without Islamic days there is nothing to say about the sighting of the moon.
+    EXPECT_FALSE(hasLine(two.out, englishNote));
+}
+
+TEST(ObservancesCommand, RefusesWhatItCannotRead) {
+    const Args refused[] = {
+        {"observances", "--tradition", "catholic", "standard", "2025"},
+        {"observances", "standard", "2025", "--tradition"},
+        {"observances", "standard"},
+        {"observances", "hebrew", "3000"},
+        {"observances", "--monday", "standard", "2025"},
+    };
+    for (const Args& args : refused) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitStatus, 2) << args.back();
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("dayglass-cli observances --help"), std::string::npos) << run.err;
+    }
+}
+
+TEST(ObservancesCommand, JsonLinesReadBackThroughConvert) {
+    const CliRun run = runCli({"observances", "--json", "hebrew", "5785"});
+    ASSERT_EQ(run.exitStatus, 0);
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(nlohmann::json::parse(lines.back()).at("note").get<std::string>().substr(0, 15),
+              "The Islamic day");
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const nlohmann::json o = nlohmann::json::parse(lines[i]);
+        EXPECT_EQ(o.at("kind"), "hebrew");
+        EXPECT_EQ(o.at("year"), 5785);
+        const CliRun day =
+            runCli({"convert", "--json", "hebrew", "5785", std::to_string(o.at("month").get<int>()),
+                    std::to_string(o.at("day").get<int>())});
+        const nlohmann::json converted = nlohmann::json::parse(day.out);
+        EXPECT_EQ(converted.at("dayNumber"), o.at("dayNumber")) << lines[i];
+        EXPECT_EQ(converted.at("weekday"), o.at("weekday")) << lines[i];
+    }
+}
+
+// --- --observances on convert and days. ----------------------------------------------------
+
+// The line without its last TAB-separated field.
+std::string withoutLastField(const std::string& line) {
+    return line.substr(0, line.rfind('\t'));
+}
+
+TEST(ObservancesOption, AppendsTheDaysObservancesAndLeavesTheRestAsItWas) {
+    // 20 April 2025 (day 739363) has three, the day after one, 1 January 1 none.
+    const CliRun days = runCli({"days", "--observances", "739362", "739364"});
+    ASSERT_EQ(days.exitStatus, 0);
+    const std::vector<std::string> lines = linesOf(days.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].ends_with("\tPesach (day 7)"));
+    EXPECT_TRUE(lines[1].ends_with("\tEaster Sunday; Orthodox Easter; Pesach (day 8)"));
+    EXPECT_TRUE(lines[2].ends_with("\tEaster Monday"));
+    EXPECT_TRUE(runCli({"days", "--observances", "1", "1"}).out.ends_with("\t-\n"));
+
+    // Without the option every line is as before, byte for byte.
+    const CliRun plain = runCli({"days", "739000", "739400"});
+    const CliRun with = runCli({"days", "739000", "739400", "--observances"});
+    const std::vector<std::string> plainLines = linesOf(plain.out);
+    const std::vector<std::string> withLines = linesOf(with.out);
+    ASSERT_EQ(plainLines.size(), withLines.size());
+    for (std::size_t i = 0; i < plainLines.size(); ++i) {
+        EXPECT_EQ(withoutLastField(withLines[i]), plainLines[i]);
+    }
+
+    const CliRun block = runCli({"convert", "--observances", "standard", "2025-04-20"});
+    const CliRun plainBlock = runCli({"convert", "standard", "2025-04-20"});
+    const std::vector<std::string> blockLines = linesOf(block.out);
+    const std::vector<std::string> plainBlockLines = linesOf(plainBlock.out);
+    ASSERT_EQ(blockLines.size(), plainBlockLines.size());
+    EXPECT_EQ(blockLines[0], "day\t739363\tSunday\tEaster Sunday; Orthodox Easter; Pesach (day 8)");
+    EXPECT_EQ(withoutLastField(blockLines[0]), plainBlockLines[0]);
+    EXPECT_TRUE(std::equal(blockLines.begin() + 1, blockLines.end(), plainBlockLines.begin() + 1));
+
+    // Read from standard input, the one-line form.
+    CliStart input;
+    input.input = "2025-04-21\n";
+    const std::string plainLine = runCli({"convert", "standard", "-"}, input).out;
+    EXPECT_EQ(runCli({"convert", "--observances", "standard", "-"}, input).out,
+              plainLine.substr(0, plainLine.size() - 1) + "\tEaster Monday\n");
+}
+
+TEST(ObservancesOption, JsonCarriesAnArrayOfTraditionsAndNames) {
+    const CliRun run = runCli({"days", "--json", "--observances", "739363", "739364"});
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    const nlohmann::json easter = nlohmann::json::parse(lines[0]);
+    ASSERT_EQ(easter.at("observances").size(), 3u);
+    EXPECT_EQ(easter.at("observances")[1].at("tradition"), "orthodox");
+    EXPECT_EQ(easter.at("observances")[1].at("name"), "Orthodox Easter");
+    const nlohmann::json plain =
+        nlohmann::json::parse(linesOf(runCli({"days", "--json", "739363", "739363"}).out)[0]);
+    nlohmann::json withoutObservances = easter;
+    withoutObservances.erase("observances");
+    EXPECT_EQ(withoutObservances, plain);
+    EXPECT_FALSE(plain.contains("observances"));
+}
+
+} // namespace
