@@ -114,10 +114,11 @@ TEST(ObservancesCommand, JsonLinesReadBackThroughConvert) {
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const nlohmann::json o = nlohmann::json::parse(lines[i]);
         EXPECT_EQ(o.at("kind"), "hebrew");
-        EXPECT_EQ(o.at("year"), 5785);
-        const CliRun day =
-            runCli({"convert", "--json", "hebrew", "5785", std::to_string(o.at("month").get<int>()),
-                    std::to_string(o.at("day").get<int>())});
+        const nlohmann::json& date = o.at("date");
+        EXPECT_EQ(date.at("year"), 5785);
+        const CliRun day = runCli({"convert", "--json", "hebrew", "5785",
+                                   std::to_string(date.at("month").get<int>()),
+                                   std::to_string(date.at("day").get<int>())});
         const nlohmann::json converted = nlohmann::json::parse(day.out);
         EXPECT_EQ(converted.at("dayNumber"), o.at("dayNumber")) << lines[i];
         EXPECT_EQ(converted.at("weekday"), o.at("weekday")) << lines[i];
