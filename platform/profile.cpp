@@ -38,7 +38,12 @@ ProfileText splitLines(std::string_view content) {
 }
 
 std::string joinLines(const ProfileText& text) {
+    std::size_t size = text.lines.size(); // room for a '\n' after every line
+    for (const std::string& line : text.lines) {
+        size += line.size();
+    }
     std::string content;
+    content.reserve(size);
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         content += text.lines[i];
         if (i + 1 < text.lines.size() || text.finalNewline) {
@@ -215,9 +220,15 @@ FileExistence openRegularFile(const std::filesystem::path& file, FileDescriptor&
     return FileExistence::found;
 }
 
-// The whole content, or nothing when it cannot be read or grows past the size cap.
-std::optional<std::string> readUpToCap(int fd) {
+// The whole content, or the reason it cannot be had: a read error, or EFBIG when it grows
+// past the size cap.
+struct ReadContent {
     std::string content;
+    int error = 0;
+};
+
+ReadContent readUpToCap(int fd) {
+    ReadContent read;
     std::array<char, 64 * 1024> buffer{};
     for (;;) {
         const ssize_t got = ::read(fd, buffer.data(), buffer.size());
@@ -225,30 +236,34 @@ std::optional<std::string> readUpToCap(int fd) {
             continue;
         }
         if (got < 0) {
-            return std::nullopt;
+            return {{}, errno};
         }
         if (got == 0) {
-            return content;
+            return read;
         }
-        if (content.size() + static_cast<std::size_t>(got) > PROFILE_SIZE_CAP) {
-            return std::nullopt;
+        if (read.content.size() + static_cast<std::size_t>(got) > PROFILE_SIZE_CAP) {
+            return {{}, EFBIG};
         }
-        content.append(buffer.data(), static_cast<std::size_t>(got));
+        read.content.append(buffer.data(), static_cast<std::size_t>(got));
     }
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+// 0, or the reason the bytes could not all be written.
+int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
-        if (written <= 0) {
-            return false;
+        if (written < 0) {
+            return errno;
+        }
+        if (written == 0) {
+            return EIO;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return 0;
 }
 
 std::string temporaryPrefix(const std::filesystem::path& file) {
@@ -268,35 +283,95 @@ void removeAbandonedTemporaries(const std::filesystem::path& file) {
     }
 }
 
+// The new content of a file and the mode it keeps; or the reason it will not be written.
+struct Change {
+    std::string content;
+    std::optional<mode_t> keptMode;
+    int error = 0;
+};
+
+// What setting the keys would make of the file as it is now. A missing file in an existing
+// folder becomes the keys alone; a file that is there must be a regular file that this user
+// may read and write, and stay within the size cap once changed.
+Change changeOf(const std::filesystem::path& file, std::string_view section,
+                std::span<const ProfileEntry> entries) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        if (errno != ENOENT) {
+            return {{}, {}, errno};
+        }
+        struct stat folder {};
+        if (::stat(file.parent_path().c_str(), &folder) != 0) {
+            return {{}, {}, errno};
+        }
+        if (!S_ISDIR(folder.st_mode)) {
+            return {{}, {}, ENOTDIR};
+        }
+        return {*setProfileValues("", section, entries), {}, 0};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return {{}, {}, S_ISDIR(status.st_mode) ? EISDIR : EINVAL};
+    }
+    // Opened for writing only to learn whether this user may write it; it is replaced, never
+    // written in place.
+    FileDescriptor current(::open(file.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (current.get() < 0) {
+        return {{}, {}, errno};
+    }
+    if (::fstat(current.get(), &status) != 0) {
+        return {{}, {}, errno};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return {{}, {}, EINVAL};
+    }
+    ReadContent read = readUpToCap(current.get());
+    if (read.error != 0) {
+        return {{}, {}, read.error};
+    }
+    auto changed = setProfileValues(read.content, section, entries);
+    if (!changed) {
+        return {{}, {}, EFBIG}; // the names were checked before: only the cap is left
+    }
+    return {std::move(*changed), status.st_mode & 07777, 0};
+}
+
 // Writes beside the file, then renames over it: readers see the old or the new file. A new
-// file is created 0666 less the umask; a replaced one keeps its mode.
-bool replaceFile(const std::filesystem::path& file, const std::string& content,
-                 std::optional<mode_t> keptMode) {
+// file is created 0666 less the umask; a replaced one keeps its mode. 0, or the reason.
+int replaceFile(const std::filesystem::path& file, const Change& change) {
     const std::filesystem::path temporary =
         file.parent_path() / (temporaryPrefix(file) + std::to_string(::getpid()));
     constexpr mode_t newFileMode = 0666;
     FileDescriptor out(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode));
     if (out.get() < 0) {
-        return false;
+        return errno;
     }
-    const bool written = writeAll(out.get(), content) &&
-                         (!keptMode || ::fchmod(out.get(), *keptMode) == 0) &&
-                         ::fsync(out.get()) == 0;
-    if (!out.close() || !written || ::rename(temporary.c_str(), file.c_str()) != 0) {
+    int error = writeAll(out.get(), change.content);
+    if (error == 0 && change.keptMode && ::fchmod(out.get(), *change.keptMode) != 0) {
+        error = errno;
+    }
+    if (error == 0 && ::fsync(out.get()) != 0) {
+        error = errno;
+    }
+    if (!out.close() && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
         ::unlink(temporary.c_str());
-        return false;
     }
-    return true;
+    return error;
 }
 
-bool lockExclusively(int fd) {
+int lockExclusively(int fd) {
     while (::flock(fd, LOCK_EX) != 0) {
         if (errno != EINTR) {
-            return false;
+            return errno;
         }
     }
-    return true;
+    return 0;
 }
 
 // Where a chain of symbolic links ends, whether that file exists or not; nothing for a
@@ -317,35 +392,21 @@ std::optional<std::filesystem::path> followLinks(std::filesystem::path file) {
     return std::nullopt;
 }
 
-// Whether something other than a regular file stands at the path, which is then never
-// written over, nor given a lock or temporary file beside it.
-bool occupiedByOtherThanAFile(const std::filesystem::path& file) {
-    struct stat status {};
-    return ::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+// Under the lock: the current content with the keys set, written as one replacement.
+int replaceLocked(const std::filesystem::path& file, std::string_view section,
+                  std::span<const ProfileEntry> entries) {
+    removeAbandonedTemporaries(file);
+    const Change change = changeOf(file, section, entries);
+    return change.error != 0 ? change.error : replaceFile(file, change);
 }
 
-// Under the lock: the current content with the keys set, written as one replacement.
-bool replaceLocked(const std::filesystem::path& file, std::string_view section,
-                   std::span<const ProfileEntry> entries) {
-    removeAbandonedTemporaries(file);
-    FileDescriptor current;
-    const FileExistence existence = openRegularFile(file, current);
-    if (existence == FileExistence::otherError) {
-        return false;
+// A folder made for the program alone, whatever the umask lets through.
+int createPrivateFolder(const std::filesystem::path& folder) {
+    constexpr mode_t privateFolderMode = 0700;
+    if (::mkdir(folder.c_str(), privateFolderMode) != 0) {
+        return errno == EEXIST ? 0 : errno;
     }
-    std::optional<mode_t> keptMode;
-    std::optional<std::string> content = std::string();
-    if (existence == FileExistence::found) {
-        struct stat status {};
-        if (::fstat(current.get(), &status) != 0) {
-            return false;
-        }
-        keptMode = status.st_mode & 07777;
-        // An unreadable or oversized file is left alone rather than replaced by a few keys.
-        content = readUpToCap(current.get());
-    }
-    const auto changed = content ? setProfileValues(*content, section, entries) : std::nullopt;
-    return changed && replaceFile(file, *changed, keptMode);
+    return ::chmod(folder.c_str(), privateFolderMode) == 0 ? 0 : errno;
 }
 
 std::filesystem::path configHome() {
@@ -383,48 +444,82 @@ std::optional<std::string> setProfileValues(std::string_view content, std::strin
         }
         setKey(text, section, entry.key, entry.value);
     }
-    return joinLines(text);
+    std::string changed = joinLines(text);
+    // The reader refuses a file past the cap: such bytes could never be read back.
+    if (changed.size() > PROFILE_SIZE_CAP) {
+        return std::nullopt;
+    }
+    return changed;
+}
+
+std::string profileString(std::string_view content, std::string_view section, std::string_view key,
+                          std::string_view defaultValue, std::size_t bufferSize) {
+    const auto stored = findProfileValue(content, section, key);
+    const std::string_view value = stored ? std::string_view(*stored) : defaultValue;
+    return std::string(value.substr(0, bufferSize == 0 ? 0 : bufferSize - 1));
+}
+
+ProfileSnapshot readProfileFile(const std::filesystem::path& file) {
+    FileDescriptor opened;
+    ProfileSnapshot snapshot{openRegularFile(file, opened), std::nullopt};
+    if (snapshot.existence == FileExistence::found) {
+        ReadContent read = readUpToCap(opened.get());
+        if (read.error == 0) {
+            snapshot.content = std::move(read.content);
+        }
+    }
+    return snapshot;
 }
 
 std::string readProfileString(const std::filesystem::path& file, std::string_view section,
                               std::string_view key, std::string_view defaultValue,
                               std::size_t bufferSize) {
-    FileDescriptor opened;
-    std::optional<std::string> content;
-    if (openRegularFile(file, opened) == FileExistence::found) {
-        content = readUpToCap(opened.get());
+    const ProfileSnapshot snapshot = readProfileFile(file);
+    if (!snapshot.content) {
+        return profileString("", section, key, defaultValue, bufferSize);
     }
-    const auto stored = content ? findProfileValue(*content, section, key) : std::nullopt;
-    const std::string_view value = stored ? std::string_view(*stored) : defaultValue;
-    return std::string(value.substr(0, bufferSize == 0 ? 0 : bufferSize - 1));
+    return profileString(*snapshot.content, section, key, defaultValue, bufferSize);
 }
 
-bool writeProfileStrings(const std::filesystem::path& file, std::string_view section,
-                         std::span<const ProfileEntry> entries) {
+ProfileWrite writeProfileStrings(const std::filesystem::path& file, std::string_view section,
+                                 std::span<const ProfileEntry> entries) {
     // Names and values that break the line format are refused before anything is created.
     if (!setProfileValues("", section, entries)) {
-        return false;
+        return {EINVAL};
     }
     const auto target = followLinks(file);
-    if (!target || occupiedByOtherThanAFile(*target)) {
-        return false;
+    if (!target) {
+        return {ELOOP};
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(target->parent_path(), ignored);
+    // A file that will not be written gets no lock file beside it.
+    if (const Change refused = changeOf(*target, section, entries); refused.error != 0) {
+        return {refused.error};
+    }
     const std::string lockPath = target->string() + ".lock";
     FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    return lock.get() >= 0 && lockExclusively(lock.get()) &&
-           replaceLocked(*target, section, entries);
+    if (lock.get() < 0) {
+        return {errno};
+    }
+    if (const int error = lockExclusively(lock.get()); error != 0) {
+        return {error};
+    }
+    return {replaceLocked(*target, section, entries)};
 }
 
-bool writeProfileString(const std::filesystem::path& file, std::string_view section,
-                        std::string_view key, std::string_view value) {
+ProfileWrite writeProfileString(const std::filesystem::path& file, std::string_view section,
+                                std::string_view key, std::string_view value) {
     const ProfileEntry entry{key, value};
     return writeProfileStrings(file, section, {&entry, 1});
 }
 
 std::filesystem::path settingsPath() {
     return configHome() / "dayglass" / "dayglass.ini";
+}
+
+int createSettingsFolder() {
+    const std::filesystem::path home = configHome();
+    const int error = createPrivateFolder(home);
+    return error != 0 ? error : createPrivateFolder(home / "dayglass");
 }
 
 FileExistence testFileExistence(const std::filesystem::path& file) {

@@ -81,7 +81,8 @@ const char* const englishBody =
     "Print prints the year page shown on the default printer: the year at the top, a heading "
     "below it, and the whole page, all its lines, in the middle of the sheet. When the system "
     "has no default printer, nothing is printed and a message (NO PRINTER) says so: choose a "
-    "default printer in your system's printer settings and print again.\n\n"
+    "default printer in your system's printer settings and print again. When the default "
+    "printer cannot start the page, a message (NOT PRINTED) names it.\n\n"
     "Language asks for English or French. Click the British flag or ENGLISH for English, the "
     "French flag or FRANÇAIS for French: the menus, the page and the dialogs change at once. "
     "OK keeps the choice; the exit picture (EXIT/SORTIE), Escape or the close button put back "
@@ -135,7 +136,9 @@ const char* const englishBody =
     "day of the week (day: 1 Sunday, 0 Monday), the style (style: 0 New, 1 Old) and the "
     "calendar (type: 1 Standard, 2 France, 3 U.K, 4 Julian, 5 Hebrew, 6 Islamic, 7 "
     "Republican). A value DayGlass does not know is replaced by its default. Delete the file "
-    "and DayGlass asks for the language again at the next start."_cp1252;
+    "and DayGlass asks for the language again at the next start. When the options cannot be "
+    "saved, a message names the file and the system's reason; a save that would make the file "
+    "larger than 1 MiB is refused and leaves it as it was."_cp1252;
 
 const char* const frenchTitle = "Aide de DayGlass";
 
@@ -217,7 +220,8 @@ const char* const frenchBody =
     "haut, un titre au-dessous, et toute la page, toutes ses lignes, au milieu de la feuille. "
     "Quand le système n'a pas d'imprimante par défaut, rien n'est imprimé et un message (PAS "
     "D'IMPRIMANTE) le dit : choisissez une imprimante par défaut dans les réglages "
-    "d'impression de votre système et imprimez de nouveau.\n\n"
+    "d'impression de votre système et imprimez de nouveau. Quand l'imprimante par défaut ne "
+    "peut pas commencer la page, un message (PAS D'IMPRESSION) la nomme.\n\n"
     "Langage demande le français ou l'anglais. Cliquez sur le drapeau français ou sur FRANÇAIS "
     "pour le français, sur le drapeau britannique ou sur ENGLISH pour l'anglais : les menus, la "
     "page et les fenêtres changent aussitôt. OK garde le choix ; l'image de sortie "
@@ -277,7 +281,9 @@ const char* const frenchBody =
     "0 Nouveau, 1 Ancien) et le calendrier (type : 1 Standard, 2 France, 3 U.K, 4 Julien, 5 "
     "Hébraïque, 6 Islamique, 7 Républicain). Une valeur que DayGlass ne connaît pas est "
     "remplacée par sa valeur par défaut. Supprimez le fichier et DayGlass redemandera la "
-    "langue au prochain démarrage."_cp1252;
+    "langue au prochain démarrage. Quand les options ne peuvent pas être enregistrées, un "
+    "message nomme le fichier et la raison donnée par le système ; un enregistrement qui "
+    "rendrait le fichier plus grand que 1 Mio est refusé et le laisse tel qu'il était."_cp1252;
 
 const char* const usingHelpTitle = "Using Help / Comment utiliser l'Aide";
 

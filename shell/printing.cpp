@@ -1,6 +1,7 @@
 #include "shell/printing.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/calendar.h"
 #include "layout/yearpage.h"
@@ -33,6 +34,26 @@ void tellThereIsNoPrinter(platform::WindowHandle owner) {
                          platform::MB_ICONSTOP | platform::MB_OK);
 }
 
+// Said when the default printer takes no document, naming it, so that nobody waits for a sheet.
+constexpr std::string_view englishNotStartedText[] = {
+    "The printer \"", "\" could not start printing the page. Check it in your system's printer "
+                      "settings, then print again."};
+constexpr const char* englishNotStartedCaption = "NOT PRINTED";
+constexpr std::string_view frenchNotStartedText[] = {
+    "L'imprimante « "_cp1252,
+    " » n'a pas pu commencer l'impression de la page. Vérifiez-la dans les réglages "
+    "d'impression de votre système, puis imprimez de nouveau."_cp1252};
+constexpr const char* frenchNotStartedCaption = "PAS D'IMPRESSION";
+
+void tellPrintNotStarted(platform::WindowHandle owner, std::string_view printer) {
+    const bool english = language == ENGLISH;
+    const auto& text = english ? englishNotStartedText : frenchNotStartedText;
+    platform::messageBox(owner,
+                         std::string(text[0]) + cp1252::fromUtf8(printer) + std::string(text[1]),
+                         english ? englishNotStartedCaption : frenchNotStartedCaption,
+                         platform::MB_ICONSTOP | platform::MB_OK);
+}
+
 std::string yearText() {
     std::string text = std::to_string(viewYear);
     text.resize(YEAR_PLACES, ' ');
@@ -49,6 +70,7 @@ void printYearPage(platform::WindowHandle owner) {
     }
     const platform::DeviceContext dc = platform::createPrinterContext(printer);
     if (dc == platform::NO_CONTEXT) {
+        tellPrintNotStarted(owner, printer);
         return;
     }
     const platform::TextMetrics metrics = platform::getTextMetrics(dc);
@@ -57,6 +79,7 @@ void printYearPage(platform::WindowHandle owner) {
     const platform::Size sheet = platform::getPageSize(dc);
     if (!platform::startDocument(dc, printer)) {
         platform::deletePrinterContext(dc);
+        tellPrintNotStarted(owner, printer);
         return;
     }
 

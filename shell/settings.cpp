@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "cp1252/cp1252.h"
 #include "dialogs/dialogs.h"
@@ -51,8 +52,9 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 // A stored option: its value read as a whole decimal number, kept only when it is one of
 // the values from lowest to highest. Anything else (missing, empty, trailing text, out of
 // range) gives nothing, and the option takes its default.
-std::optional<int16_t> storedOption(std::string_view key, int16_t lowest, int16_t highest) {
-    const std::string stored = readSetting(SETTINGS_SECTION, key, "");
+std::optional<int16_t> storedOption(std::string_view content, std::string_view key, int16_t lowest,
+                                    int16_t highest) {
+    const std::string stored = settingValue(content, SETTINGS_SECTION, key, "");
     const std::string_view text = cp1252::trimBlanks(stored);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -77,50 +79,51 @@ void markOneOfTwo(platform::MenuHandle menu, uint16_t marked, uint16_t cleared) 
     platform::checkMenuItem(menu, cleared, false);
 }
 
-// Told once a run, naming the file, in the language of the moment.
+// Told once a run, naming the file and the system's reason, in the language of the moment.
 constexpr std::string_view SETTINGS_NOT_SAVED_ENGLISH = "The options could not be saved in\n";
 constexpr std::string_view SETTINGS_NOT_SAVED_FRENCH =
     "Les options n'ont pas pu être enregistrées dans\n"_cp1252;
 constexpr const char* SETTINGS_NOT_SAVED_CAPTION = "DayGlass";
 
-void tellSettingsNotSaved(platform::WindowHandle window) {
-    if (settingsSaveFailureTold) {
+void tellWhenNotSaved(platform::WindowHandle window, ProfileWrite write) {
+    if (write || settingsSaveFailureTold) {
         return;
     }
     settingsSaveFailureTold = true;
     const std::string text =
         std::string(language == FRENCH ? SETTINGS_NOT_SAVED_FRENCH : SETTINGS_NOT_SAVED_ENGLISH) +
-        cp1252::fromUtf8(settingsPath().string());
+        cp1252::fromUtf8(settingsPath().string()) + "\n" +
+        cp1252::fromUtf8(std::generic_category().message(write.error));
     platform::messageBox(window, text, SETTINGS_NOT_SAVED_CAPTION, platform::MB_ICONSTOP);
 }
 
 void askLanguageOnFirstRun(platform::WindowHandle window) {
     platform::dialogBox(resource::languageDialog, window, DEMANDE);
-    if (!writeSetting(SETTINGS_SECTION, LANGUAGE_KEY, languageSetting())) {
-        tellSettingsNotSaved(window);
-    }
+    tellWhenNotSaved(window, writeSetting(SETTINGS_SECTION, LANGUAGE_KEY, languageSetting()));
     viewCalendar = GREGORIAN_STANDARD;
     oldStyle = 0;
     weekStartsSunday = 1;
 }
 
-void readStoredSettings(platform::WindowHandle window) {
+// Every key from the one content read, so that a copy saving meanwhile cannot mix versions.
+void readStoredSettings(platform::WindowHandle window, std::string_view content) {
     const std::string storedLanguage =
-        readSetting(SETTINGS_SECTION, LANGUAGE_KEY, NO_LANGUAGE_SETTING);
+        settingValue(content, SETTINGS_SECTION, LANGUAGE_KEY, NO_LANGUAGE_SETTING);
     language = equalIgnoringCase(storedLanguage, FRENCH_SETTING) ? FRENCH : ENGLISH;
     setHotSpotTexts(language);
-    oldStyle = storedOption(STYLE_KEY, 0, 1).value_or(0);
-    if (storedOption(WEEK_START_KEY, 0, 1).value_or(1) == 0) {
+    oldStyle = storedOption(content, STYLE_KEY, 0, 1).value_or(0);
+    if (storedOption(content, WEEK_START_KEY, 0, 1).value_or(1) == 0) {
         startWeekOnMonday(window);
     } else {
         weekStartsSunday = 1;
     }
-    viewCalendar = storedOption(CALENDAR_KIND_KEY, firstCalendarKind, lastCalendarKind)
+    viewCalendar = storedOption(content, CALENDAR_KIND_KEY, firstCalendarKind, lastCalendarKind)
                        .value_or(GREGORIAN_STANDARD);
 }
 
-// The file is there but cannot be read: nothing is read or written, and the options keep
-// their program-start values, with the calendar kind that every other path defaults to.
+// The file is there but cannot be read, or is past the size cap: nothing is read or written,
+// and the options keep their program-start values, with the calendar kind that every other
+// path defaults to.
 void useDefaultSettings() {
     viewCalendar = GREGORIAN_STANDARD;
     setHotSpotTexts(language);
@@ -131,22 +134,18 @@ void useDefaultSettings() {
 bool settingsSaveFailureTold = false;
 
 void loadSettings(platform::WindowHandle window) {
-    switch (settingsFileState()) {
-    case FileExistence::notFound:
+    const ProfileSnapshot file = readSettingsFile();
+    if (file.existence == FileExistence::notFound) {
         askLanguageOnFirstRun(window);
-        return;
-    case FileExistence::found:
-        readStoredSettings(window);
-        return;
-    case FileExistence::otherError:
+    } else if (file.content) {
+        readStoredSettings(window, *file.content);
+    } else {
         useDefaultSettings();
-        return;
     }
 }
 
 void saveSettings(platform::WindowHandle window) {
-    const FileExistence state = settingsFileState();
-    if (state == FileExistence::notFound) {
+    if (settingsFileState() == FileExistence::notFound) {
         return;
     }
     const std::string kind = std::to_string(viewCalendar);
@@ -155,15 +154,13 @@ void saveSettings(platform::WindowHandle window) {
         {STYLE_KEY, oldStyle != 0 ? "1" : "0"},
         {CALENDAR_KIND_KEY, kind},
     };
-    if (state == FileExistence::otherError || !writeSettings(SETTINGS_SECTION, options)) {
-        tellSettingsNotSaved(window);
-    }
+    // A file there but unusable refuses the write, which tells why.
+    tellWhenNotSaved(window, writeSettings(SETTINGS_SECTION, options));
 }
 
 void saveLanguage(platform::WindowHandle window) {
-    if (!writeSetting(LANGUAGE_COMMAND_SECTION, LANGUAGE_COMMAND_KEY, languageSetting())) {
-        tellSettingsNotSaved(window);
-    }
+    tellWhenNotSaved(
+        window, writeSetting(LANGUAGE_COMMAND_SECTION, LANGUAGE_COMMAND_KEY, languageSetting()));
 }
 
 void reloadMenu(platform::WindowHandle window) {

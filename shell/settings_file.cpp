@@ -11,15 +11,23 @@ FileExistence settingsFileState() {
     return testFileExistence(settingsPath());
 }
 
-std::string readSetting(std::string_view section, std::string_view key,
-                        std::string_view defaultText) {
-    return readProfileString(settingsPath(), section, key, defaultText, SETTING_BUFFER_SIZE);
+ProfileSnapshot readSettingsFile() {
+    return readProfileFile(settingsPath());
 }
 
-bool writeSetting(std::string_view section, std::string_view key, std::string_view value) {
-    return writeProfileString(settingsPath(), section, key, value);
+std::string settingValue(std::string_view content, std::string_view section, std::string_view key,
+                         std::string_view defaultText) {
+    return profileString(content, section, key, defaultText, SETTING_BUFFER_SIZE);
 }
 
-bool writeSettings(std::string_view section, std::span<const ProfileEntry> entries) {
+ProfileWrite writeSetting(std::string_view section, std::string_view key, std::string_view value) {
+    const ProfileEntry entry{key, value};
+    return writeSettings(section, {&entry, 1});
+}
+
+ProfileWrite writeSettings(std::string_view section, std::span<const ProfileEntry> entries) {
+    if (const int error = createSettingsFolder(); error != 0) {
+        return {error};
+    }
     return writeProfileStrings(settingsPath(), section, entries);
 }

@@ -83,6 +83,7 @@ struct State {
     std::string defaultPrinter;
     Size printerPage = startPrinterPage;
     TextMetrics printerMetrics = startPrinterMetrics;
+    testing::PrinterFailure printerFailure = testing::PrinterFailure::none;
     std::vector<testing::PrintedDocument> documents;
 };
 
@@ -547,7 +548,8 @@ std::string defaultPrinterName() {
 }
 
 DeviceContext createPrinterContext(std::string_view printerName) {
-    if (printerName.empty() || printerName != state().defaultPrinter) {
+    if (printerName.empty() || printerName != state().defaultPrinter ||
+        state().printerFailure == testing::PrinterFailure::noContext) {
         return NO_CONTEXT;
     }
     return newContext(printerContext(printerName));
@@ -563,6 +565,9 @@ Size getPageSize(DeviceContext) {
 
 bool startDocument(DeviceContext printer, std::string_view title) {
     Context& context = contextOf(printer);
+    if (state().printerFailure == testing::PrinterFailure::documentRefused) {
+        return false;
+    }
     context.document = static_cast<int>(state().documents.size());
     state().documents.push_back({context.printerName, std::string(title), {{}}, false});
     return true;
@@ -881,6 +886,10 @@ void setDefaultPrinter(const std::string& name) {
 void setPrinterGeometry(Size page, TextMetrics metrics) {
     state().printerPage = page;
     state().printerMetrics = metrics;
+}
+
+void setPrinterFailure(PrinterFailure failure) {
+    state().printerFailure = failure;
 }
 
 const std::vector<PrintedDocument>& printedDocuments() {

@@ -183,6 +183,10 @@ const std::vector<HelpRequest>& helpRequests();
 void setDefaultPrinter(const std::string& name);
 // Page size and default-font metrics of printer contexts.
 void setPrinterGeometry(Size page, TextMetrics metrics);
+// How the default printer fails, as a real one can: no context for it, or a document that
+// does not start. none (the start value) prints.
+enum class PrinterFailure { none, noContext, documentRefused };
+void setPrinterFailure(PrinterFailure failure);
 
 struct PrintedDocument {
     std::string printer; // printer name or PDF path

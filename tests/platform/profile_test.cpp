@@ -134,10 +134,13 @@ TEST_F(ProfileFile, WriteChangesOnlyItsKeyAndKeepsEveryOtherLine) {
     }
 }
 
-TEST_F(ProfileFile, WriteCreatesTheFileAndItsFolders) {
+// Only the program's own settings folder is ever made, by its own call.
+TEST_F(ProfileFile, WriteCreatesTheFileButNoFolder) {
     const fs::path nested = folder / "config" / "dayglass" / "dayglass.ini";
-    EXPECT_TRUE(writeProfileString(nested, "dayglass", "LANGUAGE", "ENGLISH"));
-    EXPECT_EQ(readProfileString(nested, "dayglass", "language", "xxx", 30), "ENGLISH");
+    EXPECT_FALSE(writeProfileString(nested, "dayglass", "LANGUAGE", "ENGLISH"));
+    EXPECT_EQ(namesIn(folder), std::set<std::string>{});
+    ASSERT_TRUE(writeProfileString(file, "dayglass", "LANGUAGE", "ENGLISH"));
+    EXPECT_EQ(read("dayglass", "language"), "ENGLISH");
 }
 
 TEST_F(ProfileFile, WriteRefusesWhatWouldBreakTheLineFormat) {
@@ -219,14 +222,24 @@ TEST_F(ProfileFile, UnusualPathsNeverBlockAndAreWrittenOnlyWhenAFileIsMeant) {
              EXPECT_EQ(namesIn(folder / "real"),
                        (std::set<std::string>{"target.ini", "target.ini.lock"}));
          }},
-        {"dangling link", true,
+        {"dangling link into missing folders", true,
+         [](const fs::path&, const fs::path& file) {
+             fs::create_symlink("somewhere/missing/deeper/real.ini", file);
+         },
+         FileExistence::notFound, "xxx", false,
          [](const fs::path& folder, const fs::path& file) {
-             fs::create_symlink(folder / "not-yet" / "target.ini", file);
+             EXPECT_EQ(fs::read_symlink(file), "somewhere/missing/deeper/real.ini");
+             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
+         }},
+        {"dangling link into an existing folder", true,
+         [](const fs::path& folder, const fs::path& file) {
+             fs::create_directory(folder / "real");
+             fs::create_symlink(folder / "real" / "target.ini", file);
          },
          FileExistence::notFound, "xxx", true,
          [](const fs::path& folder, const fs::path& file) {
              EXPECT_TRUE(fs::is_symlink(file));
-             EXPECT_EQ(fileContent(folder / "not-yet" / "target.ini"), "[a]\nk=new\n");
+             EXPECT_EQ(fileContent(folder / "real" / "target.ini"), "[a]\nk=new\n");
          }},
         {"unreadable file", false,
          [](const fs::path&, const fs::path& file) {
@@ -234,9 +247,21 @@ TEST_F(ProfileFile, UnusualPathsNeverBlockAndAreWrittenOnlyWhenAFileIsMeant) {
              fs::permissions(file, fs::perms::owner_write);
          },
          FileExistence::otherError, "xxx", false,
-         [](const fs::path&, const fs::path& file) {
+         [](const fs::path& folder, const fs::path& file) {
              fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
              EXPECT_EQ(fileContent(file), STORED);
+             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
+         }},
+        {"read-only file", false,
+         [](const fs::path&, const fs::path& file) {
+             std::ofstream(file, std::ios::binary) << STORED;
+             fs::permissions(file, fs::perms::owner_read);
+         },
+         FileExistence::found, "old", false,
+         [](const fs::path& folder, const fs::path& file) {
+             EXPECT_EQ(fileContent(file), STORED);
+             EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read);
+             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
          }},
         {"file over the size cap", true,
          [](const fs::path&, const fs::path& file) {
@@ -244,9 +269,10 @@ TEST_F(ProfileFile, UnusualPathsNeverBlockAndAreWrittenOnlyWhenAFileIsMeant) {
                  << STORED << std::string(PROFILE_SIZE_CAP + 1 - STORED.size(), ';');
          },
          FileExistence::found, "xxx", false,
-         [](const fs::path&, const fs::path& file) {
+         [](const fs::path& folder, const fs::path& file) {
              EXPECT_EQ(fs::file_size(file), PROFILE_SIZE_CAP + 1);
              EXPECT_TRUE(fileContent(file).starts_with(STORED));
+             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
          }},
     };
     for (const UnusualPathCase& c : cases) {
@@ -254,30 +280,60 @@ TEST_F(ProfileFile, UnusualPathsNeverBlockAndAreWrittenOnlyWhenAFileIsMeant) {
         fs::remove_all(folder);
         fs::create_directory(folder);
         c.make(folder, file);
-        if (!c.stopsTheSuperuser && std::ifstream(file).is_open()) {
+        if (!c.stopsTheSuperuser && ::access(file.c_str(), R_OK | W_OK) == 0) {
             continue; // file permissions do not stop this process
         }
         ::alarm(alarmSeconds);
         EXPECT_EQ(testFileExistence(file), c.existence);
         EXPECT_EQ(read("a", "k"), c.readBack);
-        EXPECT_EQ(writeProfileString(file, "a", "k", "new"), c.written);
+        EXPECT_EQ(static_cast<bool>(writeProfileString(file, "a", "k", "new")), c.written);
         ::alarm(0);
         c.check(folder, file);
     }
 }
 
-TEST_F(ProfileFile, AFileJustWithinTheCapIsReadAndWritten) {
-    setContent(STORED + std::string(PROFILE_SIZE_CAP - STORED.size() - 1, ';') + "\n");
-    EXPECT_EQ(read("a", "k"), "old");
-    EXPECT_TRUE(writeProfileString(file, "a", "k", "new"));
-    EXPECT_EQ(read("a", "k"), "new");
+// The three options add 21 bytes to a file that lacks them: a file that they would take past
+// the cap is refused whole and left as it was, with no lock file beside it.
+TEST_F(ProfileFile, AWriteNeverTakesTheFilePastTheCap) {
+    const ProfileEntry options[] = {{"day", "1"}, {"style", "0"}, {"type", "1"}};
+    const std::string start = "[dayglass]\nLANGUAGE=FRAN\xC7"
+                              "AIS\n";
+    constexpr std::size_t added = 21;
+    const struct {
+        std::size_t size;
+        bool written;
+    } cases[] = {
+        {PROFILE_SIZE_CAP - added, true}, // ends exactly on the cap
+        {PROFILE_SIZE_CAP - added + 1, false},
+        {1'048'566, false},
+        {PROFILE_SIZE_CAP, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        const std::string padding = ";" + std::string(c.size - start.size() - 2, ';') + "\n";
+        const std::string before = start + padding;
+        ASSERT_EQ(before.size(), c.size);
+        setContent(before);
+        EXPECT_EQ(static_cast<bool>(writeProfileStrings(file, "dayglass", options)), c.written);
+        if (c.written) {
+            EXPECT_EQ(fs::file_size(file), PROFILE_SIZE_CAP);
+            EXPECT_EQ(read("dayglass", "type"), "1");
+        } else {
+            EXPECT_TRUE(content() == before);
+            EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
+        }
+        EXPECT_EQ(read("dayglass", "LANGUAGE"), "FRAN\xC7"
+                                                "AIS");
+    }
 }
 
 TEST_F(ProfileFile, ANewFileFollowsTheUmask) {
     for (const mode_t umask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
         fs::remove(file);
         const mode_t before = ::umask(umask);
-        const bool written = writeProfileString(file, "a", "k", "v");
+        const bool written = static_cast<bool>(writeProfileString(file, "a", "k", "v"));
         ::umask(before);
         ASSERT_TRUE(written);
         struct stat status {};
@@ -454,6 +510,34 @@ TEST_F(SettingsPath, FollowsTheConfigurationHomeOrFallsBackUnderHome) {
     EXPECT_EQ(settingsPath(), fs::path("/home/someone/.config/dayglass/dayglass.ini"));
     ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(settingsPath(), fs::path("/home/someone/.config/dayglass/dayglass.ini"));
+}
+
+// The configuration home and the settings folder below it are made private, whatever the
+// umask lets through; nothing above the configuration home is made.
+TEST_F(SettingsPath, TheSettingsFolderIsMadePrivateWhateverTheUmask) {
+    std::string pattern = (fs::temp_directory_path() / "dayglass-home-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path base = pattern;
+    for (const mode_t umask : {mode_t{0}, mode_t{022}, mode_t{0277}}) {
+        SCOPED_TRACE(std::to_string(umask));
+        const fs::path home = base / "config";
+        fs::remove_all(home);
+        ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+        const mode_t before = ::umask(umask);
+        const int error = createSettingsFolder();
+        ::umask(before);
+        EXPECT_EQ(error, 0);
+        for (const fs::path& folder : {home, home / "dayglass"}) {
+            struct stat status {};
+            ASSERT_EQ(::stat(folder.c_str(), &status), 0) << folder;
+            EXPECT_EQ(status.st_mode & 07777, 0700u) << folder;
+        }
+        EXPECT_EQ(createSettingsFolder(), 0); // there already
+    }
+    ::setenv("XDG_CONFIG_HOME", (base / "missing" / "config").c_str(), 1);
+    EXPECT_EQ(createSettingsFolder(), ENOENT);
+    EXPECT_FALSE(fs::exists(base / "missing"));
+    fs::remove_all(base);
 }
 
 } // namespace

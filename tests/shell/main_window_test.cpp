@@ -293,7 +293,7 @@ TEST_F(MainWindowTest, LanguageCommandSavesTheChoiceAndRepaintsOnlyOnAChange) {
         EXPECT_EQ(language, step.choice);
         EXPECT_EQ(previousLanguage, step.choice);
         EXPECT_EQ(testing_::menuItemText(menu(), COMMAND_EXIT), step.exitText);
-        EXPECT_EQ(readSetting("dayglass", "LANGUAGE", ""), step.savedLanguage);
+        EXPECT_EQ(setting("LANGUAGE"), step.savedLanguage);
         EXPECT_EQ(testing_::invalidationCount(window) > invalidations, step.repaints);
         EXPECT_NE(repaint().at(TEST_LINE_PITCH).find(step.firstMonth), std::string::npos);
         EXPECT_EQ(platform::getWindowText(window), step.caption);

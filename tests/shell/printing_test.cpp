@@ -131,4 +131,42 @@ TEST_F(PrintingTest, WithoutADefaultPrinterAStopMessageSaysSoInTheLanguage) {
     }
 }
 
+// A default printer that takes no document: told in the language, naming the printer, and
+// nothing is left half printed.
+TEST_F(PrintingTest, APrinterThatCannotStartIsToldWithItsName) {
+    const struct {
+        testing_::PrinterFailure failure;
+        int16_t language;
+        std::string caption;
+        std::string text;
+    } cases[] = {
+        {testing_::PrinterFailure::documentRefused, ENGLISH, "NOT PRINTED",
+         "The printer \"Office\" could not start printing the page. Check it in your system's "
+         "printer settings, then print again."},
+        {testing_::PrinterFailure::documentRefused, FRENCH, "PAS D'IMPRESSION",
+         "L'imprimante « Office » n'a pas pu commencer l'impression de la page. Vérifiez-la dans "
+         "les réglages d'impression de votre système, puis imprimez de nouveau."_cp1252},
+        {testing_::PrinterFailure::noContext, ENGLISH, "NOT PRINTED",
+         "The printer \"Office\" could not start printing the page. Check it in your system's "
+         "printer settings, then print again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption +
+                     (c.failure == testing_::PrinterFailure::noContext ? " no context" : ""));
+        writeSettings(std::string("[dayglass]\nLANGUAGE=") +
+                      (c.language == FRENCH ? "FRANÇAIS"_cp1252 : "ENGLISH") + "\n");
+        const platform::WindowHandle owner = restart();
+        testing_::setDefaultPrinter("Office");
+        testing_::setPrinterFailure(c.failure);
+        choose(COMMAND_PRINT);
+        EXPECT_TRUE(testing_::printedDocuments().empty());
+        ASSERT_EQ(testing_::messageBoxes().size(), 1u);
+        const testing_::MessageBoxCall& box = testing_::messageBoxes()[0];
+        EXPECT_EQ(box.owner, owner);
+        EXPECT_EQ(box.caption, c.caption);
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.flags, platform::MB_ICONSTOP | platform::MB_OK);
+    }
+}
+
 } // namespace

@@ -1,7 +1,13 @@
 // The settings file: what each key does at start-up, bad values, a file that cannot be
 // used, and two running copies writing it at once.
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <set>
 
 #include "shell_fixture.h"
 
@@ -106,6 +112,7 @@ struct UnusableFileCase {
     bool stopsTheSuperuser;
     void (*spoil)(const std::filesystem::path& folder, const std::filesystem::path& file);
     bool (*untouched)(const std::filesystem::path& file);
+    const char* reason; // the system's, as the C locale words it
 };
 
 const std::string NOT_SAVED_ENGLISH = "The options could not be saved in\n";
@@ -113,11 +120,13 @@ const std::string NOT_SAVED_FRENCH = "Les options n'ont pas pu être enregistré
 
 class SettingsNotSavedTest : public MainWindowTest {
   protected:
-    void expectToldOnceThatNothingWasSaved(const std::string& sentence) const {
+    // The sentence, the file on a line of its own, then the system's reason on the next.
+    void expectToldOnceThatNothingWasSaved(const std::string& sentence,
+                                           const std::string& reason) const {
         ASSERT_EQ(testing_::messageBoxes().size(), 1u);
         const testing_::MessageBoxCall& box = testing_::messageBoxes()[0];
         EXPECT_EQ(box.owner, window);
-        EXPECT_EQ(box.text, sentence + settingsFile().string());
+        EXPECT_EQ(box.text, sentence + settingsFile().string() + "\n" + reason);
         EXPECT_EQ(box.caption, "DayGlass");
         EXPECT_EQ(box.flags, platform::MB_ICONSTOP);
     }
@@ -150,7 +159,7 @@ TEST_P(UnusableFileTest, LeavesTheDefaultsAndWritesNothing) {
     choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
     EXPECT_TRUE(testing_::messageBoxes().empty());
     choose(COMMAND_EXIT);
-    expectToldOnceThatNothingWasSaved(NOT_SAVED_ENGLISH);
+    expectToldOnceThatNothingWasSaved(NOT_SAVED_ENGLISH, c.reason);
     EXPECT_EQ(testing_::runPostedMessages(), 0);
     std::filesystem::permissions(settingsFolder(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
@@ -168,14 +177,16 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const std::filesystem::path& file) {
                              return std::filesystem::is_directory(file) &&
                                     std::filesystem::is_empty(file);
-                         }},
+                         },
+                         "Is a directory"},
         UnusableFileCase{
             "LinkToItself", true,
             [](const std::filesystem::path&, const std::filesystem::path& file) {
                 std::filesystem::remove(file);
                 std::filesystem::create_symlink(file.filename(), file);
             },
-            [](const std::filesystem::path& file) { return std::filesystem::is_symlink(file); }},
+            [](const std::filesystem::path& file) { return std::filesystem::is_symlink(file); },
+            "Too many levels of symbolic links"},
         UnusableFileCase{"UnreadableFolder", false,
                          [](const std::filesystem::path& folder, const std::filesystem::path&) {
                              std::filesystem::permissions(folder, std::filesystem::perms::none);
@@ -185,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                              std::ostringstream text;
                              text << in.rdbuf();
                              return text.str() == UNUSABLE_FILE_TEXT;
-                         }},
+                         },
+                         "Permission denied"},
         UnusableFileCase{"OverTheSizeCap", true,
                          [](const std::filesystem::path&, const std::filesystem::path& file) {
                              std::ofstream(file, std::ios::binary | std::ios::app)
@@ -194,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const std::filesystem::path& file) {
                              return std::filesystem::file_size(file) ==
                                     UNUSABLE_FILE_TEXT.size() + PROFILE_SIZE_CAP;
-                         }}),
+                         },
+                         "File too large"}),
     [](const ::testing::TestParamInfo<UnusableFileCase>& info) { return info.param.name; });
 
 class FirstRunNotSavedTest : public SettingsNotSavedTest,
@@ -210,7 +223,8 @@ TEST_P(FirstRunNotSavedTest, IsToldOnceInTheChosenLanguage) {
     answerLanguage(chosen);
     window = openMainWindow();
 
-    expectToldOnceThatNothingWasSaved(chosen == FRENCH ? NOT_SAVED_FRENCH : NOT_SAVED_ENGLISH);
+    expectToldOnceThatNothingWasSaved(chosen == FRENCH ? NOT_SAVED_FRENCH : NOT_SAVED_ENGLISH,
+                                      "Not a directory");
     EXPECT_EQ(language, chosen);
     EXPECT_EQ(testing_::menuItemText(menu(), COMMAND_EXIT),
               chosen == FRENCH ? "&Quitter" : "E&xit");
@@ -232,7 +246,114 @@ TEST_F(SettingsNotSavedTest, TheLanguageCommandTellsWhenItCannotSave) {
     std::filesystem::create_directory(settingsFile());
     answerLanguage(FRENCH);
     choose(COMMAND_LANGUAGE);
-    expectToldOnceThatNothingWasSaved(NOT_SAVED_FRENCH);
+    expectToldOnceThatNothingWasSaved(NOT_SAVED_FRENCH, "Is a directory");
+}
+
+const std::string FRENCH_SETTINGS = "[dayglass]\nLANGUAGE=FRANÇAIS\n"_cp1252;
+
+struct RefusedSaveCase {
+    const char* name;
+    bool stopsTheSuperuser;
+    void (*make)(const std::filesystem::path& file);
+    const char* reason;
+};
+
+class RefusedSaveTest : public SettingsNotSavedTest,
+                        public ::testing::WithParamInterface<RefusedSaveCase> {};
+
+// A French file that is read but cannot take the options: Exit tells why in French, the file
+// stays as it was with no lock file beside it, and the next start is French again.
+TEST_P(RefusedSaveTest, IsToldAndLeavesTheFileAsItWas) {
+    const RefusedSaveCase& c = GetParam();
+    writeSettings(FRENCH_SETTINGS);
+    c.make(settingsFile());
+    if (!c.stopsTheSuperuser && ::access(settingsFile().c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "file permissions do not stop this process";
+    }
+    const std::string before = settingsText();
+    start();
+    ASSERT_EQ(language, FRENCH);
+    choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
+    choose(COMMAND_EXIT);
+
+    expectToldOnceThatNothingWasSaved(NOT_SAVED_FRENCH, c.reason);
+    EXPECT_TRUE(settingsText() == before);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(settingsFolder())) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::set<std::string>{"dayglass.ini"});
+    restart();
+    EXPECT_EQ(language, FRENCH);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, RefusedSaveTest,
+    ::testing::Values(
+        // 21 bytes short of passing the cap: the three options would take it past.
+        RefusedSaveCase{"NearTheSizeCap", true,
+                        [](const std::filesystem::path& file) {
+                            constexpr std::size_t size = 1'048'566;
+                            std::ofstream out(file, std::ios::binary | std::ios::app);
+                            for (std::size_t left = size - FRENCH_SETTINGS.size(); left > 0;) {
+                                const std::size_t line = std::min<std::size_t>(left, 80);
+                                out << std::string(line - 1, ';') << '\n';
+                                left -= line;
+                            }
+                        },
+                        "File too large"},
+        RefusedSaveCase{"ReadOnlyFile", false,
+                        [](const std::filesystem::path& file) {
+                            std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+                        },
+                        "Permission denied"}),
+    [](const ::testing::TestParamInfo<RefusedSaveCase>& info) { return info.param.name; });
+
+// The program's own folder is private whatever the umask; the file follows the umask.
+TEST_F(MainWindowTest, TheFirstRunMakesAPrivateFolderAndAFileOfTheUmask) {
+    for (const mode_t umask : {mode_t{0}, mode_t{022}, mode_t{077}}) {
+        SCOPED_TRACE(std::to_string(umask));
+        std::filesystem::remove_all(settingsFolder());
+        const mode_t before = ::umask(umask);
+        restart();
+        ::umask(before);
+        struct stat folder {};
+        struct stat file {};
+        ASSERT_EQ(::stat(settingsFolder().c_str(), &folder), 0);
+        ASSERT_EQ(::stat(settingsFile().c_str(), &file), 0);
+        EXPECT_EQ(folder.st_mode & 07777, 0700u);
+        EXPECT_EQ(file.st_mode & 07777, 0666u & ~umask);
+    }
+}
+
+// A copy starting while another saves over and over reads one version of the file whole:
+// only the two sets of options ever written come out, never some keys of each.
+TEST_F(MainWindowTest, AStartWhileAnotherCopySavesReadsOneVersion) {
+    const ProfileEntry versions[2][3] = {{{"day", "0"}, {"style", "0"}, {"type", "1"}},
+                                         {{"day", "1"}, {"style", "1"}, {"type", "3"}}};
+    writeSettings("[dayglass]\nLANGUAGE=ENGLISH\nday=0\nstyle=0\ntype=1\n");
+    start();
+    const pid_t otherCopy = ::fork();
+    ASSERT_GE(otherCopy, 0);
+    if (otherCopy == 0) {
+        for (int i = 0;; ++i) {
+            writeProfileStrings(settingsFile(), "dayglass", versions[i % 2]);
+        }
+    }
+    constexpr int starts = 5000;
+    int mixed = 0;
+    for (int i = 0; i < starts; ++i) {
+        loadSettings(window);
+        const std::array<int, 3> seen{weekStartsSunday, oldStyle, viewCalendar};
+        if (seen != std::array<int, 3>{0, 0, GREGORIAN_STANDARD} &&
+            seen != std::array<int, 3>{1, 1, GREGORIAN_UK}) {
+            ++mixed;
+        }
+    }
+    ::kill(otherCopy, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(otherCopy, &status, 0), otherCopy);
+    EXPECT_EQ(mixed, 0) << "of " << starts << " starts";
 }
 
 TEST_F(MainWindowTest, ExitSavesNothingWhenTheFileWentAway) {
@@ -266,10 +387,10 @@ TEST_F(MainWindowTest, TwoRunningCopiesWritingAtOnceLoseNothing) {
         ASSERT_EQ(::waitpid(otherCopy, &status, 0), otherCopy);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-        EXPECT_EQ(readSetting("dayglass", "LANGUAGE", ""), "FRANÇAIS"_cp1252) << round;
-        EXPECT_EQ(readSetting("dayglass", "day", ""), "0") << round;
-        EXPECT_EQ(readSetting("dayglass", "style", ""), "1") << round;
-        EXPECT_EQ(readSetting("dayglass", "type", ""), "7") << round;
+        EXPECT_EQ(setting("LANGUAGE"), "FRANÇAIS"_cp1252) << round;
+        EXPECT_EQ(setting("day"), "0") << round;
+        EXPECT_EQ(setting("style"), "1") << round;
+        EXPECT_EQ(setting("type"), "7") << round;
         const std::string text = settingsText();
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << round;
     }
@@ -313,9 +434,7 @@ TEST_F(MainWindowTest, TwoCopiesLeavingAtOnceNeverMixTheirOptions) {
             ASSERT_EQ(::waitpid(copy, &status, 0), copy);
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
-        const std::string saved = readSetting("dayglass", "day", "") +
-                                  readSetting("dayglass", "style", "") +
-                                  readSetting("dayglass", "type", "");
+        const std::string saved = setting("day") + setting("style") + setting("type");
         EXPECT_TRUE(saved == "017" || saved == "104") << round << ": " << saved;
     }
 }

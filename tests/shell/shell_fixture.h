@@ -82,6 +82,11 @@ class MainWindowTest : public ::testing::Test {
         return text.str();
     }
 
+    // The value of a key of section "dayglass" as the file holds it now; empty when missing.
+    std::string setting(std::string_view key) const {
+        return readProfileString(settingsFile(), "dayglass", key, "", 30);
+    }
+
     // --- Starting the program ---------------------------------------------------------------
     // The splash comes first at every start; it ends when its five seconds have passed.
     static void passSplash() {
