@@ -79,7 +79,6 @@ constexpr std::size_t isoDateRoom = 10; // YYYY-MM-DD
 constexpr std::size_t dayLineRoom = numberRoom + 2 + calendarKindCount * (1 + isoDateRoom) + 1;
 
 constexpr int monthSlots = 14; // months 1 to 13 of any kind, 0 unused
-constexpr int16_t hebrewSlots = 13;
 
 // The fixed pieces of a JSON day line.
 constexpr char dayNumberKey[] = "{\"dayNumber\":";
@@ -110,18 +109,6 @@ std::size_t longest(std::span<const std::string> pieces) {
     return size;
 }
 
-// The last month of a year of the kind, in the numbering the dates read back.
-int16_t lastMonthOf(int16_t kind) {
-    switch (kind) {
-    case HEBREW:
-        return hebrewSlots;
-    case REPUBLICAN:
-        return complementaryDaysMonth;
-    default:
-        return 12;
-    }
-}
-
 JsonPieces makeJsonPieces() {
     JsonPieces pieces;
     constexpr int32_t firstSaturday = 1; // day number 1 is a Saturday
@@ -136,7 +123,7 @@ JsonPieces makeJsonPieces() {
         const std::string key = ",\"" + std::string(kindName(kind)) + "\":";
         pieces.dateStarts[k] = key + "{\"year\":";
         pieces.nulls[k] = key + "null";
-        for (int16_t month = 1; month <= lastMonthOf(kind); ++month) {
+        for (int16_t month = 1; month <= monthsInYear(kind); ++month) {
             pieces.monthNames[k][static_cast<std::size_t>(month)] =
                 ",\"monthName\":" + jsonString(monthNameOf(kind, KindDate{1, month, 1})) + '}';
         }

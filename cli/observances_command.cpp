@@ -65,18 +65,15 @@ bool wanted(const ObservancesRequest& request, Tradition tradition) {
            request.traditions.end();
 }
 
-std::string weekdayName(int32_t n, int16_t language) {
-    if (language == FRENCH) {
-        return cp1252::toUtf8(weekdayNames[frenchWeekdayNames + weekdayOfDayNumber(n)]);
-    }
-    return std::string(weekdayNameOf(n));
+std::string utf8WeekdayName(int32_t n, int16_t inLanguage) {
+    return cp1252::toUtf8(weekdayName(GREGORIAN_STANDARD, weekdayOfDayNumber(n), inLanguage));
 }
 
 void writeText(Output& out, int32_t n, const KindDate& date, const Observance& observance,
                int16_t language) {
     writeIsoDate(out, date);
     out.character('\t');
-    out.text(weekdayName(n, language));
+    out.text(utf8WeekdayName(n, language));
     out.character('\t');
     out.text(traditionKeyword(observance.tradition));
     out.character('\t');
@@ -91,7 +88,7 @@ void writeJson(Output& out, int32_t n, const KindDate& date, const Observance& o
     out.text(",\"weekday\":");
     out.number(weekdayOfDayNumber(n));
     out.text(",\"weekdayName\":");
-    out.text(jsonString(weekdayName(n, request.language)));
+    out.text(jsonString(utf8WeekdayName(n, request.language)));
     out.text(",\"kind\":\"");
     out.text(kindName(request.kind));
     out.text("\",\"date\":");

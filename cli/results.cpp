@@ -47,39 +47,31 @@ int16_t hebrewMonthAsRead(int16_t resultMonth, int16_t year) {
     return commonAdar ? resultMonth : static_cast<int16_t>(resultMonth + 1);
 }
 
-// The English month and weekday names in UTF-8, converted once.
+// The English month and weekday names in UTF-8, converted once: months by kind and month
+// (up to 13, the Hebrew Elul and the Republican complementary days), weekdays 1 to 7.
+constexpr int monthSlots = 14;
 struct Utf8Names {
-    std::vector<std::string> months;
-    std::string complementaryDays;
-    std::vector<std::string> weekdays;
+    std::array<std::array<std::string, monthSlots>, calendarKindCount> months;
+    std::array<std::string, 8> weekdays;
 };
 
 const Utf8Names& utf8Names() {
     static const Utf8Names names = [] {
         Utf8Names all;
-        for (const char* name : monthNames) {
-            all.months.push_back(cp1252::toUtf8(name));
+        for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+            for (int month = 1; month <= monthsInYear(kind); ++month) {
+                all.months[static_cast<std::size_t>(kind - firstCalendarKind)]
+                          [static_cast<std::size_t>(month)] =
+                    cp1252::toUtf8(monthName(kind, month, ENGLISH));
+            }
         }
-        all.complementaryDays = cp1252::toUtf8(sansculotidesHeading);
-        for (const char* name : weekdayNames) {
-            all.weekdays.push_back(cp1252::toUtf8(name));
+        for (int weekday = 1; weekday <= 7; ++weekday) {
+            all.weekdays[static_cast<std::size_t>(weekday)] =
+                cp1252::toUtf8(weekdayName(GREGORIAN_STANDARD, weekday, ENGLISH));
         }
         return all;
     }();
     return names;
-}
-
-int monthNameEntry(int16_t kind, int16_t month) {
-    switch (kind) {
-    case HEBREW:
-        return englishHebrewMonthNames + month - 1;
-    case ISLAMIC:
-        return islamicMonthNames + month - 1;
-    case REPUBLICAN:
-        return republicanMonthNames + month - 1;
-    default:
-        return englishMonthNames + month - 1;
-    }
 }
 
 } // namespace
@@ -118,10 +110,8 @@ KindDate localToday() {
             static_cast<int16_t>(today.tm_mon + 1), static_cast<int16_t>(today.tm_mday)};
 }
 std::string_view monthNameOf(int16_t kind, const KindDate& date) {
-    if (kind == REPUBLICAN && date.month == complementaryDaysMonth) {
-        return utf8Names().complementaryDays;
-    }
-    return utf8Names().months[static_cast<std::size_t>(monthNameEntry(kind, date.month))];
+    return utf8Names().months[static_cast<std::size_t>(kind - firstCalendarKind)]
+                             [static_cast<std::size_t>(date.month)];
 }
 
 std::string_view weekdayNameOf(int32_t n) {

@@ -73,10 +73,6 @@ const char* const frenchHeading = "                  Conversion en";
 const char* const englishLimitPrefix = " Limit is   : ";
 const char* const frenchLimitPrefix = " Limite est : ";
 
-bool inFrench() {
-    return language == FRENCH;
-}
-
 unsigned asWord(int16_t value) {
     return static_cast<uint16_t>(value);
 }
@@ -91,18 +87,6 @@ std::string complementaryDayLine(int16_t day, const char* name, int16_t year) {
     char line[120];
     std::snprintf(line, sizeof line, complementaryDayFormat, asWord(day), name, asWord(year));
     return line;
-}
-
-const char* weekdayName(int weekday) {
-    return weekdayNames[weekday + (inFrench() ? frenchWeekdayNames : 0)];
-}
-
-const char* civilMonthName(int16_t month) {
-    return monthNames[(inFrench() ? frenchMonthNames : englishMonthNames) + month - 1];
-}
-
-const char* hebrewMonthName(int slotIndex) {
-    return monthNames[(inFrench() ? frenchHebrewMonthNames : englishHebrewMonthNames) + slotIndex];
 }
 
 // A day of the décade, 1 to 10.
@@ -156,15 +140,12 @@ std::string sourceLine(bool atLimit) {
             return complementaryDayLine(
                 srcDay, weekdayNames[complementaryDayNames + clickedWeekday], srcYear);
         }
-        return datedLine(weekdayNames[decadeDayNames + clickedWeekday], srcDay,
-                         monthNames[republicanMonthNames + srcMonth - 1], srcYear);
+        return datedLine(weekdayName(REPUBLICAN, clickedWeekday, language), srcDay,
+                         monthName(REPUBLICAN, srcMonth, language), srcYear);
     }
-    const char* weekday =
-        weekdayName(atLimit ? weekdayOfDayNumber(lastDayHandled) : clickedWeekday);
-    const char* month = sourceCalendar == ISLAMIC  ? monthNames[islamicMonthNames + srcMonth - 1]
-                        : sourceCalendar == HEBREW ? hebrewMonthName(srcMonth - 1)
-                                                   : civilMonthName(srcMonth);
-    return datedLine(weekday, srcDay, month, srcYear);
+    const char* weekday = weekdayName(
+        sourceCalendar, atLimit ? weekdayOfDayNumber(lastDayHandled) : clickedWeekday, language);
+    return datedLine(weekday, srcDay, monthName(sourceCalendar, srcMonth, language), srcYear);
 }
 
 std::string hebrewResultLine() {
@@ -173,16 +154,16 @@ std::string hebrewResultLine() {
     if (slotIndex == adarTwo && hebrewIsLeap(dstYear) == 0) {
         slotIndex = adarTwo - 1; // named as the first Adar
     }
-    return datedLine(weekdayName(weekdayOfDayNumber(dayNumber)), dstDay, hebrewMonthName(slotIndex),
-                     dstYear);
+    return datedLine(weekdayName(HEBREW, weekdayOfDayNumber(dayNumber), language), dstDay,
+                     monthName(HEBREW, slotIndex + 1, language), dstYear);
 }
 
 std::string republicanResultLine() {
     if (dstMonth == 13) {
         return complementaryDayLine(dstDay, weekdayNames[complementaryDayNames + dstDay], dstYear);
     }
-    return datedLine(weekdayNames[decadeDayNames + decadeDay(dstDay)], dstDay,
-                     monthNames[republicanMonthNames + dstMonth - 1], dstYear);
+    return datedLine(weekdayName(REPUBLICAN, decadeDay(dstDay), language), dstDay,
+                     monthName(REPUBLICAN, dstMonth, language), dstYear);
 }
 
 // The converted day, from the destination registers.
@@ -192,12 +173,9 @@ std::string resultLine() {
         return hebrewResultLine();
     case REPUBLICAN:
         return republicanResultLine();
-    case ISLAMIC:
-        return datedLine(weekdayName(weekdayOfDayNumber(dayNumber)), dstDay,
-                         monthNames[islamicMonthNames + dstMonth - 1], dstYear);
     default:
-        return datedLine(weekdayName(weekdayOfDayNumber(dayNumber)), dstDay,
-                         civilMonthName(dstMonth), dstYear);
+        return datedLine(weekdayName(targetCalendar, weekdayOfDayNumber(dayNumber), language),
+                         dstDay, monthName(targetCalendar, dstMonth, language), dstYear);
     }
 }
 

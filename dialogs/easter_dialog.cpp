@@ -58,9 +58,8 @@ BitmapHeader pictureHeader;
 
 // " 16 APRIL 1995 ": Easter of the year just computed, month names in the language.
 std::string easterLine() {
-    const int firstMonthName = language == ENGLISH ? englishMonthNames : frenchMonthNames;
-    return " " + std::to_string(dstDay) + " " + monthNames[firstMonthName + dstMonth - 1] + " " +
-           std::to_string(dstYear) + " ";
+    return " " + std::to_string(dstDay) + " " + monthName(GREGORIAN_STANDARD, dstMonth, language) +
+           " " + std::to_string(dstYear) + " ";
 }
 
 void showEaster(WindowHandle dialog) {

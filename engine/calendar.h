@@ -130,6 +130,14 @@ extern int16_t language;         // ENGLISH or FRENCH
 extern int16_t oldStyle;         // 0 New Style, 1 Old Style (GREGORIAN_UK to lastOldStyleYear)
 extern int16_t weekStartsSunday; // 1 Sunday first, 0 Monday first
 
+inline bool inFrench() {
+    return language == FRENCH;
+}
+
+// The last month of a year of the kind in the numbering convert() reads: 13 for HEBREW (the
+// slots of a leap year) and REPUBLICAN (the complementary days), else 12.
+int16_t monthsInYear(int16_t kind);
+
 // Whether y m d is a day of the calendar kind, in the numbering convert() reads (Hebrew
 // slots 1 to 13, Adar II only in a leap year; Republican month 13 the complementary days): a
 // year of the kind's range, a month of that year, a day of that month, outside the reform

@@ -5,10 +5,7 @@
 
 namespace {
 
-constexpr int32_t civilMonths = 12;
-constexpr int32_t lunisolarMonths = 13; // Hebrew leap year slots; Republican months and the
-                                        // complementary days
-constexpr int32_t adarOne = 6;          // the one Adar of a common year
+constexpr int32_t adarOne = 6; // the one Adar of a common year
 constexpr int32_t adarTwo = 7;
 
 // convert() writes 1 January to 24 March of year 1 as Old Style year 0, so that year is
@@ -19,10 +16,6 @@ bool yearInRange(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
         return oldStyleShifted(kind, y, m, d, oldStyle);
     }
     return y >= range.first && y <= range.last;
-}
-
-int32_t monthsInYear(int16_t kind) {
-    return kind == HEBREW || kind == REPUBLICAN ? lunisolarMonths : civilMonths;
 }
 
 int32_t civilMonthLength(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
@@ -73,6 +66,13 @@ bool afterLastRepublicanDay(int32_t y, int32_t m, int32_t d) {
 }
 
 } // namespace
+
+int16_t monthsInYear(int16_t kind) {
+    constexpr int16_t civilMonths = 12;
+    constexpr int16_t lunisolarMonths = 13; // Hebrew leap year slots; Republican months and the
+                                            // complementary days
+    return kind == HEBREW || kind == REPUBLICAN ? lunisolarMonths : civilMonths;
+}
 
 bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
     if (kind < firstCalendarKind || kind > lastCalendarKind) {

@@ -1,6 +1,7 @@
 #include "engine/names.h"
 
 #include "cp1252/cp1252.h"
+#include "engine/calendar.h"
 
 namespace {
 
@@ -66,6 +67,28 @@ const char* const weekdayNames[weekdayNameCount] = {
 
 const char* const sansculotidesHeading = "SANSCULOTIDES";
 const char* const complementaryDayFormat = "SC.  %u: Jour %s  %u ";
+
+const char* monthName(int16_t kind, int m, int16_t inLanguage) {
+    const bool french = inLanguage == FRENCH;
+    switch (kind) {
+    case HEBREW:
+        return monthNames[(french ? frenchHebrewMonthNames : englishHebrewMonthNames) + m - 1];
+    case ISLAMIC:
+        return monthNames[islamicMonthNames + m - 1];
+    case REPUBLICAN:
+        return m == complementaryDaysMonth ? sansculotidesHeading
+                                           : monthNames[republicanMonthNames + m - 1];
+    default:
+        return monthNames[(french ? frenchMonthNames : englishMonthNames) + m - 1];
+    }
+}
+
+const char* weekdayName(int16_t kind, int w, int16_t inLanguage) {
+    if (kind == REPUBLICAN) {
+        return weekdayNames[decadeDayNames + w];
+    }
+    return weekdayNames[(inLanguage == FRENCH ? frenchWeekdayNames : 0) + w];
+}
 
 void resetWeekdayAbbreviations() {
     weekdayAbbreviations = initialAbbreviations;

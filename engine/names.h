@@ -2,6 +2,7 @@
 // The name tables, code-page-1252 byte strings shared by the whole program.
 
 #include <array>
+#include <cstdint>
 
 // Month names: entries 0..11 English civil months, 12..23 French civil months,
 // 24..35 Republican, 36..47 Islamic, 48..60 Hebrew slots in English, 61..73 in French,
@@ -35,6 +36,15 @@ extern const char* const weekdayNames[weekdayNameCount];
 extern const char* const sansculotidesHeading;
 // A complementary day in the conversion dialog: day number, name, year.
 extern const char* const complementaryDayFormat;
+
+// --- Look-ups by calendar kind and language (ENGLISH or FRENCH). -----------------------------
+// The name of month m of a year of the kind: the Hebrew months by slot, 1 Tishri to 13 Elul (the
+// slots of a leap year), the Republican month 13 the complementary days. The Islamic and
+// Republican months have the same names in both languages.
+const char* monthName(int16_t kind, int m, int16_t inLanguage);
+// The name of weekday w, 1 Sunday to 7 Saturday; in the Republican calendar the day of the
+// décade, 1 to 10, the same in both languages.
+const char* weekdayName(int16_t kind, int w, int16_t inLanguage);
 
 // Puts the weekday abbreviations back in their initial, Sunday-first order.
 void resetWeekdayAbbreviations();

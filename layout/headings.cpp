@@ -12,7 +12,7 @@ constexpr int loneMonthAnchor = 35; // one column left of a middle month's
 constexpr std::array<int, republicanBlocks> republicanAnchors = {19, 50};
 constexpr int sansculotidesColumn = 29;
 constexpr int monthsPerYear = 12;
-constexpr int oldStyleFirstMonth = 2; // March, counted from 0
+constexpr int oldStyleFirstMonth = 3; // March
 
 // The week rows' abbreviation of the Republican décade days, in both languages.
 const std::array<const char*, daysPerDecade> decadeAbbreviations = {
@@ -36,9 +36,9 @@ void writeCentred(int line, int anchor, const char* name) {
     writeText(line, anchor - static_cast<int>(std::strlen(name) / 2), name);
 }
 
-void writeThreeMonths(int line, int firstName, int band) {
+void writeThreeMonths(int line, int16_t kind, int band) {
     for (int k = 0; k < weekBlocks; ++k) {
-        writeCentred(line, weekAnchors[k], monthNames[firstName + weekBlocks * band + k]);
+        writeCentred(line, weekAnchors[k], monthName(kind, weekBlocks * band + k + 1, language));
     }
 }
 
@@ -49,7 +49,7 @@ void writeRepublicanHeadings(int line, int band) {
     }
     for (int k = 0; k < republicanBlocks; ++k) {
         writeCentred(line, republicanAnchors[k],
-                     monthNames[republicanMonthNames + republicanBlocks * band + k]);
+                     monthName(REPUBLICAN, republicanBlocks * band + k + 1, language));
     }
 }
 
@@ -72,16 +72,11 @@ void writeDecadeRow(int line, int band) {
 } // namespace
 
 void writeCivilHeadings(int line, int band) {
-    switch (viewCalendar) {
-    case REPUBLICAN:
+    if (viewCalendar == REPUBLICAN) {
         writeRepublicanHeadings(line, band);
-        break;
-    case ISLAMIC:
-        writeThreeMonths(line, islamicMonthNames, band);
-        break;
-    default:
-        writeThreeMonths(line, civilMonthNames(), band);
-        break;
+    } else {
+        // The three Gregorian kinds and Julian share the civil names.
+        writeThreeMonths(line, viewCalendar == ISLAMIC ? ISLAMIC : GREGORIAN_STANDARD, band);
     }
 }
 
@@ -93,18 +88,18 @@ void writeHebrewHeadings(int line, int band, bool leap) {
             continue;
         }
         const int anchor = band == loneMonthBand ? loneMonthAnchor : weekAnchors[k];
-        writeCentred(line, anchor, monthNames[hebrewMonthNames() + entry]);
+        writeCentred(line, anchor, monthName(HEBREW, entry + 1, language));
     }
 }
 
 void writeOldStyleHeadings(int line, int band) {
     if (band == loneMonthBand) {
-        writeCentred(line, loneMonthAnchor, monthNames[civilMonthNames() + oldStyleFirstMonth]);
+        writeCentred(line, loneMonthAnchor, monthName(GREGORIAN_UK, oldStyleFirstMonth, language));
         return;
     }
     for (int k = 0; k < weekBlocks; ++k) {
-        const int month = (oldStyleFirstMonth + weekBlocks * band + k) % monthsPerYear;
-        writeCentred(line, weekAnchors[k], monthNames[civilMonthNames() + month]);
+        const int month = (oldStyleFirstMonth - 1 + weekBlocks * band + k) % monthsPerYear + 1;
+        writeCentred(line, weekAnchors[k], monthName(GREGORIAN_UK, month, language));
     }
 }
 

@@ -113,7 +113,3 @@ void placeMonth(WeekBand& band, int block, int16_t firstDay, int16_t lastDay, Da
 void leaveBlockBlank(WeekBand& band, int block);
 // Writes day row `row` of every block; the blocks are placed at row 0.
 void fillWeekRow(int line, WeekBand& band, int row);
-
-// Language-dependent name lists of the name table.
-int civilMonthNames();
-int hebrewMonthNames();

@@ -89,14 +89,6 @@ void fillWeekRow(int line, WeekBand& band, int row) {
     }
 }
 
-int civilMonthNames() {
-    return language == FRENCH ? frenchMonthNames : englishMonthNames;
-}
-
-int hebrewMonthNames() {
-    return language == FRENCH ? frenchHebrewMonthNames : englishHebrewMonthNames;
-}
-
 PageBuilder pageBuilderFor(uint16_t year) {
     if (viewCalendar == GREGORIAN_UK && oldStyle != 0 && year <= lastOldStyleYear) {
         return PageBuilder::oldStyle;

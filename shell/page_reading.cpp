@@ -27,10 +27,6 @@ const CalendarName calendarNames[] = {
     {"French Republican calendar", "calendrier républicain"_cp1252},
 };
 
-bool inFrench() {
-    return language == FRENCH;
-}
-
 // Offset in pageText of a page line's first shown character.
 int textOffsetOfLine(int line) {
     int offset = 0;
@@ -51,20 +47,6 @@ std::string wordCase(std::string_view name) {
     return words;
 }
 
-const char* monthName(int16_t kind, int16_t month) {
-    switch (kind) {
-    case ISLAMIC:
-        return monthNames[islamicMonthNames + month - 1];
-    case REPUBLICAN:
-        return monthNames[republicanMonthNames + month - 1];
-    case HEBREW:
-        return monthNames[(inFrench() ? frenchHebrewMonthNames : englishHebrewMonthNames) + month -
-                          1];
-    default:
-        return monthNames[(inFrench() ? frenchMonthNames : englishMonthNames) + month - 1];
-    }
-}
-
 // The day of the cell, read back from the page as a double-click reads it.
 std::string dayOfCell(int offset) {
     const int16_t kind = sourceCalendar;
@@ -78,11 +60,10 @@ std::string dayOfCell(int offset) {
         name = std::string("Jour ") + weekdayNames[complementaryDayNames + weekday] + ' ' +
                std::to_string(srcYear);
     } else {
-        const int weekdayEntry = viewCalendar == REPUBLICAN ? decadeDayNames + weekday
-                                 : inFrench()               ? frenchWeekdayNames + weekday
-                                                            : weekday;
-        name = std::string(weekdayNames[weekdayEntry]) + ' ' + std::to_string(srcDay) + ' ' +
-               wordCase(monthName(viewCalendar, srcMonth)) + ' ' + std::to_string(srcYear);
+        name = std::string(weekdayName(viewCalendar, weekday, language)) + ' ' +
+               std::to_string(srcDay) + ' ' +
+               wordCase(monthName(viewCalendar, srcMonth, language)) + ' ' +
+               std::to_string(srcYear);
     }
     sourceCalendar = kind;
     srcYear = year;
