@@ -24,7 +24,7 @@ int16_t hebrewKindOf(int16_t year) {
     return hebrewYearKind;
 }
 
-bool isGregorianKind(int16_t kind) {
+constexpr bool isGregorianKind(int16_t kind) {
     return kind == GREGORIAN_STANDARD || kind == GREGORIAN_FRANCE || kind == GREGORIAN_UK;
 }
 
@@ -81,17 +81,14 @@ void nextMonthOf(int16_t kind, KindDate& date, int16_t& hebrewKindOfYear) {
     }
 }
 
-bool hasDayNumber(int16_t kind, const KindDate& date, int32_t n) {
-    return dayNumberOf(kind, date) == n;
-}
-
-// The plain step goes wrong only where a Gregorian kind still follows the Julian calendar:
-// on the day after its reform's last Julian day, and on the 1 January and 25 March that
-// change an Old Style year. Until its reform a kind shows the Julian month and day; after
-// it, the kind runs at least ten days ahead, never a whole year. So only a step onto the
-// Julian month and day needs its day number checked, which convert() finds cheaply here.
-bool plainStepMayMiss(int16_t kind, const KindDate& date, const KindDate& julian) {
-    return isGregorianKind(kind) && date.month == julian.month && date.day == julian.day;
+// Until its reform a Gregorian kind counts in the Julian calendar: its date is the Julian
+// date, written a year earlier where Old Style numbers the British year from 25 March.
+KindDate julianDateOfKind(int16_t kind, const KindDate& julian) {
+    KindDate date = julian;
+    if (oldStyleShifted(kind, julian.year, julian.month, julian.day, oldStyle == 1)) {
+        --date.year;
+    }
+    return date;
 }
 
 // Takes the kind's date for the sweep's day by conversion, with its month's length.
@@ -108,11 +105,31 @@ void startKind(DaySweep& sweep, int16_t kind) {
         monthLengthOf(kind, *date, sweep.hebrewKindOfYear);
 }
 
-void advanceKind(DaySweep& sweep, int16_t kind) {
+// One function per kind, so that the tests on the kind are settled when compiling.
+template <int16_t kind> void advanceKind(DaySweep& sweep) {
     std::optional<KindDate>& date = sweep.dates[kind - firstCalendarKind];
-    if (!date || !kindHasDate(kind, sweep.day)) { // a kind's first day, or past its last
-        startKind(sweep, kind);
+    if (!date) { // before the kind's first day, or after its last
+        if (kindHasDate(kind, sweep.day)) {
+            startKind(sweep, kind);
+        }
         return;
+    }
+    if (!kindHasDate(kind, sweep.day)) {
+        date.reset();
+        return;
+    }
+    if constexpr (isGregorianKind(kind)) {
+        // Julian up to the reform; the first Gregorian day is converted, and from there the
+        // plain step holds, the Gregorian calendar having no other gap.
+        const int32_t lastJulianDay = reformOf(kind).lastJulianDay;
+        if (sweep.day <= lastJulianDay) {
+            *date = julianDateOfKind(kind, *sweep.dates[JULIAN - firstCalendarKind]);
+            return;
+        }
+        if (sweep.day == lastJulianDay + 1) {
+            startKind(sweep, kind);
+            return;
+        }
     }
     int16_t& monthLength = sweep.monthLengths[kind - firstCalendarKind];
     if (date->day < monthLength) {
@@ -121,10 +138,6 @@ void advanceKind(DaySweep& sweep, int16_t kind) {
         date->day = 1;
         nextMonthOf(kind, *date, sweep.hebrewKindOfYear);
         monthLength = monthLengthOf(kind, *date, sweep.hebrewKindOfYear);
-    }
-    const KindDate& julian = *sweep.dates[JULIAN - firstCalendarKind];
-    if (plainStepMayMiss(kind, *date, julian) && !hasDayNumber(kind, *date, sweep.day)) {
-        startKind(sweep, kind);
     }
 }
 
@@ -169,10 +182,11 @@ void moveDaySweepTo(DaySweep& sweep, int32_t n) {
 
 void advanceDaySweep(DaySweep& sweep) {
     ++sweep.day;
-    advanceKind(sweep, JULIAN); // first: the Gregorian kinds compare their steps with it
-    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-        if (kind != JULIAN) {
-            advanceKind(sweep, kind);
-        }
-    }
+    advanceKind<JULIAN>(sweep); // first: the Gregorian kinds take its date until their reform
+    advanceKind<GREGORIAN_STANDARD>(sweep);
+    advanceKind<GREGORIAN_FRANCE>(sweep);
+    advanceKind<GREGORIAN_UK>(sweep);
+    advanceKind<HEBREW>(sweep);
+    advanceKind<ISLAMIC>(sweep);
+    advanceKind<REPUBLICAN>(sweep);
 }

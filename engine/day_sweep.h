@@ -1,7 +1,6 @@
 #pragma once
 // Consecutive day numbers in every calendar kind. The first day goes through convert(); each
-// following one is the day after in each calendar, a few comparisons instead of a conversion
-// that starts again from a reform year or a Hebrew block.
+// following one is the day after in each calendar, a few comparisons instead of a conversion.
 
 #include <array>
 #include <cstdint>
