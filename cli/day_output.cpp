@@ -23,7 +23,6 @@ constexpr int hundred = 100;
 
 // The writers of whole lines take their room once, then copy into it through a pointer
 // that they hand on, with no check for room at each piece.
-constexpr std::size_t numberRoom = 11; // "-2147483648"
 
 // A piece known when compiling, copied with its length known too.
 template <std::size_t size> char* put(char* at, const char (&text)[size]) {
@@ -61,7 +60,7 @@ char* putSmallNumber(char* at, int value) {
 }
 
 char* putNumber(char* at, int32_t value) {
-    return std::to_chars(at, at + numberRoom, value).ptr;
+    return std::to_chars(at, at + dayNumberRoom, value).ptr;
 }
 
 // Every year handled has four digits at most, the last being the Hebrew year 8761.
@@ -74,9 +73,23 @@ char* putIsoDate(char* at, const KindDate& date) {
     return putTwoDigits(at, date.day);
 }
 
-constexpr std::size_t isoDateRoom = 10; // YYYY-MM-DD
-// The day number, its weekday and a separator before each of the seven dates.
-constexpr std::size_t dayLineRoom = numberRoom + 2 + calendarKindCount * (1 + isoDateRoom) + 1;
+constexpr std::size_t isoDayAt = 8; // DD in YYYY-MM-DD
+
+// The day number, its weekday and the seven dates, without the line's end.
+char* putDayFields(char* at, int32_t n, const DatesOfDay& dates) {
+    at = putNumber(at, n);
+    *at++ = '\t';
+    at = putDigit(at, weekdayOfDayNumber(n));
+    for (const auto& date : dates) {
+        *at++ = '\t';
+        if (date) {
+            at = putIsoDate(at, *date);
+        } else {
+            *at++ = '-';
+        }
+    }
+    return at;
+}
 
 constexpr int monthSlots = 14; // months 1 to 13 of any kind, 0 unused
 
@@ -132,8 +145,8 @@ JsonPieces makeJsonPieces() {
         dateRoom += std::max(pieces.nulls[k].size(), pieces.dateStarts[k].size() + numbersRoom +
                                                          longest(pieces.monthNames[k]));
     }
-    pieces.lineRoom = sizeof dayNumberKey - 1 + numberRoom + longest(pieces.weekdays) + dateRoom +
-                      sizeof jsonLineEnd - 1;
+    pieces.lineRoom = sizeof dayNumberKey - 1 + dayNumberRoom + longest(pieces.weekdays) +
+                      dateRoom + sizeof jsonLineEnd - 1;
     return pieces;
 }
 
@@ -219,18 +232,7 @@ void writeTabbedDate(Output& out, const KindDate& date) {
 }
 
 void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAsked observances) {
-    char* at = out.reserve(dayLineRoom);
-    at = putNumber(at, n);
-    *at++ = '\t';
-    at = putDigit(at, weekdayOfDayNumber(n));
-    for (const auto& date : dates) {
-        *at++ = '\t';
-        if (date) {
-            at = putIsoDate(at, *date);
-        } else {
-            *at++ = '-';
-        }
-    }
+    char* at = putDayFields(out.reserve(dayLineRoom), n, dates);
     if (observances != nullptr) {
         out.commit(at);
         writeObservancesText(out, *observances);
@@ -239,6 +241,64 @@ void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAs
     }
     *at++ = '\n';
     out.commit(at);
+}
+
+void DayLines::write(Output& out, int32_t n, const DatesOfDay& dates) {
+    if (!nextDayInPlace(n, dates)) {
+        char* const end = putDayFields(line_.data(), n, dates);
+        *end = '\n';
+        size_ = static_cast<std::size_t>(end + 1 - line_.data());
+        findFields(dates);
+    }
+    day_ = n;
+    dates_ = dates;
+    // The whole room, its size known when compiling, in one copy.
+    char* const at = out.reserve(line_.size());
+    std::memcpy(at, line_.data(), line_.size());
+    out.commit(at + size_);
+}
+
+bool DayLines::nextDayInPlace(int32_t n, const DatesOfDay& dates) {
+    if (day_ == 0 || n != day_ + 1) {
+        return false;
+    }
+    // The day number counts on digit by digit; one more digit makes a new line.
+    std::size_t digit = numberSize_;
+    while (digit > 0 && line_[digit - 1] == '9') {
+        line_[--digit] = '0';
+    }
+    if (digit == 0) {
+        return false;
+    }
+    ++line_[digit - 1];
+    putDigit(line_.data() + numberSize_ + 1, weekdayOfDayNumber(n));
+    for (std::size_t k = 0; k < dates.size(); ++k) {
+        if (dates[k].has_value() != dates_[k].has_value()) {
+            return false; // the line changes its length
+        }
+        if (!dates[k]) {
+            continue;
+        }
+        const KindDate& date = *dates[k];
+        const KindDate& before = *dates_[k];
+        char* const field = line_.data() + fieldAt_[k];
+        if (date.year == before.year && date.month == before.month) {
+            putTwoDigits(field + isoDayAt, date.day);
+        } else {
+            putIsoDate(field, date);
+        }
+    }
+    return true;
+}
+
+void DayLines::findFields(const DatesOfDay& dates) {
+    numberSize_ =
+        static_cast<std::size_t>(std::find(line_.begin(), line_.end(), '\t') - line_.begin());
+    std::size_t at = numberSize_ + 2; // the tab and the weekday
+    for (std::size_t k = 0; k < dates.size(); ++k) {
+        fieldAt_[k] = at + 1; // after its tab
+        at += 1 + (dates[k] ? isoDateRoom : 1);
+    }
 }
 
 void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAsked observances) {

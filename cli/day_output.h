@@ -1,6 +1,8 @@
 #pragma once
 // The forms in which the commands write a day: TAB-separated lines or JSON Lines.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +12,12 @@
 #include "engine/observances.h"
 
 enum class Format { text, json };
+
+inline constexpr std::size_t isoDateRoom = 10;   // YYYY-MM-DD
+inline constexpr std::size_t dayNumberRoom = 11; // "-2147483648"
+// A day line: the day number, its weekday and a separator before each of the seven dates.
+inline constexpr std::size_t dayLineRoom =
+    dayNumberRoom + 2 + calendarKindCount * (1 + isoDateRoom) + 1;
 
 // YYYY-MM-DD.
 void writeIsoDate(Output& out, const KindDate& date);
@@ -28,6 +36,26 @@ using ObservancesAsked = const DayObservances*;
 // observances, a TAB and their English names joined by "; ", or "-".
 void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates,
                   ObservancesAsked observances = nullptr);
+
+// writeDayLine without observances for consecutive days: each line is made from the one
+// before, the day number counting on in place and each date rewriting only what changed,
+// most days its day.
+class DayLines {
+  public:
+    void write(Output& out, int32_t n, const DatesOfDay& dates);
+
+  private:
+    bool nextDayInPlace(int32_t n, const DatesOfDay& dates);
+    // Where the day number ends and each date's field starts in the line just made.
+    void findFields(const DatesOfDay& dates);
+
+    std::array<char, dayLineRoom> line_{};
+    std::size_t size_ = 0;
+    int32_t day_ = 0; // the day of line_; 0 before the first
+    DatesOfDay dates_{};
+    std::size_t numberSize_ = 0;
+    std::array<std::size_t, calendarKindCount> fieldAt_{};
+};
 
 // "day<TAB>N<TAB>WEEKDAY" (with observances, a TAB and their names as above), then one line
 // per kind: its name, then YEAR MONTH DAY and the month's name, or "-".

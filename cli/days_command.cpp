@@ -39,6 +39,7 @@ int daysCommand(Arguments args, Output& out) {
                          std::to_string(last));
     }
     oldStyle = 0;
+    DayLines lines;
     forEachDay(first, last, [&](int32_t n, const DatesOfDay& dates) {
         DayObservances observances;
         if (withObservances) {
@@ -47,8 +48,10 @@ int daysCommand(Arguments args, Output& out) {
         const ObservancesAsked asked = withObservances ? &observances : nullptr;
         if (json) {
             writeDayJson(out, n, dates, asked);
-        } else {
+        } else if (withObservances) {
             writeDayLine(out, n, dates, asked);
+        } else {
+            lines.write(out, n, dates);
         }
     });
     return exitSuccess;

@@ -83,14 +83,13 @@ DatesOfDay datesOfDay(int32_t n) {
 DatesOfDay resultDatesOf(int32_t n, const KindDates& dates) {
     const DaysOfKinds& days = daysOfKinds();
     DatesOfDay results;
-    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-        const int k = kind - firstCalendarKind;
-        const std::optional<KindDate>& date = dates[k];
-        if (date && n >= days[k].first && n <= days[k].last) {
-            const int16_t month =
-                kind == HEBREW ? hebrewMonthAsRead(date->month, date->year) : date->month;
-            results[k] = KindDate{date->year, month, date->day};
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        if (n >= days[k].first && n <= days[k].last) {
+            results[k] = dates[k];
         }
+    }
+    if (auto& hebrew = results[HEBREW - firstCalendarKind]) {
+        hebrew->month = hebrewMonthAsRead(hebrew->month, hebrew->year);
     }
     return results;
 }

@@ -36,8 +36,12 @@ constexpr int32_t firstHebrewDayShown = 988;   // 1 Tishri 3764, where the print
 TEST(DaysCommand, EachLineIsTheDayPrintedAlone) {
     constexpr int32_t margin = 400; // more than a year on each side
     // The days where a kind begins or ends, the reform gaps, the edges of the Hebrew
-    // arithmetic's 500-year blocks, and the last day handled.
+    // arithmetic's 500-year blocks, the last day handled, and the day numbers that gain a
+    // digit (each line is made from the one before).
     std::vector<int32_t> turns = {1,
+                                  10000,
+                                  100000,
+                                  1000000,
                                   firstHebrewDay,
                                   firstHebrewDayShown,
                                   firstIslamicDay,
