@@ -116,6 +116,19 @@ TEST_F(WindowContract, FocusGoesToTheFirstTabStopWhenTheProcedureAsks) {
     });
 }
 
+TEST_F(WindowContract, FocusMovingToADialogIsToldToTheWindowThatHadIt) {
+    const WindowHandle window = createMainWindow();
+    driver::show(window);
+    setFocus(window);
+    EXPECT_EQ(getFocus(), window);
+    EXPECT_TRUE(saw(mainLog.messages, WM_SETFOCUS));
+    mainLog.messages.clear();
+    driver::runDialog("LANGUE", window, dialogProc, [](WindowHandle dialog) {
+        EXPECT_EQ(getFocus(), getDlgItem(dialog, frenchRadio));
+    });
+    EXPECT_TRUE(saw(mainLog.messages, WM_KILLFOCUS));
+}
+
 TEST_F(WindowContract, DialogEndedDuringItsInitIsNeverPainted) {
     dialogLog.endDuringInit = true;
     EXPECT_EQ(dialogBox("PAQUE", NO_WINDOW, dialogProc), 9);
