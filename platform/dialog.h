@@ -56,10 +56,10 @@ struct DialogControl {
 };
 
 // Dialog styles.
-inline constexpr uint32_t DIALOG_CAPTION = 1;       // a title bar with the caption
-inline constexpr uint32_t DIALOG_SYSTEM_MENU = 2;   // the title bar's close button: IDCANCEL
-inline constexpr uint32_t DIALOG_MODAL_FRAME = 4;   //
-inline constexpr uint32_t DIALOG_SIZING_BORDER = 8; // the user may enlarge it
+inline constexpr uint32_t DIALOG_CAPTION = 1;     // a title bar with the caption
+inline constexpr uint32_t DIALOG_SYSTEM_MENU = 2; // the title bar's close button: IDCANCEL
+inline constexpr uint32_t DIALOG_MODAL_FRAME = 4; //
+// Every dialog keeps the size of its template: nothing more would come into view.
 
 struct DialogTemplate {
     const char* caption = ""; // code-page-1252 bytes

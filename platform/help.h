@@ -1,8 +1,10 @@
 #pragma once
 // The help viewer: the program's own help pages, each registered under a context number
 // with a title and a body of plain text (code-page-1252 bytes; an empty line separates
-// paragraphs), and one page on using the help. The viewer is a window of its own beside
-// the program's.
+// paragraphs; a paragraph of one short line that ends without a full stop or a bracket is
+// a section heading), and one page on using the help. The viewer is a window of its own
+// beside the owner's, or centred on it when the screen has no room beside it; Escape
+// closes it.
 
 #include <string_view>
 

@@ -40,7 +40,8 @@ const DialogTemplate languageDialog{
 };
 
 const DialogControl aboutControls[] = {
-    {NO_CONTROL_ID, ControlKind::STATIC_TEXT, 36, 9, 122, 8, "Dayglass",
+    // Both lines centred on the box's middle, 92 units from its left edge.
+    {NO_CONTROL_ID, ControlKind::STATIC_TEXT, 30, 9, 124, 8, "Dayglass",
      platform::CONTROL_CENTERED},
     {NO_CONTROL_ID, ControlKind::STATIC_TEXT, 30, 16, 124, 8, "Version 1.0",
      platform::CONTROL_CENTERED},
@@ -140,8 +141,7 @@ const DialogTemplate conversionDialog{
     .y = 12,
     .width = 149,
     .height = 184,
-    .style =
-        platform::DIALOG_CAPTION | platform::DIALOG_SIZING_BORDER | platform::DIALOG_MODAL_FRAME,
+    .style = platform::DIALOG_CAPTION | platform::DIALOG_MODAL_FRAME,
     .controls = conversionControls,
     .controlCount = std::size(conversionControls),
 };

@@ -409,6 +409,7 @@ intptr_t POUTPOUT(WindowHandle window, uint32_t message, uintptr_t wParam, intpt
         }
         resizeClientArea(platform::sizeFromLParam(lParam));
         updateScrollRange(window);
+        keepMarkedDayInSight(window);
         return platform::defaultWindowProc(window, message, wParam, lParam);
     case platform::WM_VSCROLL:
         scrollYearPage(window, wParam, static_cast<int16_t>(lParam & 0xFFFF));

@@ -23,6 +23,10 @@ PageCache pageCache;
 
 namespace {
 
+// Set when the marked day was last brought into sight, cleared when the user scrolls: until
+// then a resize keeps it in sight (the first window's horizontal bar takes room, too).
+bool markedDayKeptInSight = false;
+
 constexpr platform::Color PAGE_TEXT_COLOR = platform::rgb(0, 0, 55);
 constexpr platform::Color PAGE_BACKGROUND = platform::rgb(255, 255, 255);
 constexpr platform::Color MARKED_DAY_BACKGROUND = platform::rgb(255, 255, 0);
@@ -208,6 +212,7 @@ void scrollYearPage(platform::WindowHandle window, uintptr_t code, int16_t thumb
     if (change == 0) {
         return;
     }
+    markedDayKeptInSight = false;
     scrollTop = static_cast<int16_t>(scrollTop + change);
     platform::scrollWindow(window, 0, -linePitch * change);
     platform::setScrollPos(window, scrollTop, true);
@@ -220,6 +225,7 @@ void scrollYearPageSideways(platform::WindowHandle window, uintptr_t code, int16
     if (change == 0) {
         return;
     }
+    markedDayKeptInSight = false;
     scrollLeft = static_cast<int16_t>(scrollLeft + change);
     platform::scrollWindow(window, -change, 0);
     platform::setScrollPos(window, scrollLeft, true, platform::ScrollBar::HORIZONTAL);
@@ -255,9 +261,16 @@ bool scrollCellIntoView(platform::WindowHandle window, int line, int column) {
 }
 
 void scrollMarkedDayIntoView(platform::WindowHandle window) {
+    markedDayKeptInSight = true;
     if (markerShown == 1 && locateMarkedDay() &&
         scrollCellIntoView(window, markerLine, markerColumn)) {
         repaintYearPage(window);
+    }
+}
+
+void keepMarkedDayInSight(platform::WindowHandle window) {
+    if (markedDayKeptInSight) {
+        scrollMarkedDayIntoView(window);
     }
 }
 
@@ -278,4 +291,5 @@ void resetPainting() {
     pageWidth = 0;
     pageCache = {};
     resetDayCursor();
+    markedDayKeptInSight = false;
 }

@@ -55,6 +55,8 @@ void scrollYearPageSideways(platform::WindowHandle window, uintptr_t code, int16
 bool scrollCellIntoView(platform::WindowHandle window, int line, int column);
 // Scrolls the marked day into view, when the page shows it, and repaints when that moved.
 void scrollMarkedDayIntoView(platform::WindowHandle window);
+// After a resize: the same, unless the user scrolled since the day was last brought into view.
+void keepMarkedDayInSight(platform::WindowHandle window);
 
 // Repaints the whole client area at once.
 void repaintYearPage(platform::WindowHandle window);

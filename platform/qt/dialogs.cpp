@@ -293,25 +293,6 @@ Qt::WindowFlags dialogFlags(uint32_t style) {
     return flags;
 }
 
-// The client area follows a resizable dialog's frame.
-class FollowFrame : public QObject {
-  public:
-    FollowFrame(QWidget* frame, QWidget* area) : QObject(frame), client(area) {
-        frame->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) {
-            client->resize(static_cast<QWidget*>(watched)->size());
-        }
-        return false;
-    }
-
-  private:
-    QWidget* client;
-};
-
 } // namespace
 
 QFont systemFont() {
@@ -348,13 +329,8 @@ void core::buildDialog(WindowHandle dialog, const char*) {
     frame->setFont(dialogFont(dialogTemplate));
     const QSize size(dialogTemplate.width * PIXELS_PER_DIALOG_UNIT,
                      dialogTemplate.height * PIXELS_PER_DIALOG_UNIT);
-    if ((dialogTemplate.style & DIALOG_SIZING_BORDER) != 0) {
-        // Larger only: every control and picture of the template stays in view.
-        frame->setMinimumSize(size);
-        frame->resize(size);
-    } else {
-        frame->setFixedSize(size);
-    }
+    // A sizing border gives nothing more to see: every dialog keeps its template's size.
+    frame->setFixedSize(size);
     const QPoint offset(dialogTemplate.x * PIXELS_PER_DIALOG_UNIT,
                         dialogTemplate.y * PIXELS_PER_DIALOG_UNIT);
     const QWidget* ownerArea = ownerRecord == nullptr ? nullptr
@@ -372,9 +348,6 @@ void core::buildDialog(WindowHandle dialog, const char*) {
     built.frame = frame;
     built.client = area;
     rememberWidget(frame, dialog);
-    if ((dialogTemplate.style & DIALOG_SIZING_BORDER) != 0) {
-        new FollowFrame(frame, area);
-    }
 }
 
 void core::runDialog(WindowHandle dialog, WindowHandle focus) {

@@ -1,10 +1,13 @@
 #include "platform/qt/run.h"
 
 #include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "platform/qt/qtinternal.h"
 
@@ -23,6 +26,12 @@ bool hasDisplay() {
 
 } // namespace
 
+void useLightPalette() {
+    // The pictures' grey surroundings are the light Fusion window colour.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(fusion->standardPalette());
+}
+
 int runProgram(int argc, char** argv, int (*entry)()) {
     const std::string program = std::filesystem::path(argc > 0 ? argv[0] : "dayglass").filename();
     if (!hasDisplay()) {
@@ -36,6 +45,7 @@ int runProgram(int argc, char** argv, int (*entry)()) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
+    useLightPalette();
     // Lets a Wayland desktop find the program's entry and icon for its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(DAYGLASS_APP_ID));
     const int exitCode = entry();

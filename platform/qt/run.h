@@ -8,4 +8,8 @@ namespace platform::qt {
 // and gives back 1.
 int runProgram(int argc, char** argv, int (*entry)());
 
+// Gives every window of the program its own light palette, the colours its pictures were
+// drawn for, whatever the desktop's theme.
+void useLightPalette();
+
 } // namespace platform::qt

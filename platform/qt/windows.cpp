@@ -511,9 +511,12 @@ void sizeClientArea(WindowHandle window, Size size) {
     const QSize around = frame->size() - record.client->size();
     const QScreen* screen = frame->screen();
     QSize largest = screen != nullptr ? screen->availableGeometry().size() : QSize(640, 480);
-    // A window not shown yet has no decorations to measure: leave room for a title bar.
+    // A window not shown yet has no decorations to measure: leave room for a title bar and
+    // a border.
     if (!frame->isVisible()) {
-        largest.rheight() -= frame->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        largest -=
+            QSize(2 * border, frame->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
     }
     frame->resize(QSize(size.width, size.height)
                       .grownBy({0, 0, around.width(), around.height()})

@@ -1,6 +1,8 @@
 // The About box "ABOUTIR" (APROPO).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dialog_fixture.h"
 #include "dialogs/dialogs.h"
 
@@ -41,6 +43,21 @@ TEST_F(AboutDialogTest, EnterAndTheOkButtonCloseIt) {
         });
         EXPECT_EQ(result, 0);
     }
+}
+
+// The name and the version line share one middle, the box's.
+TEST_F(AboutDialogTest, ItsTwoLinesAreCentredOnEachOtherAndOnTheBox) {
+    const DialogTemplate* about = findDialogTemplate("ABOUTIR");
+    ASSERT_NE(about, nullptr);
+    std::vector<int> middles; // twice the middle, in dialog units
+    for (std::size_t i = 0; i < about->controlCount; ++i) {
+        const DialogControl& control = about->controls[i];
+        if (control.kind == ControlKind::STATIC_TEXT) {
+            EXPECT_NE(control.style & CONTROL_CENTERED, 0u) << control.text;
+            middles.push_back(2 * control.x + control.width);
+        }
+    }
+    EXPECT_EQ(middles, (std::vector<int>{about->width, about->width}));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 # DayGlass as a person meets it, on a virtual display of its own with a window manager,
 # driven with real keys and clicks, today fixed at Wednesday 15 March 1995:
 #   first run:  the splash for five seconds, the language question, OK, the year 1995 with
-#               today on yellow, the conversion dialog kept at its size when shrunk and left
+#               today on yellow, the conversion dialog kept at its size when resized and left
 #               with Escape and with the window manager's close, a wide letter typed after
 #               "1995" in the Year field refused, Print telling that there is no printer,
 #               then a double-click on today converted into Hebrew and shown on its page
@@ -45,33 +45,10 @@ settings="$XDG_CONFIG_HOME/dayglass/dayglass.ini"
 export CUPS_SERVER="$work/no-scheduler.sock"
 
 # --- Pixels. --------------------------------------------------------------------------------
-screenshot() { import -strip -window root "$1"; }
-
-# Pixels of the marked day's yellow, RGB(255, 255, 0).
-yellow_pixels() {
-    convert "$1" -alpha off -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' \
-        -format '%[fx:round(mean*w*h)]' info:
-}
-
 # Width and height of the box around every yellow pixel.
 yellow_box() { convert "$1" -alpha off -fill black +opaque '#FFFF00' -trim -format '%w %h' info:; }
 
 colours_in() { convert "$1" -alpha off -format '%k' info:; }
-
-# Shoots the screen until the yellow highlight is there ($2 = yes) or not ($2 = no).
-shoot_until_highlight() {
-    shot=$1
-    wanted=$2
-    deadline=$(($(now_ms) + patience * 1000))
-    while :; do
-        screenshot "$shot"
-        count=$(yellow_pixels "$shot")
-        if [ "$wanted" = yes ] && [ "$count" -gt 0 ]; then return 0; fi
-        if [ "$wanted" = no ] && [ "$count" -eq 0 ]; then return 0; fi
-        [ "$(now_ms)" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
 
 # The highlight covers the two digits of one day: about two characters of the 14-pixel page
 # font wide and one line high, mostly yellow around the digits.
@@ -147,14 +124,18 @@ open_conversion() {
         fail "no conversion dialog after a double-click on today"
 }
 
-# Shrunk, it keeps the size of CONF (149 x 184 dialog units); Escape, then the window
-# manager's close (Alt+F4), leave it with the page as it was.
+# Shrunk or enlarged, it keeps the size of CONF (149 x 184 dialog units); Escape, then the
+# window manager's close (Alt+F4), leave it with the page as it was.
 open_conversion
-xdotool windowsize "$conversion" 150 120
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$conversion")"
-[ "$WIDTH" -ge 298 ] && [ "$HEIGHT" -ge 368 ] ||
-    fail "the conversion dialog shrank to $WIDTH x $HEIGHT"
+for asked in "150 120" "700 700"; do
+    # shellcheck disable=SC2086 # the width and the height
+    xdotool windowsize "$conversion" $asked
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$conversion")"
+    if [ "$WIDTH" -ne 298 ] || [ "$HEIGHT" -ne 368 ]; then
+        fail "the conversion dialog, asked $asked, became $WIDTH x $HEIGHT"
+    fi
+done
 type_keys "$conversion" Escape
 wait_until "$patience" is_gone "$conversion" || fail "Escape does not close the conversion dialog"
 open_conversion
@@ -167,7 +148,7 @@ shoot_until_highlight "$work/left-conversion.png" yes ||
     fail "no yellow day after leaving the conversion"
 compare -metric AE "$shots/main.png" "$work/left-conversion.png" null: 2>/dev/null ||
     fail "the page changed after leaving the conversion dialog"
-echo "ok conversion dialog: kept at $WIDTH x $HEIGHT when shrunk;" \
+echo "ok conversion dialog: kept at $WIDTH x $HEIGHT when shrunk or enlarged;" \
     "Escape and Alt+F4 leave the page as it was"
 
 # Date, Year: the field shows 1995; End and a wide W would not fit and are refused, so

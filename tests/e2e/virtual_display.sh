@@ -1,7 +1,8 @@
 # shellcheck shell=sh disable=SC2154,SC2034 # variables shared with the sourcing script
 # A virtual display of our own with a window manager, the program started on it in a process
-# group of its own, its windows found as a person sees them and keys typed into them. Sourced
-# by the end-to-end tests and the start-up benchmark.
+# group of its own, its windows found as a person sees them, keys typed into them and the
+# screen shot until the marked day shows or goes. Sourced by the end-to-end tests and the
+# start-up benchmark.
 #
 # The caller sets `patience` (the seconds that any one thing may take to come), defines
 # `fail MESSAGE` and calls use_temporary_folder first. HOME, XDG_CONFIG_HOME,
@@ -158,3 +159,27 @@ caption_is() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
 
 # The splash DEPART is 175 x 168 dialog units of 2 pixels.
 splash_width=350 splash_height=336
+
+# --- Pixels. --------------------------------------------------------------------------------
+screenshot() { import -strip -window root "$1"; }
+
+# Pixels of the marked day's yellow, RGB(255, 255, 0).
+yellow_pixels() {
+    convert "$1" -alpha off -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Shoots the screen until the yellow highlight is there ($2 = yes) or not ($2 = no).
+shoot_until_highlight() {
+    shot=$1
+    wanted=$2
+    deadline=$(($(now_ms) + patience * 1000))
+    while :; do
+        screenshot "$shot"
+        count=$(yellow_pixels "$shot")
+        if [ "$wanted" = yes ] && [ "$count" -gt 0 ]; then return 0; fi
+        if [ "$wanted" = no ] && [ "$count" -eq 0 ]; then return 0; fi
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}

@@ -14,6 +14,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -23,6 +26,7 @@
 #include "cp1252/cp1252.h"
 #include "platform/platform.h"
 #include "platform/qt/access.h"
+#include "platform/qt/run.h"
 #include "tests/platform/window_fixtures.h"
 
 using namespace fixtures;
@@ -143,25 +147,47 @@ TEST_F(QtDialogs, StaticTextCoversThePictureBeneathItWithTheFaceColour) {
     EXPECT_EQ(shown.pixel(139 * ratio, 41 * ratio), face.rgb()) << "the label's last pixel";
 }
 
-constexpr DialogTemplate resizable{"CONF",       89,
-                                   12,           149,
-                                   184,          DIALOG_CAPTION | DIALOG_SIZING_BORDER,
-                                   nullptr,      0,
-                                   yearControls, std::size(yearControls)};
+constexpr DialogTemplate conversionSized{"CONF",       89,
+                                         12,           149,
+                                         184,          DIALOG_CAPTION | DIALOG_MODAL_FRAME,
+                                         nullptr,      0,
+                                         yearControls, std::size(yearControls)};
 
-TEST_F(QtDialogs, ResizableDialogGrowsButNeverShrinksBelowItsTemplate) {
-    registerDialogTemplate("conf", resizable);
+TEST_F(QtDialogs, ADialogKeepsTheSizeOfItsTemplate) {
+    registerDialogTemplate("conf", conversionSized);
     runDialog("CONF", [](WindowHandle dialog) {
         QWidget* frame = qt::widgetOf(dialog);
         const QSize templateSize(298, 368);
         EXPECT_EQ(frame->size(), templateSize);
-        frame->resize(100, 60);
-        EXPECT_EQ(frame->size(), templateSize);
-        frame->resize(400, 500);
-        EXPECT_EQ(frame->size(), QSize(400, 500));
-        QApplication::processEvents();
-        EXPECT_EQ(qt::clientWidgetOf(dialog)->size(), QSize(400, 500)) << "the client follows";
+        for (const QSize asked : {QSize(100, 60), QSize(400, 500)}) {
+            frame->resize(asked);
+            QApplication::processEvents();
+            EXPECT_EQ(frame->size(), templateSize) << asked.width() << " x " << asked.height();
+            EXPECT_EQ(qt::clientWidgetOf(dialog)->size(), templateSize);
+        }
     });
+}
+
+// A dark desktop theme leaves the program's windows in the light grey its pictures were
+// drawn on, with black text, black frames and white fields.
+TEST_F(QtDialogs, DialogsKeepTheLightPaletteUnderADarkTheme) {
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(QPalette(QColor(0x30, 0x30, 0x30)));
+    qt::useLightPalette();
+    const QColor pictureGrey(0xEF, 0xEF, 0xEF);
+    runDialog("PAQUE", [&](WindowHandle dialog) {
+        QWidget* area = qt::clientWidgetOf(dialog);
+        EXPECT_EQ(area->palette().color(QPalette::Window), pictureGrey);
+        EXPECT_EQ(area->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QWidget* field = qt::widgetOf(getDlgItem(dialog, yearField));
+        EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::white));
+        EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black));
+        updateWindow(dialog);
+        const QImage shown = area->grab().toImage();
+        const int ratio = static_cast<int>(shown.devicePixelRatio());
+        EXPECT_EQ(QColor(shown.pixel(4 * ratio, 4 * ratio)), pictureGrey) << "the dialog's face";
+    });
+    QApplication::setPalette(desktop);
 }
 
 constexpr uint16_t fittingField = 1301;
@@ -536,6 +562,62 @@ TEST_F(QtMainWindow, TheClientAreaTakesTheSizeAskedAsFarAsTheScreenAllows) {
     EXPECT_LE(qt::widgetOf(window)->width(), available.width());
     EXPECT_LE(qt::widgetOf(window)->height(), available.height());
     EXPECT_GT(client->width(), available.width() / 2);
+}
+
+QTextBrowser* helpViewer() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* browser = qobject_cast<QTextBrowser*>(widget)) {
+            return browser;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(QtMainWindow, HelpOpensBesideTheWindowWithItsHeadingsAndEscapeClosesIt) {
+    registerHelpPage(788, "DayGlass Help",
+                     "DayGlass shows a year.\n\nFile menu\n\nPrint prints the page (on paper).");
+    QWidget* frame = qt::widgetOf(window);
+    const QRect screen = frame->screen()->availableGeometry();
+    const struct {
+        const char* where;
+        QRect owner;
+    } owners[] = {
+        {"room on the right", {screen.left() + 20, screen.top() + 20, 200, 200}},
+        {"room on the left only", {screen.right() - 250, screen.top() + 50, 200, 200}},
+        {"no room beside",
+         {screen.left() + 100, screen.top() + 20, screen.width() - 200, screen.height() - 40}},
+    };
+    for (const auto& o : owners) {
+        SCOPED_TRACE(o.where);
+        frame->setGeometry(o.owner);
+        ASSERT_TRUE(showHelpPage(window, 788));
+        QTextBrowser* viewer = helpViewer();
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(viewer->isVisible());
+        const QRect help = viewer->frameGeometry();
+        const QRect owner = frame->frameGeometry();
+        EXPECT_TRUE(screen.contains(help));
+        if (help.intersects(owner)) {
+            EXPECT_LE((help.center() - owner.center()).manhattanLength(), 2) << "centred";
+            EXPECT_EQ(o.where, std::string("no room beside"));
+        } else {
+            EXPECT_EQ(help.top(), owner.top());
+            EXPECT_TRUE(help.left() == owner.right() + 1 || help.right() + 1 == owner.left());
+        }
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        EXPECT_FALSE(viewer->isVisible());
+    }
+    std::vector<std::pair<int, QString>> blocks; // heading level, text
+    for (QTextBlock block = helpViewer()->document()->begin(); block.isValid();
+         block = block.next()) {
+        blocks.emplace_back(block.blockFormat().headingLevel(), block.text());
+    }
+    EXPECT_EQ(blocks,
+              (std::vector<std::pair<int, QString>>{{2, "DayGlass Help"},
+                                                    {0, "DayGlass shows a year."},
+                                                    {3, "File menu"},
+                                                    {0, "Print prints the page (on paper)."}}));
+    clearHelpPages();
 }
 
 TEST_F(QtMainWindow, TimersFireUntilKilled) {

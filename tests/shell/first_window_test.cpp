@@ -49,11 +49,12 @@ TEST(FirstWindow, ShowsTheWholePageWidthOrScrollsSideways) {
     EXPECT_LE(frame->height(), available.height());
     EXPECT_LE(frame->width(), available.width());
     EXPECT_EQ(client->width(), clientWidth);
+    const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     QScrollBar* sideways = horizontalBar(frame);
     ASSERT_NE(sideways, nullptr);
     if (pageMustBeWiderThanTheScreen) {
         EXPECT_LT(client->width(), pageWidth);
-        EXPECT_EQ(frame->width(), available.width()) << "as wide as the screen allows";
+        EXPECT_EQ(frame->width(), available.width() - 2 * border) << "as wide as the screen allows";
         EXPECT_TRUE(sideways->isVisible());
         EXPECT_EQ(sideways->maximum(), pageWidth - client->width());
         platform::sendMessage(window, platform::WM_HSCROLL, platform::SB_RIGHT, 0);
@@ -64,7 +65,8 @@ TEST(FirstWindow, ShowsTheWholePageWidthOrScrollsSideways) {
     }
     // As many lines as the page has, or as the screen's height leaves below a title bar.
     const int wholePage = wholePageSize().height;
-    const int tallest = available.height() - frame->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int tallest =
+        available.height() - frame->style()->pixelMetric(QStyle::PM_TitleBarHeight) - 2 * border;
     EXPECT_TRUE(client->height() == wholePage || frame->height() == tallest)
         << client->height() << " of " << wholePage << ", frame " << frame->height();
     destroyWindow(window);

@@ -159,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(EveryCode, ScrollCodeTest,
 TEST_F(MainWindowTest, PageDownInAWindowLowerThanALineMovesOneLine) {
     start();
     testing_::resizeClient(window, {640, 10});
+    platform::sendMessage(window, platform::WM_VSCROLL, platform::SB_THUMBPOSITION, 1);
     platform::sendMessage(window, platform::WM_VSCROLL, platform::SB_PAGEDOWN, 0);
     EXPECT_EQ(scrollTop, 2);
 }

@@ -1,0 +1,153 @@
+#!/bin/sh
+# DayGlass on today's desktops, on a 1024 x 768 virtual display with a window manager:
+#   at twice the scale, today 15 December 1995: the window fits the screen, today is in
+#               sight at the start, Home and Left take the page to January, End and the
+#               mouse wheel with Shift bring December back;
+#   under a dark desktop theme (qt6ct's "darker" colours): the page and the conversion
+#               dialog keep the light grey the pictures were drawn on; the caption names the
+#               calendar, in English and after File > Language in French; Help > Index opens
+#               beside the main window and Escape closes it.
+# Screenshots go to SCREENSHOT_FOLDER.
+# Usage: screens_e2e.sh DAYGLASS_PROGRAM SCREENSHOT_FOLDER
+set -eu
+# shellcheck source=tests/e2e/virtual_display.sh
+. "$(dirname "$0")/virtual_display.sh"
+
+dayglass=$1
+shots=$2
+skipped=77
+patience=20 # seconds that any one thing the program shows may take to come
+screen_width=1024
+screen_height=768
+
+for tool in Xvfb openbox xdotool import convert faketime setsid; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "screens_e2e: $tool is not installed"
+        exit $skipped
+    fi
+done
+
+mkdir -p "$shots"
+rm -f "$shots/screens-failure.png"
+use_temporary_folder dayglass-screens
+
+fail() { fail_showing "$shots/screens-failure.png" "$@"; }
+
+start_virtual_display
+mkdir -p "$XDG_CONFIG_HOME/dayglass"
+printf '[dayglass]\nLANGUAGE=ENGLISH\n' >"$XDG_CONFIG_HOME/dayglass/dayglass.ini"
+export CUPS_SERVER="$work/no-scheduler.sock"
+
+# The colour of one pixel of a window's own picture, as ImageMagick names it.
+pixel_of_window() {
+    import -strip -window "$1" "$work/window.png"
+    convert "$work/window.png" -alpha off -format "%[pixel:p{$2,$3}]" info:
+}
+
+run_program() {
+    log=$1
+    today=$2
+    shift 2
+    start_program "$work/$log.log" env "$@" faketime "$today" "$dayglass"
+}
+
+# --- Twice the scale. ------------------------------------------------------------------------
+run_program scale2 '1995-12-15 12:00:00' QT_SCALE_FACTOR=2
+main=$(wait_until 30 window_captioned "1995 — Gregorian") || fail "no main window at scale 2"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+if [ $((X + WIDTH)) -gt "$screen_width" ] || [ $((Y + HEIGHT)) -gt "$screen_height" ]; then
+    fail "at scale 2 the window ($WIDTH x $HEIGHT at $X,$Y) leaves the screen"
+fi
+shoot_until_highlight "$shots/scale2-today.png" yes || fail "today is out of sight at the start"
+echo "ok scale 2: a window of $WIDTH x $HEIGHT inside the screen, 15 December in sight"
+
+# The wheel with Shift turns sideways, three characters a notch.
+shift_wheel() {
+    xdotool mousemove --window "$main" 100 100 keydown shift
+    xdotool click --repeat 10 --delay 50 "$1"
+    xdotool keyup shift
+}
+type_keys "$main" Home
+shift_wheel 4
+shoot_until_highlight "$shots/scale2-january.png" no ||
+    fail "Home and Shift+wheel up leave December in sight"
+type_keys "$main" End
+shift_wheel 5
+shoot_until_highlight "$shots/scale2-december.png" yes ||
+    fail "End and Shift+wheel down do not reach December"
+echo "ok scale 2: Home and Shift+wheel show January, End and Shift+wheel bring December back"
+type_keys "$main" alt+f x
+wait_for_program_end
+
+# --- A dark desktop theme. --------------------------------------------------------------------
+if [ ! -e /usr/share/qt6ct/colors/darker.conf ]; then
+    echo "screens_e2e: qt6ct is not installed"
+    exit $skipped
+fi
+mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+    >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+run_program dark '1995-03-15 12:00:00' QT_QPA_PLATFORMTHEME=qt6ct
+main=$(wait_until 30 window_captioned "1995 — Gregorian") || fail "no main window under the dark theme"
+shoot_until_highlight "$shots/dark-main.png" yes || fail "no yellow day under the dark theme"
+# The page's white, and the menu bar's light grey above it.
+[ "$(pixel_of_window "$main" 4 4)" = "srgb(239,239,239)" ] ||
+    fail "the menu bar under the dark theme is $(pixel_of_window "$main" 4 4)"
+echo "ok dark theme: the caption names the calendar, the window keeps its light colours"
+
+# A double-click on the yellow day opens the conversion dialog, in its light grey.
+centre=$(convert "$shots/dark-main.png" -alpha off -fill black +opaque '#FFFF00' -trim \
+    -format '%[fx:round(page.x+w/2)] %[fx:round(page.y+h/2)]' info:)
+xdotool mousemove "${centre% *}" "${centre#* }" click --repeat 2 --delay 80 1
+conversion=$(wait_until "$patience" window_captioned CONVERSION) || fail "no conversion dialog"
+sleep 0.5
+screenshot "$shots/dark-conversion.png"
+face=$(pixel_of_window "$conversion" 6 6)
+[ "$face" = "srgb(239,239,239)" ] || fail "the conversion dialog's face is $face under the dark theme"
+type_keys "$conversion" Escape
+wait_until "$patience" is_gone "$conversion" || fail "Escape leaves the conversion dialog open"
+echo "ok dark theme: the conversion dialog keeps the grey its pictures were drawn on"
+
+# Help, Index: beside the main window where the screen has room, else centred on it; Escape
+# closes it.
+open_help() {
+    xdotool windowmove --sync "$main" "$1" 60
+    sleep 0.3
+    type_keys "$main" alt+h i
+    help=$(wait_until "$patience" window_captioned "DayGlass Help") || fail "no help window"
+    sleep 0.5
+    screenshot "$2"
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    main_top=$Y main_right=$((X + WIDTH)) main_middle=$((X + WIDTH / 2))
+    eval "$(xdotool getwindowgeometry --shell "$help")"
+}
+open_help 0 "$shots/help-beside.png"
+[ "$X" -ge "$main_right" ] || fail "the help window at $X,$Y is not right of the main window (..$main_right)"
+[ "$Y" -eq "$main_top" ] || fail "the help window's top $Y is not the main window's $main_top"
+type_keys "$help" Escape
+wait_until "$patience" is_gone "$help" || fail "Escape leaves the help window open"
+# In the middle of the screen there is no room beside it.
+open_help $(((screen_width - main_right) / 2)) "$shots/help-centred.png"
+middle=$((X + WIDTH / 2))
+if [ "$middle" -lt $((main_middle - 4)) ] || [ "$middle" -gt $((main_middle + 4)) ]; then
+    fail "the help window's middle $middle is not the main window's $main_middle"
+fi
+type_keys "$help" Escape
+wait_until "$patience" is_gone "$help" || fail "Escape leaves the help window open"
+echo "ok Help > Index opens beside the main window, or centred on it; Escape closes it"
+
+# File, Language: Up chooses FRANÇAIS; the caption follows the language.
+type_keys "$main" alt+f l
+question=$(wait_until "$patience" window_captioned DAYGLASS) || fail "no language dialog"
+type_keys "$question" Up Return
+wait_until "$patience" is_gone "$question" || fail "the language dialog stays"
+wait_until "$patience" caption_is "$main" "1995 — Grégorien" ||
+    fail "in French the caption reads $(xdotool getwindowname "$main")"
+screenshot "$shots/caption-french.png"
+type_keys "$main" alt+t j
+wait_until "$patience" caption_is "$main" "1994 — Julien" ||
+    fail "the Julian caption reads $(xdotool getwindowname "$main")"
+screenshot "$shots/caption-french-julian.png"
+echo "ok the caption in French: 1995 — Grégorien, then 1994 — Julien"
+type_keys "$main" alt+f q
+wait_for_program_end
