@@ -1,6 +1,6 @@
-// Timings of the calendar engine at the top of its range, where the walks are longest:
-// every Gregorian result walks up from its reform year, every Hebrew one through a
-// 500-year block.
+// Timings of the calendar engine: each conversion at the top of its range, far from the
+// reforms and the first Hebrew year; the dates of one day in every kind, over the range in
+// steps and at its last day; and the day sweep over the whole range.
 
 #include <benchmark/benchmark.h>
 
