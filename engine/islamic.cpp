@@ -24,6 +24,12 @@ constexpr int32_t leapYearsInFirstYearsOfCycle(int32_t c) {
     return (leapYearsPerCycle * c + leapCountOffset) / yearsPerCycle;
 }
 
+// The days of a year before month m (1 to 13, 13 for the whole common year): the months
+// alternate 30 and 29 days, 59 in two.
+constexpr int32_t daysBeforeMonth(int32_t m) {
+    return (daysInTwoMonths * (m - 1) + 1) / 2;
+}
+
 } // namespace
 
 bool islamicIsLeap(int16_t y) {
@@ -46,11 +52,8 @@ int32_t islamicYearStart(int16_t y) {
 }
 
 int32_t islamicDayNumber(int16_t y, int16_t m, int16_t d) {
-    int32_t count = islamicYearStart(y);
-    for (int month = 1; month < m && month <= 12; ++month) {
-        count += islamicMonthLengths[month - 1];
-    }
-    return count + d + dayBeforeEpoch;
+    return islamicYearStart(y) + daysBeforeMonth(std::clamp<int32_t>(m, 1, lastMonth + 1)) + d +
+           dayBeforeEpoch;
 }
 
 void islamicDateOf(int32_t n) {
@@ -68,10 +71,10 @@ void islamicDateOf(int32_t n) {
     const int32_t position = (yearsPerCycle * (r - 1) + positionFromDaysOffset) / daysPerCycle;
     const int32_t dayOfYear =
         r - commonYearDays * (position - 1) - leapYearsInFirstYearsOfCycle(position - 1);
-    // The months alternate 30 and 29 days, 59 in two: day k of the year lies in month
-    // 1 + 2 (k - 1) div 59, of which Dhu'l-Hijja also takes the leap day, 355.
+    // Day k of the year lies in month 1 + 2 (k - 1) div 59, of which Dhu'l-Hijja also takes
+    // the leap day, 355.
     const int32_t month = std::min<int32_t>(1 + 2 * (dayOfYear - 1) / daysInTwoMonths, lastMonth);
     dstYear = static_cast<int16_t>(yearsPerCycle * cycles + position);
     dstMonth = static_cast<int16_t>(month);
-    dstDay = static_cast<int16_t>(dayOfYear - (daysInTwoMonths * (month - 1) + 1) / 2);
+    dstDay = static_cast<int16_t>(dayOfYear - daysBeforeMonth(month));
 }

@@ -1,6 +1,8 @@
 // Julian day counts and dates, Gregorian dates after a reform, and the leap test of every kind
 // (the Islamic and Republican rules are those of their own sources).
 
+#include <algorithm>
+
 #include "engine/arithmetic.h"
 #include "engine/month_walk.h"
 
@@ -87,10 +89,11 @@ void writeGregorianDate(int32_t g) {
 
 int32_t julianDayCount(int16_t y, int16_t m, int16_t d) {
     const int32_t yearsBefore = y - 1;
-    int32_t count = daysInCommonYear * yearsBefore + yearsBefore / 4;
-    for (int month = 1; month < m && month <= 12; ++month) {
-        count += civilMonthLengths[month - 1];
-    }
+    // The months before m of a common year, all twelve for a month past December: 30.6 days
+    // a month on average, less the two that February lacks once past it.
+    const int32_t month = std::clamp<int32_t>(m, 1, 13);
+    const int32_t monthsBefore = (367 * month - 362) / 12 - (month > 2 ? 2 : 0);
+    int32_t count = daysInCommonYear * yearsBefore + yearsBefore / 4 + monthsBefore;
     if (m > 2 && isJulianLeap(y)) {
         ++count;
     }

@@ -12,6 +12,7 @@ TEST_F(ArithmeticTest, JulianDayCountOfLandmarkDates) {
         {{1, 1, 1}, 1},           {{1582, 10, 4}, 577737},
         {{1752, 9, 2}, 639798},   {{5000, 11, 25}, 1826214},
         {{1996, 12, 30}, 729038}, {{4, 12, 31}, 1461},
+        {{1996, 13, 1}, 729040}, // a month past December counts on into the next year
     };
     for (const auto& c : cases) {
         EXPECT_EQ(julianDayCount(c.date.year, c.date.month, c.date.day), c.count) << c.date;
