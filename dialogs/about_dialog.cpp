@@ -10,8 +10,8 @@ intptr_t APROPO(platform::WindowHandle dialog, uint32_t message, uintptr_t wPara
         platform::setFocus(platform::getDlgItem(dialog, platform::IDOK));
         return 0;
     case platform::WM_COMMAND:
-        // Only OK closes the box: Escape and the close button give IDCANCEL, which is ignored.
-        if (wParam == platform::IDOK) {
+        // Escape and the close button give IDCANCEL, which closes the box as OK does.
+        if (wParam == platform::IDOK || wParam == platform::IDCANCEL) {
             platform::endDialog(dialog, 0);
         }
         return 1;

@@ -79,13 +79,17 @@ void stepYear(WindowHandle dialog, int step) {
     showYear(dialog);
 }
 
+void focusYearField(WindowHandle dialog) {
+    platform::setFocus(platform::getDlgItem(dialog, EASTER_YEAR_FIELD));
+}
+
 void initialise(WindowHandle dialog) {
     // Today's year as it stands: the marked day of the main window stays as it is.
     easterYear = static_cast<int16_t>(platform::today().year);
     showYear(dialog);
     platform::setWindowText(dialog, language == ENGLISH ? "EASTER" : "PAQUES");
     namePictureButtons(dialog, pictureButtons);
-    platform::setFocus(platform::getDlgItem(dialog, EASTER_YEAR_FIELD));
+    focusYearField(dialog);
 }
 
 void paint(WindowHandle dialog) {
@@ -96,12 +100,15 @@ void paint(WindowHandle dialog) {
     platform::endPaint(dialog, dc);
 }
 
+// After an arrow the keyboard stays in the year field, to type a year or press Enter.
 void pressPictures(WindowHandle dialog, Point p) {
     if (nextYearArea.contains(p)) {
         stepYear(dialog, 1);
+        focusYearField(dialog);
     }
     if (previousYearArea.contains(p)) {
         stepYear(dialog, -1);
+        focusYearField(dialog);
     }
     if (exitArea.contains(p)) {
         platform::endDialog(dialog, 0);
@@ -131,6 +138,7 @@ Point stepWhileHeld(WindowHandle dialog, Point p, const ClickArea& arrow, int st
 void holdArrows(WindowHandle dialog, Point p) {
     p = stepWhileHeld(dialog, p, nextYearArea, 1);
     stepWhileHeld(dialog, p, previousYearArea, -1);
+    focusYearField(dialog);
 }
 
 // A typed year out of bounds: a beep, and the bound in its place.
@@ -183,9 +191,11 @@ intptr_t EASTER(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_
         holdArrows(dialog, platform::pointFromLParam(lParam));
         break;
     case platform::WM_COMMAND:
-        // Escape and the close button give IDCANCEL, which is ignored like every other id.
+        // Escape and the close button give IDCANCEL: they leave as the exit picture does.
         if (wParam == EASTER_OK_BUTTON) {
             pressOk(dialog);
+        } else if (wParam == platform::IDCANCEL) {
+            platform::endDialog(dialog, 0);
         }
         break;
     default:

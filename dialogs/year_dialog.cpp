@@ -141,8 +141,11 @@ void acceptTypedYear(WindowHandle dialog) {
     const int64_t year = leadingNumber(text).digits; // a sign is passed over, not applied
     viewYear = static_cast<uint16_t>(year);
     if (hasNonDigit(text)) {
+        // The blanks are selected, so the next key typed replaces them.
         platform::setDlgItemText(dialog, YEAR_FIELD, blankedYearField);
         focusYearField(dialog);
+        platform::sendDlgItemMessage(dialog, YEAR_FIELD, platform::EM_SETSEL, 0,
+                                     platform::SELECTION_END);
         return;
     }
     holdToBounds(year, boundsOfOk, dialog, true);
@@ -197,10 +200,10 @@ intptr_t QUAND(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t
         pressExitPicture(dialog, lParam);
         return 0;
     case platform::WM_COMMAND:
-        // Escape's IDCANCEL does nothing: only the exit picture leaves without a year.
+        // Escape and the close button give IDCANCEL: they leave as the exit picture does.
         if (wParam == YEAR_OK_BUTTON) {
             acceptTypedYear(dialog);
-        } else if (wParam == YEAR_EXIT_COMMAND) {
+        } else if (wParam == YEAR_EXIT_COMMAND || wParam == platform::IDCANCEL) {
             leave(dialog);
         }
         return 1;

@@ -77,6 +77,9 @@ inline constexpr uint32_t EM_GETMODIFY = 0x100; // edit: 1 when edited since las
 inline constexpr uint32_t EM_SETMODIFY = 0x101; // edit: wParam is the new modified flag
 inline constexpr uint32_t BM_GETCHECK = 0x102;  // button: 1 when checked
 inline constexpr uint32_t BM_SETCHECK = 0x103;  // button: wParam 1 checks, 0 clears
+// edit: selects from character wParam up to character lParam, SELECTION_END for the end.
+inline constexpr uint32_t EM_SETSEL = 0x104;
+inline constexpr intptr_t SELECTION_END = -1;
 // The program's own messages start here.
 inline constexpr uint32_t WM_USER = 0x1000;
 

@@ -82,14 +82,14 @@ const DialogControl yearControls[] = {
     {YEAR_DIVIDER, ControlKind::STATIC_TEXT, 26, 22, 72, 3, ""},
 };
 
-// No system menu: the exit picture and OK are the only ways out.
+// The close button and Escape leave as the exit picture does.
 const DialogTemplate yearDialog{
     .caption = "ANNÉE"_cp1252,
     .x = 52,
     .y = 37,
     .width = 166,
     .height = 91,
-    .style = platform::DIALOG_CAPTION | platform::DIALOG_MODAL_FRAME,
+    .style = captionedDialog,
     .controls = yearControls,
     .controlCount = std::size(yearControls),
 };

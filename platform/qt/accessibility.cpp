@@ -4,6 +4,9 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleTextInterface>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
@@ -56,114 +59,91 @@ void pressPicture(const QPointer<ClientArea>& area, const Rect& button) {
     });
 }
 
-class PictureButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// A picture button as a widget over its picture: it takes the keyboard focus in tab order
+// after the controls, shows it with a dotted frame, and Space or Enter press it as a click.
+// The mouse goes through it to the client area beneath, as before.
+class PictureButtonWidget : public QWidget {
   public:
-    PictureButtonAccessible(ClientArea* owner, int index) : area(owner), buttonIndex(index) {}
+    PictureButtonWidget(ClientArea* area, const PictureButton& button) : QWidget(area), area(area) {
+        setFocusPolicy(Qt::TabFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        take(button);
+        show();
+    }
 
-    bool isValid() const override { return button() != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return area == nullptr ? nullptr : area->QWidget::window()->windowHandle();
+    // The picture's place and name.
+    void take(const PictureButton& button) {
+        picture = button.area;
+        setGeometry(picture.left, picture.top, picture.width(), picture.height());
+        setAccessibleName(toQString(button.name));
     }
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(area.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        const PictureButton* shown = button();
-        return t == QAccessible::Name && shown != nullptr ? toQString(shown->name) : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        const PictureButton* shown = button();
-        if (shown == nullptr) {
-            return {};
+
+    void press() const { pressPicture(area, picture); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus()) {
+            return;
         }
-        return {area->mapToGlobal(QPoint(shown->area.left, shown->area.top)),
-                QSize(shown->area.width(), shown->area.height())};
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
-    QAccessible::Role role() const override { return QAccessible::Button; }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.invisible = area == nullptr || !area->isVisible();
-        return state;
+    void focusInEvent(QFocusEvent*) override { update(); }
+    void focusOutEvent(QFocusEvent*) override { update(); }
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            press();
+            return;
+        default:
+            event->ignore(); // Escape and the rest go on to the dialog
+        }
     }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
+
+  private:
+    QPointer<ClientArea> area;
+    Rect picture;
+};
+
+class PictureButtonAccessible : public QAccessibleWidget {
+  public:
+    explicit PictureButtonAccessible(PictureButtonWidget* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
-        if (const PictureButton* shown = button(); shown != nullptr && action == pressAction()) {
-            pressPicture(area, shown->area);
+        if (action == pressAction()) {
+            static_cast<PictureButtonWidget*>(widget())->press();
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-  private:
-    const PictureButton* button() const {
-        const WindowRecord* record = recordOfArea(area.data());
-        if (record == nullptr || buttonIndex >= static_cast<int>(record->pictureButtons.size())) {
-            return nullptr;
-        }
-        return &record->pictureButtons[static_cast<std::size_t>(buttonIndex)];
-    }
-
-    QPointer<ClientArea> area;
-    int buttonIndex;
 };
 
-// A client area: the controls on it that are not decorations, then its picture buttons; with
-// an accessible text, a read-only text whose caret the program places.
+// A client area: the controls on it that are not decorations, its picture buttons among them;
+// with an accessible text, a read-only text whose caret the program places.
 class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit ClientAreaAccessible(ClientArea* area)
         : QAccessibleWidget(area, QAccessible::Client) {}
 
-    ~ClientAreaAccessible() override {
-        for (const auto& [index, id] : buttonIds) {
-            QAccessible::deleteAccessibleInterface(id);
-        }
-    }
-
     // --- The tree. ---
-    int childCount() const override {
-        return static_cast<int>(controls().size() + buttons().size());
-    }
+    int childCount() const override { return static_cast<int>(controls().size()); }
     QAccessibleInterface* child(int index) const override {
         const QList<QWidget*> shown = controls();
-        if (index < 0) {
+        if (index < 0 || index >= shown.size()) {
             return nullptr;
         }
-        if (index < shown.size()) {
-            return QAccessible::queryAccessibleInterface(shown[index]);
-        }
-        const int button = index - static_cast<int>(shown.size());
-        return button < static_cast<int>(buttons().size()) ? buttonInterface(button) : nullptr;
+        return QAccessible::queryAccessibleInterface(shown[index]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child == nullptr) {
+        if (child == nullptr || child->object() == nullptr) {
             return -1;
         }
-        const QList<QWidget*> shown = controls();
-        if (child->object() != nullptr) {
-            return static_cast<int>(shown.indexOf(qobject_cast<QWidget*>(child->object())));
-        }
-        for (const auto& [index, id] : buttonIds) {
-            if (QAccessible::accessibleInterface(id) == child) {
-                return static_cast<int>(shown.size()) + index;
-            }
-        }
-        return -1;
+        return static_cast<int>(controls().indexOf(qobject_cast<QWidget*>(child->object())));
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         for (int index = 0; index < childCount(); ++index) {
@@ -246,12 +226,6 @@ class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInt
     QString fullText() const { return toQString(accessibleText().text); }
     bool hasText() const { return !accessibleText().text.empty(); }
 
-    const std::vector<PictureButton>& buttons() const {
-        static const std::vector<PictureButton> none;
-        const WindowRecord* record = recordOfArea(area());
-        return record == nullptr ? none : record->pictureButtons;
-    }
-
     QList<QWidget*> controls() const {
         QList<QWidget*> shown;
         for (QObject* child : area()->children()) {
@@ -262,18 +236,6 @@ class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInt
         }
         return shown;
     }
-
-    QAccessibleInterface* buttonInterface(int index) const {
-        const auto found = buttonIds.find(index);
-        if (found != buttonIds.end()) {
-            return QAccessible::accessibleInterface(found->second);
-        }
-        auto* button = new PictureButtonAccessible(area(), index);
-        buttonIds[index] = QAccessible::registerAccessibleInterface(button);
-        return button;
-    }
-
-    mutable std::map<int, QAccessible::Id> buttonIds;
 };
 
 // The program's radio buttons are not exclusive by themselves, so readers would take them for
@@ -308,6 +270,9 @@ class RadioButtonAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
+    if (auto* picture = dynamic_cast<PictureButtonWidget*>(object)) {
+        return new PictureButtonAccessible(picture);
+    }
     if (auto* radio = qobject_cast<QRadioButton*>(object)) {
         return new RadioButtonAccessible(radio);
     }
@@ -369,10 +334,27 @@ void setAccessibleText(WindowHandle window, const AccessibleText& text) {
 
 void setPictureButtons(WindowHandle window, const std::vector<PictureButton>& buttons) {
     WindowRecord& record = recordOf(window);
-    const bool reordered = record.pictureButtons.size() != buttons.size();
     record.pictureButtons = buttons;
-    if (reordered && record.client != nullptr && QAccessible::isActive()) {
-        tellReaders(QAccessibleEvent(record.client, QAccessible::ObjectReorder));
+    ClientArea* area = record.client;
+    if (area == nullptr) {
+        return;
+    }
+    // The same widgets keep the focus when only the names change, as with the language.
+    QList<PictureButtonWidget*> shown;
+    for (QObject* child : area->children()) {
+        if (auto* picture = dynamic_cast<PictureButtonWidget*>(child)) {
+            shown.append(picture);
+        }
+    }
+    while (shown.size() > static_cast<qsizetype>(buttons.size())) {
+        delete shown.takeLast();
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (i < static_cast<std::size_t>(shown.size())) {
+            shown[static_cast<qsizetype>(i)]->take(buttons[i]);
+        } else {
+            new PictureButtonWidget(area, buttons[i]);
+        }
     }
 }
 

@@ -182,6 +182,14 @@ intptr_t controlProc(WindowHandle control, uint32_t message, uintptr_t wParam, i
             edit->setModified(wParam != 0);
         }
         return 0;
+    case EM_SETSEL:
+        if (edit != nullptr) {
+            const int length = static_cast<int>(edit->text().size());
+            const int end = lParam == SELECTION_END ? length : static_cast<int>(lParam);
+            const int start = std::min(static_cast<int>(wParam), end);
+            edit->setSelection(start, end - start);
+        }
+        return 0;
     case BM_GETCHECK:
         return button != nullptr && button->isChecked() ? 1 : 0;
     case BM_SETCHECK:

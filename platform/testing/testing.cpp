@@ -34,6 +34,8 @@ struct MemoryWindow : core::Window {
     // A control.
     bool checked = false;
     bool modified = false;
+    std::size_t selectionStart = 0; // of an edit's text, in characters
+    std::size_t selectionEnd = 0;
     // How often what screen readers would learn changed.
     int accessibleTextChanges = 0;
 };
@@ -167,6 +169,12 @@ intptr_t controlProc(WindowHandle control, uint32_t message, uintptr_t wParam, i
         return window.checked ? 1 : 0;
     case BM_SETCHECK:
         window.checked = wParam != 0;
+        return 0;
+    case EM_SETSEL:
+        window.selectionEnd = lParam == SELECTION_END
+                                  ? window.text.size()
+                                  : std::min(window.text.size(), static_cast<std::size_t>(lParam));
+        window.selectionStart = std::min(window.selectionEnd, static_cast<std::size_t>(wParam));
         return 0;
     case WM_LBUTTONUP:
         if (isButton(window) && window.enabled &&
@@ -302,6 +310,7 @@ void setWindowText(WindowHandle window, std::string_view text) {
     MemoryWindow& changed = windowOf(window);
     changed.text = text;
     changed.modified = false;
+    changed.selectionStart = changed.selectionEnd = 0;
 }
 
 std::string getWindowText(WindowHandle window) {
@@ -820,6 +829,12 @@ void typeText(WindowHandle dialog, uint16_t id, const std::string& text) {
     MemoryWindow& edit = windowOf(control);
     edit.text = text;
     edit.modified = true;
+    edit.selectionStart = edit.selectionEnd = text.size();
+}
+
+std::string selectedText(WindowHandle dialog, uint16_t id) {
+    const MemoryWindow& edit = windowOf(getDlgItem(dialog, id));
+    return edit.text.substr(edit.selectionStart, edit.selectionEnd - edit.selectionStart);
 }
 
 void pressKey(WindowHandle window, uintptr_t key, uintptr_t modifiers) {

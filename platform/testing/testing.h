@@ -142,6 +142,8 @@ bool isDialogEnded(WindowHandle dialog);
 void clickControl(WindowHandle dialog, uint16_t id);
 // Replaces the edit's text as typing would: the modified flag is set.
 void typeText(WindowHandle dialog, uint16_t id, const std::string& text);
+// The selected part of an edit's text, which the next key typed would replace.
+std::string selectedText(WindowHandle dialog, uint16_t id);
 void pressEnter(WindowHandle dialog);
 // A key (KEY_* or a capital or digit) with MK_SHIFT and MK_CONTROL held, to the window.
 void pressKey(WindowHandle window, uintptr_t key, uintptr_t modifiers = 0);

@@ -20,20 +20,12 @@ TEST_F(AboutDialogTest, OpensWithTheFocusOnOk) {
     });
 }
 
-TEST_F(AboutDialogTest, EscapeAndTheCloseButtonAreIgnored) {
-    runDialog("ABOUTIR", APROPO, [](WindowHandle dialog) {
-        pt::pressEscape(dialog);
-        EXPECT_FALSE(pt::isDialogEnded(dialog));
-        pt::closeWindow(dialog);
-        EXPECT_FALSE(pt::isDialogEnded(dialog));
-        pt::pressEnter(dialog);
-    });
-}
-
-TEST_F(AboutDialogTest, EnterAndTheOkButtonCloseIt) {
+TEST_F(AboutDialogTest, EnterOkEscapeAndTheCloseButtonCloseIt) {
     const std::pair<const char*, std::function<void(WindowHandle)>> closes[] = {
         {"Enter", [](WindowHandle dialog) { pt::pressEnter(dialog); }},
         {"OK", [](WindowHandle dialog) { pt::clickControl(dialog, IDOK); }},
+        {"Escape", [](WindowHandle dialog) { pt::pressEscape(dialog); }},
+        {"the close button", [](WindowHandle dialog) { pt::closeWindow(dialog); }},
     };
     for (const auto& [name, close] : closes) {
         SCOPED_TRACE(name);

@@ -321,16 +321,44 @@ TEST_F(EasterDialogTest, ATypedYearCountsOnlyWithOkWhileTheArrowsActAtOnce) {
     });
 }
 
-TEST_F(EasterDialogTest, EscapeTheCloseButtonAndOtherCommandsLeaveItOpen) {
+TEST_F(EasterDialogTest, EscapeAndTheCloseButtonLeaveAsTheExitPicture) {
+    const std::pair<const char*, std::function<void(WindowHandle)>> ways[] = {
+        {"the exit picture",
+         [](WindowHandle dialog) {
+             pt::leftClick(dialog, {200, 160});
+         }},
+        {"Escape", [](WindowHandle dialog) { pt::pressEscape(dialog); }},
+        {"the close button", [](WindowHandle dialog) { pt::closeWindow(dialog); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        const intptr_t result = runEaster([&leave](WindowHandle dialog) {
+            sendMessage(dialog, WM_COMMAND, IDOK, 0); // not the OK button's id
+            EXPECT_FALSE(pt::isDialogEnded(dialog));
+            leave(dialog);
+            EXPECT_TRUE(pt::isDialogEnded(dialog));
+        });
+        EXPECT_EQ(result, 0);
+    }
+}
+
+// After an arrow, clicked or held, the keyboard is in the year field again.
+TEST_F(EasterDialogTest, AnArrowLeavesTheFocusInTheYearField) {
     runEaster([](WindowHandle dialog) {
+        const WindowHandle field = getDlgItem(dialog, EASTER_YEAR_FIELD);
+        for (const Point arrow : {onUpperArrow, onLowerArrow}) {
+            setFocus(dialog);
+            pt::leftClick(dialog, arrow);
+            EXPECT_EQ(getFocus(), field);
+        }
+        setFocus(dialog);
+        pt::setPeekHook([dialog] {
+            postMessage(dialog, WM_RBUTTONUP, 0, pointToLParam(onUpperArrow.x, onUpperArrow.y));
+        });
+        pt::rightClick(dialog, onUpperArrow);
+        pt::setPeekHook({});
+        EXPECT_EQ(getFocus(), field);
         pt::pressEscape(dialog);
-        pt::closeWindow(dialog);
-        sendMessage(dialog, WM_COMMAND, IDOK, 0);
-        sendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-        EXPECT_FALSE(pt::isDialogEnded(dialog));
-        EXPECT_EQ(yearField(dialog), "1995");
-        pt::leftClick(dialog, {200, 160}); // the exit picture
-        EXPECT_TRUE(pt::isDialogEnded(dialog));
     });
 }
 

@@ -184,6 +184,8 @@ TEST_F(YearDialogTest, TextWithANonDigitIsBlankedAndTheExitHoldsTheNumberReadToT
             typeAndAccept(dialog, c.typed);
             EXPECT_FALSE(pt::isDialogEnded(dialog));
             EXPECT_EQ(fieldText(dialog), nineBlanks);
+            EXPECT_EQ(pt::selectedText(dialog, YEAR_FIELD), nineBlanks)
+                << "the next key replaces them";
             EXPECT_EQ(getFocus(), getDlgItem(dialog, YEAR_FIELD));
             EXPECT_EQ(viewYear, c.yearRead);
             pressExitPicture(dialog);
@@ -242,15 +244,29 @@ TEST_F(YearDialogTest, APressLeavesOnlyInsideTheExitClickArea) {
     }
 }
 
-TEST_F(YearDialogTest, EscapeAndOtherCommandsDoNothing) {
-    runYearDialog([](WindowHandle dialog) {
-        pt::pressEscape(dialog);
-        EXPECT_FALSE(pt::isDialogEnded(dialog));
-        EXPECT_EQ(sendMessage(dialog, WM_COMMAND, IDOK, 0), 1);
-        EXPECT_FALSE(pt::isDialogEnded(dialog));
-        pressExitPicture(dialog);
-    });
-    EXPECT_EQ(viewYear, 1995);
+// Escape and the close button leave as the exit picture does, holding a rejected year to the
+// range; other commands leave the dialog open.
+TEST_F(YearDialogTest, EscapeAndTheCloseButtonLeaveAsTheExitPicture) {
+    const std::pair<const char*, std::function<void(WindowHandle)>> ways[] = {
+        {"the exit picture", [](WindowHandle dialog) { pressExitPicture(dialog); }},
+        {"Escape", [](WindowHandle dialog) { pt::pressEscape(dialog); }},
+        {"the close button", [](WindowHandle dialog) { pt::closeWindow(dialog); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        viewCalendar = HEBREW;
+        viewYear = 5755;
+        const intptr_t result = runYearDialog([&leave](WindowHandle dialog) {
+            EXPECT_EQ(sendMessage(dialog, WM_COMMAND, IDOK, 0), 1);
+            EXPECT_FALSE(pt::isDialogEnded(dialog));
+            typeAndAccept(dialog, "19a5");
+            leave(dialog);
+            EXPECT_TRUE(pt::isDialogEnded(dialog));
+        });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(viewYear, 3764);
+        EXPECT_TRUE(pt::messageBoxes().empty());
+    }
 }
 
 TEST_F(YearDialogTest, PaintsTheTilesThenTheYearsThenTheExitPicture) {

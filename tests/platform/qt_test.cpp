@@ -322,6 +322,32 @@ TEST_F(QtDialogs, ReadersFindTheControlsAndPictureButtonsButNoDecoration) {
     EXPECT_EQ(dialogLog.presses, (std::vector<Point>{{215, 50}})) << "the picture's press";
 }
 
+// Tab goes on from the controls to the picture buttons, which show the focus; Space and Enter
+// on one press it as a click at its centre does.
+TEST_F(QtDialogs, TabReachesThePictureButtonsAndSpaceOrEnterPressesThem) {
+    dialogLog.endOnCommand = false;
+    std::vector<QString> order;
+    std::vector<bool> framed;
+    runDialog("PAQUE", [&](WindowHandle dialog) {
+        setPictureButtons(dialog, {{{200, 40, 230, 60}, "Up"}, {{200, 70, 230, 90}, "Exit"}});
+        qt::widgetOf(getDlgItem(dialog, yearField))->setFocus();
+        for (int step = 0; step < 4; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            order.push_back(
+                QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name));
+            if (order.back() == "Up" || order.back() == "Exit") {
+                framed.push_back(focused->grab().toImage().pixel(1, 1) == qRgb(0, 0, 0));
+                QTest::keyClick(focused, order.back() == "Up" ? Qt::Key_Space : Qt::Key_Return);
+                QTest::qWait(50);
+            }
+        }
+    });
+    EXPECT_EQ(order, (std::vector<QString>{"OK", "Up", "Exit", ""}));
+    EXPECT_EQ(framed, (std::vector<bool>{true, true}));
+    EXPECT_EQ(dialogLog.presses, (std::vector<Point>{{215, 50}, {215, 80}}));
+}
+
 // --- Main window ------------------------------------------------------------------------
 
 class QtMainWindow : public WindowSystemTest {
