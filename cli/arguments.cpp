@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/results.h"
+#include "cp1252/cp1252.h"
 #include "engine/calendar.h"
 
 namespace {
@@ -62,14 +63,6 @@ std::size_t utf8SequenceLength(std::string_view text) {
         }
     }
     return length;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 bool allDigits(std::string_view text) {
@@ -169,11 +162,11 @@ std::string_view kindName(int16_t kind) {
 }
 
 int16_t parseKind(std::string_view text) {
-    if (equalIgnoringCase(text, standardAlias)) {
+    if (cp1252::equalIgnoringAsciiCase(text, standardAlias)) {
         return GREGORIAN_STANDARD;
     }
     for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-        if (equalIgnoringCase(text, kindName(kind)) || text == std::to_string(kind)) {
+        if (cp1252::equalIgnoringAsciiCase(text, kindName(kind)) || text == std::to_string(kind)) {
             return kind;
         }
     }
@@ -222,7 +215,7 @@ SourceDate parseDate(int16_t kind, Arguments words) {
         throw UsageError("a date is YEAR MONTH DAY, YYYY-MM-DD or today");
     }
     const std::string_view word = words[0];
-    if (equalIgnoringCase(word, todayWord)) {
+    if (cp1252::equalIgnoringAsciiCase(word, todayWord)) {
         return todayIn(kind);
     }
     std::string_view parts[3];

@@ -63,6 +63,36 @@ constexpr char lowerCase(char c) {
     return isCapital(c) ? static_cast<char>(static_cast<unsigned char>(c) + caseDistance) : c;
 }
 
+constexpr char asciiUpperCase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - caseDistance) : c;
+}
+
+template <typename Fold>
+constexpr bool equalFolded(std::string_view a, std::string_view b, Fold fold) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (fold(a[i]) != fold(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether two texts are the same but for the case of their letters: "français" is "FRANÇAIS".
+constexpr bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return equalFolded(a, b, upperCase);
+}
+
+// The same, folding the ASCII letters alone, for names that are ASCII in a text that may not
+// be in code page 1252: the section and key names of a settings file saved in another code
+// page (UTF-8 most often), the words of a UTF-8 command line. A byte above 0x7F there need not
+// be a letter of 1252, so it is compared as it stands.
+constexpr bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return equalFolded(a, b, asciiUpperCase);
+}
+
 // The text without the spaces and tabs at either end.
 constexpr std::string_view trimBlanks(std::string_view text) {
     constexpr std::string_view blanks = " \t";

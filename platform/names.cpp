@@ -1,13 +1,13 @@
 #include "platform/names.h"
 
+#include "cp1252/cp1252.h"
+
 namespace platform {
 
 std::string foldName(std::string_view name) {
     std::string folded(name);
     for (char& c : folded) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
+        c = cp1252::asciiUpperCase(c);
     }
     return folded;
 }

@@ -58,20 +58,6 @@ std::string_view withoutCarriageReturn(std::string_view line) {
     return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
 }
 
-// The files are code page 1252: only ASCII letters fold.
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-        if (fold(a[i]) != fold(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::optional<std::string_view> sectionName(std::string_view line) {
     const std::string_view text = cp1252::trimBlanks(withoutCarriageReturn(line));
     if (text.empty() || text.front() != '[') {
@@ -104,7 +90,7 @@ struct SectionLines {
 std::optional<SectionLines> findSection(const ProfileText& text, std::string_view section) {
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         const auto name = sectionName(text.lines[i]);
-        if (name && sameName(*name, section)) {
+        if (name && cp1252::equalIgnoringAsciiCase(*name, section)) {
             std::size_t end = i + 1;
             while (end < text.lines.size() && !sectionName(text.lines[end])) {
                 ++end;
@@ -119,7 +105,7 @@ std::optional<std::size_t> findKey(const ProfileText& text, SectionLines lines,
                                    std::string_view key) {
     for (std::size_t i = lines.header + 1; i < lines.end; ++i) {
         const auto entry = keyLine(text.lines[i]);
-        if (entry && sameName(entry->key, key)) {
+        if (entry && cp1252::equalIgnoringAsciiCase(entry->key, key)) {
             return i;
         }
     }

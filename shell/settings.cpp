@@ -36,19 +36,6 @@ constexpr std::string_view FRENCH_SETTING = "FRANÇAIS"_cp1252;
 // What a missing LANGUAGE key reads as: no language, hence English.
 constexpr std::string_view NO_LANGUAGE_SETTING = "xxx";
 
-// So that "français" reads as "FRANÇAIS".
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (cp1252::upperCase(a[i]) != cp1252::upperCase(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A stored option: its value read as a whole decimal number, kept only when it is one of
 // the values from lowest to highest. Anything else (missing, empty, trailing text, out of
 // range) gives nothing, and the option takes its default.
@@ -109,7 +96,7 @@ void askLanguageOnFirstRun(platform::WindowHandle window) {
 void readStoredSettings(platform::WindowHandle window, std::string_view content) {
     const std::string storedLanguage =
         settingValue(content, SETTINGS_SECTION, LANGUAGE_KEY, NO_LANGUAGE_SETTING);
-    language = equalIgnoringCase(storedLanguage, FRENCH_SETTING) ? FRENCH : ENGLISH;
+    language = cp1252::equalIgnoringCase(storedLanguage, FRENCH_SETTING) ? FRENCH : ENGLISH;
     setHotSpotTexts(language);
     oldStyle = storedOption(content, STYLE_KEY, 0, 1).value_or(0);
     if (storedOption(content, WEEK_START_KEY, 0, 1).value_or(1) == 0) {

@@ -40,6 +40,31 @@ TEST(Cp1252Test, LettersChangeCaseInAsciiAndTheLatin1Half) {
     }
 }
 
+TEST(Cp1252Test, CaseBlindComparisonsFoldTheirOwnLetters) {
+    // Both fold ASCII; only the code-page one folds ç Ç; neither makes × and ÷, or texts of
+    // two lengths, the same.
+    const struct {
+        std::string_view a;
+        std::string_view b;
+        bool inCodePage;
+        bool inAscii;
+    } cases[] = {{"fran\xE7"
+                  "ais",
+                  "FRAN\xC7"
+                  "AIS",
+                  true, false},
+                 {"Dayglass", "DAYGLASS", true, true},
+                 {"language", "LANGUAGE ", false, false},
+                 {"x\xD7", "x\xF7", false, false},
+                 {"@[", "`{", false, false},
+                 {"", "", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + std::string(c.b));
+        EXPECT_EQ(cp1252::equalIgnoringCase(c.a, c.b), c.inCodePage);
+        EXPECT_EQ(cp1252::equalIgnoringAsciiCase(c.a, c.b), c.inAscii);
+    }
+}
+
 TEST(Cp1252Test, TrimmingTakesSpacesAndTabsFromBothEndsOnly) {
     const struct {
         std::string_view text;

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "cp1252/cp1252.h"
 #include "platform/profile.h"
 
 namespace {
@@ -35,20 +36,6 @@ std::string_view nextPart(std::string_view& input, std::string_view fallback) {
     const std::string_view part = input.substr(0, end);
     input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
     return part;
-}
-
-// Names match without regard to ASCII case.
-bool sameName(std::string_view a, std::string_view b) {
-    auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (fold(a[i]) != fold(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The file padded in front with comment lines, up to slack bytes below the cap when it is
@@ -107,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     require(setProfileValues(*written, section, {&entry, 1}) == written);
     for (const std::string_view otherSection : otherSections) {
         for (const std::string_view otherKey : otherKeys) {
-            if (sameName(otherSection, section) && sameName(otherKey, key)) {
+            if (cp1252::equalIgnoringAsciiCase(otherSection, section) &&
+                cp1252::equalIgnoringAsciiCase(otherKey, key)) {
                 continue;
             }
             require(findProfileValue(*written, otherSection, otherKey) ==
