@@ -244,51 +244,69 @@ void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAs
 }
 
 void DayLines::write(Output& out, int32_t n, const DatesOfDay& dates) {
-    if (!nextDayInPlace(n, dates)) {
+    // The whole room, its size known when compiling, in one copy.
+    char* const copy = out.reserve(line_.size());
+    if (followsOn(n, dates)) {
+        // The line before, copied before it changes: a copy just after the changes would
+        // have to wait for them.
+        std::memcpy(copy, line_.data(), line_.size());
+        stepOn(n, dates, copy);
+    } else {
         char* const end = putDayFields(line_.data(), n, dates);
         *end = '\n';
         size_ = static_cast<std::size_t>(end + 1 - line_.data());
         findFields(dates);
+        std::memcpy(copy, line_.data(), line_.size());
     }
+    out.commit(copy + size_);
     day_ = n;
     dates_ = dates;
-    // The whole room, its size known when compiling, in one copy.
-    char* const at = out.reserve(line_.size());
-    std::memcpy(at, line_.data(), line_.size());
-    out.commit(at + size_);
 }
 
-bool DayLines::nextDayInPlace(int32_t n, const DatesOfDay& dates) {
+bool DayLines::followsOn(int32_t n, const DatesOfDay& dates) const {
     if (day_ == 0 || n != day_ + 1) {
         return false;
     }
-    // The day number counts on digit by digit; one more digit makes a new line.
-    std::size_t digit = numberSize_;
-    while (digit > 0 && line_[digit - 1] == '9') {
-        line_[--digit] = '0';
-    }
-    if (digit == 0) {
-        return false;
-    }
-    ++line_[digit - 1];
-    putDigit(line_.data() + numberSize_ + 1, weekdayOfDayNumber(n));
+#pragma GCC unroll 7 // a step of a few instructions each, seven times a line
     for (std::size_t k = 0; k < dates.size(); ++k) {
         if (dates[k].has_value() != dates_[k].has_value()) {
             return false; // the line changes its length
         }
+    }
+    // One more digit in the day number makes a new line too.
+    return !std::all_of(line_.begin(), line_.begin() + static_cast<std::ptrdiff_t>(numberSize_),
+                        [](char c) { return c == '9'; });
+}
+
+void DayLines::change(char* copy, std::size_t at, std::string_view text) {
+    std::memcpy(line_.data() + at, text.data(), text.size());
+    std::memcpy(copy + at, text.data(), text.size());
+}
+
+void DayLines::stepOn(int32_t n, const DatesOfDay& dates, char* copy) {
+    std::size_t digit = numberSize_;
+    for (; line_[digit - 1] == '9'; --digit) {
+        change(copy, digit - 1, "0");
+    }
+    const char counted = static_cast<char>(line_[digit - 1] + 1);
+    change(copy, digit - 1, {&counted, 1});
+    const char weekday = static_cast<char>('0' + weekdayOfDayNumber(n));
+    change(copy, numberSize_ + 1, {&weekday, 1});
+#pragma GCC unroll 7
+    for (std::size_t k = 0; k < dates.size(); ++k) {
         if (!dates[k]) {
             continue;
         }
         const KindDate& date = *dates[k];
         const KindDate& before = *dates_[k];
-        char* const field = line_.data() + fieldAt_[k];
         if (date.year == before.year && date.month == before.month) {
-            putTwoDigits(field + isoDayAt, date.day);
+            change(copy, fieldAt_[k] + isoDayAt, {digitPairs + 2 * date.day, 2});
         } else {
-            putIsoDate(field, date);
+            char iso[isoDateRoom];
+            putIsoDate(iso, date);
+            change(copy, fieldAt_[k], {iso, isoDateRoom});
         }
     }
-    return true;
 }
 
 void DayLines::findFields(const DatesOfDay& dates) {

@@ -45,7 +45,11 @@ class DayLines {
     void write(Output& out, int32_t n, const DatesOfDay& dates);
 
   private:
-    bool nextDayInPlace(int32_t n, const DatesOfDay& dates);
+    // Whether day n's line is the line kept with only its digits changed.
+    bool followsOn(int32_t n, const DatesOfDay& dates) const;
+    // Changes the line kept, and its copy in the output, to the line of day n.
+    void stepOn(int32_t n, const DatesOfDay& dates, char* copy);
+    void change(char* copy, std::size_t at, std::string_view text);
     // Where the day number ends and each date's field starts in the line just made.
     void findFields(const DatesOfDay& dates);
 

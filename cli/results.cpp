@@ -83,6 +83,7 @@ DatesOfDay datesOfDay(int32_t n) {
 DatesOfDay resultDatesOf(int32_t n, const KindDates& dates) {
     const DaysOfKinds& days = daysOfKinds();
     DatesOfDay results;
+#pragma GCC unroll 7 // a step of a few instructions each, seven times a day
     for (std::size_t k = 0; k < results.size(); ++k) {
         if (n >= days[k].first && n <= days[k].last) {
             results[k] = dates[k];
