@@ -79,21 +79,40 @@ void showTooltip(const HotSpotWindow& record, const HotSpot& spot) {
     const platform::DeviceContext dc = platform::getDC(record.window);
     platform::Rect measured{0, 0, 1, 1};
     platform::drawText(dc, measured, spot.text, platform::TEXT_CALC_RECT | platform::TEXT_CENTER);
-    platform::Rect textRect{spot.left, spot.top - measured.height(), spot.left + measured.width(),
-                            spot.top};
-    const platform::Rect tooltipRect{textRect.left - TOOLTIP_MARGIN, textRect.top - TOOLTIP_MARGIN,
-                                     textRect.right + TOOLTIP_MARGIN,
-                                     textRect.bottom + TOOLTIP_MARGIN};
-    savedScreen = platform::savePixels(dc, tooltipRect);
-    platform::fillRect(dc, tooltipRect, TOOLTIP_FILL);
-    platform::frameRect(dc, tooltipRect, TOOLTIP_FRAME);
-    const int mode = platform::setBkMode(dc, platform::BACKGROUND_TRANSPARENT);
-    const platform::Color colour = platform::setTextColor(dc, TOOLTIP_TEXT);
-    platform::drawText(dc, textRect, spot.text, platform::TEXT_CENTER);
-    platform::setTextColor(dc, colour);
-    platform::setBkMode(dc, mode);
+    const platform::Rect textRect{spot.left, spot.top - measured.height(),
+                                  spot.left + measured.width(), spot.top};
+    const std::string_view line = spot.text;
+    savedScreen = drawTooltipBox(dc, textRect, {&line, 1});
     platform::releaseDC(record.window, dc);
 }
+
+} // namespace
+
+platform::Rect tooltipBoxAround(const platform::Rect& textRect) {
+    return {textRect.left - TOOLTIP_MARGIN, textRect.top - TOOLTIP_MARGIN,
+            textRect.right + TOOLTIP_MARGIN, textRect.bottom + TOOLTIP_MARGIN};
+}
+
+platform::SavedPixels drawTooltipBox(platform::DeviceContext dc, const platform::Rect& textRect,
+                                     std::span<const std::string_view> lines) {
+    const platform::Rect box = tooltipBoxAround(textRect);
+    const platform::SavedPixels covered = platform::savePixels(dc, box);
+    platform::fillRect(dc, box, TOOLTIP_FILL);
+    platform::frameRect(dc, box, TOOLTIP_FRAME);
+    const int mode = platform::setBkMode(dc, platform::BACKGROUND_TRANSPARENT);
+    const platform::Color colour = platform::setTextColor(dc, TOOLTIP_TEXT);
+    const int lineHeight = lines.empty() ? 0 : textRect.height() / static_cast<int>(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int top = textRect.top + static_cast<int>(i) * lineHeight;
+        platform::Rect lineRect{textRect.left, top, textRect.right, top + lineHeight};
+        platform::drawText(dc, lineRect, lines[i], platform::TEXT_CENTER);
+    }
+    platform::setTextColor(dc, colour);
+    platform::setBkMode(dc, mode);
+    return covered;
+}
+
+namespace {
 
 void startHoverTimer(const HotSpotWindow& record, int slot) {
     platform::setTimer(record.window, hoverTimerId(slot), record.delayMs);

@@ -5,7 +5,10 @@
 // procedure, so the window still sees its mouse input.
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
+#include "platform/draw.h"
 #include "platform/window.h"
 
 // One rectangle of a window: left and top inside, right and bottom outside, in client pixels.
@@ -40,6 +43,14 @@ void attachHotSpots(HotSpotWindow& record, int16_t attach);
 // record); every other message ends in the window's own procedure.
 intptr_t MOUSEPROC(platform::WindowHandle window, uint32_t message, uintptr_t wParam,
                    intptr_t lParam);
+
+// The look of every tooltip of the program: lines of red text, each centred, on yellow in a
+// black frame 2 pixels outside the text. Draws it over the window context around textRect,
+// whose height the lines share, and returns the pixels it covered.
+platform::SavedPixels drawTooltipBox(platform::DeviceContext dc, const platform::Rect& textRect,
+                                     std::span<const std::string_view> lines);
+// The box drawn around a text rectangle.
+platform::Rect tooltipBoxAround(const platform::Rect& textRect);
 
 // Forgets every attached window and the state of tooltips and clicks (for tests).
 void resetHotSpots();

@@ -146,6 +146,38 @@ int16_t monthsInYear(int16_t kind);
 // convert() writes it (so 1751 and year 0 hold such dates too).
 bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle);
 
+// The date registers and the Hebrew registers as a caller found them, put back when it is
+// done: for code that converts on the way without being asked for a conversion.
+class DateRegistersKept {
+  public:
+    DateRegistersKept()
+        : source_(sourceCalendar), year_(srcYear), month_(srcMonth), day_(srcDay),
+          target_(targetCalendar), dstYear_(dstYear), dstMonth_(dstMonth), dstDay_(dstDay),
+          dayNumber_(dayNumber), newYearWeekday_(hebrewNewYearWeekday), yearKind_(hebrewYearKind),
+          dayOfYear_(hebrewDayOfYear) {}
+    ~DateRegistersKept() {
+        sourceCalendar = source_;
+        srcYear = year_;
+        srcMonth = month_;
+        srcDay = day_;
+        targetCalendar = target_;
+        dstYear = dstYear_;
+        dstMonth = dstMonth_;
+        dstDay = dstDay_;
+        dayNumber = dayNumber_;
+        hebrewNewYearWeekday = newYearWeekday_;
+        hebrewYearKind = yearKind_;
+        hebrewDayOfYear = dayOfYear_;
+    }
+    DateRegistersKept(const DateRegistersKept&) = delete;
+    DateRegistersKept& operator=(const DateRegistersKept&) = delete;
+
+  private:
+    int16_t source_, year_, month_, day_, target_, dstYear_, dstMonth_, dstDay_;
+    int32_t dayNumber_;
+    int16_t newYearWeekday_, yearKind_, dayOfYear_;
+};
+
 // Puts every register, setting and table of the engine back to its program-start value.
 void resetCalendarEngine();
 

@@ -546,37 +546,6 @@ const TraditionRules& rulesOf(Tradition tradition) {
     return traditions[static_cast<int>(tradition)];
 }
 
-// The registers convert() writes, put back when the look-up is done.
-class RegistersKept {
-  public:
-    RegistersKept()
-        : source_(sourceCalendar), year_(srcYear), month_(srcMonth), day_(srcDay),
-          target_(targetCalendar), dstYear_(dstYear), dstMonth_(dstMonth), dstDay_(dstDay),
-          dayNumber_(dayNumber), newYearWeekday_(hebrewNewYearWeekday), yearKind_(hebrewYearKind),
-          dayOfYear_(hebrewDayOfYear) {}
-    ~RegistersKept() {
-        sourceCalendar = source_;
-        srcYear = year_;
-        srcMonth = month_;
-        srcDay = day_;
-        targetCalendar = target_;
-        dstYear = dstYear_;
-        dstMonth = dstMonth_;
-        dstDay = dstDay_;
-        dayNumber = dayNumber_;
-        hebrewNewYearWeekday = newYearWeekday_;
-        hebrewYearKind = yearKind_;
-        hebrewDayOfYear = dayOfYear_;
-    }
-    RegistersKept(const RegistersKept&) = delete;
-    RegistersKept& operator=(const RegistersKept&) = delete;
-
-  private:
-    int16_t source_, year_, month_, day_, target_, dstYear_, dstMonth_, dstDay_;
-    int32_t dayNumber_;
-    int16_t newYearWeekday_, yearKind_, dayOfYear_;
-};
-
 int32_t dayOf(int16_t kind, int16_t y, int16_t m, int16_t d) {
     convertDate(kind, {y, m, d}, kind);
     return dayNumber;
@@ -736,7 +705,7 @@ DayObservances observancesOn(int32_t n) {
     if (n < 1 || n > lastDayHandled) {
         return found;
     }
-    const RegistersKept kept;
+    const DateRegistersKept kept;
     const auto& spans = traditionSpans();
     for (int t = 0; t < traditionCount; ++t) {
         const DaySpan span = spans[static_cast<std::size_t>(t)];

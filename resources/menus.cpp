@@ -40,7 +40,8 @@ constexpr MenuItem englishWeekStart[] = {command("&Sunday", COMMAND_WEEK_FROM_SU
 constexpr MenuItem englishStyle[] = {command("&New", COMMAND_NEW_STYLE, MARKED),
                                      command("&Old", COMMAND_OLD_STYLE)};
 constexpr MenuItem englishOption[] = {
-    popup("&Beginning the week", englishWeekStart), popup("&Style", englishStyle), separator(),
+    popup("&Beginning the week", englishWeekStart), popup("&Style", englishStyle),
+    command("&Observances", COMMAND_OBSERVANCES, MARKED), separator(),
     command("Sa&ve option on exit", COMMAND_SAVE_OPTIONS_ON_EXIT)};
 constexpr MenuItem englishGregorian[] = {
     command("&U.K", calendarKindCommand(GREGORIAN_UK)),
@@ -73,7 +74,8 @@ constexpr MenuItem frenchWeekStart[] = {command("&Dimanche", COMMAND_WEEK_FROM_S
 constexpr MenuItem frenchStyle[] = {command("&Nouveau", COMMAND_NEW_STYLE, MARKED),
                                     command("&Ancien", COMMAND_OLD_STYLE)};
 constexpr MenuItem frenchOption[] = {
-    popup("&Commencement", frenchWeekStart), popup("&Style", frenchStyle), separator(),
+    popup("&Commencement", frenchWeekStart), popup("&Style", frenchStyle),
+    command("&Fêtes et jours"_cp1252, COMMAND_OBSERVANCES, MARKED), separator(),
     command("Sau&vegarder options en quittant", COMMAND_SAVE_OPTIONS_ON_EXIT)};
 constexpr MenuItem frenchGregorian[] = {
     command("&France", calendarKindCommand(GREGORIAN_FRANCE)),

@@ -15,6 +15,7 @@ enum MenuCommand : uint16_t {
     COMMAND_NEW_STYLE = 108,
     COMMAND_OLD_STYLE = 109,
     COMMAND_SAVE_OPTIONS_ON_EXIT = 110,
+    COMMAND_OBSERVANCES = 111, // the tooltips of the page's days
     COMMAND_YEAR = 113,
     COMMAND_NEXT_YEAR = 115,
     COMMAND_PRECEDING_YEAR = 116,

@@ -9,6 +9,7 @@
 #include "resources/menus.h"
 #include "resources/resource_names.h"
 #include "shell/day_cursor.h"
+#include "shell/day_tooltip.h"
 #include "shell/page_reading.h"
 #include "shell/painting.h"
 #include "shell/printing.h"
@@ -93,6 +94,13 @@ void chooseStyle(WindowHandle window, int16_t style) {
     platform::checkMenuItem(options, COMMAND_NEW_STYLE, style == 0);
     placeDayCursorAgain();
     repaintYearPage(window);
+}
+
+void toggleObservances(WindowHandle window) {
+    observancesShown = observancesShown == 1 ? 0 : 1;
+    hideDayTooltip(window);
+    platform::checkMenuItem(optionMenu(window), COMMAND_OBSERVANCES, observancesShown == 1);
+    describeYearPage(window);
 }
 
 void toggleSaveOptionsOnExit(WindowHandle window) {
@@ -201,6 +209,9 @@ void runCommand(WindowHandle window, uintptr_t command) {
         return;
     case COMMAND_SAVE_OPTIONS_ON_EXIT:
         toggleSaveOptionsOnExit(window);
+        return;
+    case COMMAND_OBSERVANCES:
+        toggleObservances(window);
         return;
     case COMMAND_YEAR:
         chooseYear(window);
@@ -315,6 +326,7 @@ void moveCursorWithKey(WindowHandle window, CursorMove move) {
         scrollCellIntoView(window, cell->line, cell->column);
     }
     repaintYearPage(window);
+    dayCursorMoved(window);
 }
 
 // The commands that Ctrl and a key give, as the menus show them.
@@ -370,6 +382,7 @@ void resetShell() {
     settingsSaveFailureTold = false;
     markedDayIsToday = true;
     resetPainting();
+    resetDayTooltip();
 }
 
 WindowHandle openMainWindow() {
@@ -399,6 +412,7 @@ intptr_t POUTPOUT(WindowHandle window, uint32_t message, uintptr_t wParam, intpt
     case platform::WM_CREATE:
         return createMainWindow(window);
     case platform::WM_PAINT:
+        clearDayTooltipBox(window);
         platform::invalidateWindow(window, true);
         paintYearPage(window, viewYear, calendarFont);
         describeYearPage(window);
@@ -417,20 +431,36 @@ intptr_t POUTPOUT(WindowHandle window, uint32_t message, uintptr_t wParam, intpt
     case platform::WM_HSCROLL:
         scrollYearPageSideways(window, wParam, static_cast<int16_t>(lParam & 0xFFFF));
         return 0;
+    case platform::WM_MOUSEMOVE:
+        hoverPage(window, platform::pointFromLParam(lParam));
+        return 0;
+    case platform::WM_TIMER:
+        if (wParam == DAY_TOOLTIP_TIMER) {
+            dayTooltipDelayPassed(window);
+        }
+        return 0;
+    case platform::WM_LBUTTONDOWN:
+        hideDayTooltip(window);
+        return platform::defaultWindowProc(window, message, wParam, lParam);
     case platform::WM_LBUTTONDBLCLK:
         if (hitTestDay(platform::pointFromLParam(lParam), window)) {
             showConvertedDate(window);
         }
         return 0;
     case platform::WM_KEYDOWN:
+        hideDayTooltip(window);
         pressKey(window, wParam, lParam);
         return 0;
-    case platform::WM_SETFOCUS:
     case platform::WM_KILLFOCUS:
+        hideDayTooltip(window);
+        platform::invalidateWindow(window, true);
+        return 0;
+    case platform::WM_SETFOCUS:
         // The day cursor shows only while the page has the keyboard focus.
         platform::invalidateWindow(window, true);
         return 0;
     case platform::WM_COMMAND:
+        hideDayTooltip(window);
         runCommand(window, wParam);
         scrollMarkedDayIntoView(window);
         return 0;

@@ -2,10 +2,13 @@
 
 #include "cp1252/cp1252.h"
 #include "engine/calendar.h"
+#include "engine/day_sweep.h"
 #include "engine/names.h"
+#include "engine/observances.h"
 #include "layout/yearpage.h"
 #include "platform/accessibility.h"
 #include "shell/day_cursor.h"
+#include "shell/day_tooltip.h"
 
 bool markedDayIsToday = true;
 
@@ -72,6 +75,42 @@ std::string dayOfCell(int offset) {
     return name;
 }
 
+// The calendars as the tooltip of a day lists them, by CalendarKind.
+const CalendarName shortCalendarNames[] = {
+    {"", ""},
+    {"Standard", "Standard"},
+    {"France", "France"},
+    {"U.K.", "U.K."},
+    {"Julian", "Julien"},
+    {"Hebrew", "Hébraïque"_cp1252},
+    {"Islamic", "Islamique"},
+    {"Republican", "Républicain"_cp1252},
+};
+
+constexpr int16_t hebrewCommonAdar = 6; // result slot of a common year's Adar, read as 6
+
+// A Hebrew result slot (0 Tishri .. 12 Elul, a common year's Adar in the slot of Adar II) in
+// the numbering that convert() reads and the month names follow.
+int16_t hebrewMonthAsRead(const KindDate& date) {
+    const bool commonAdar = date.month == hebrewCommonAdar && hebrewIsLeap(date.year) == 0;
+    return commonAdar ? date.month : static_cast<int16_t>(date.month + 1);
+}
+
+// "15 March 1995", or for a Republican complementary day "Jour du Génie 3".
+std::string dateInWords(int16_t kind, const KindDate& date) {
+    if (kind == REPUBLICAN && date.month == complementaryDaysMonth) {
+        return std::string("Jour ") + weekdayNames[complementaryDayNames + date.day] + ' ' +
+               std::to_string(date.year);
+    }
+    const int16_t month = kind == HEBREW ? hebrewMonthAsRead(date) : date.month;
+    return std::to_string(date.day) + ' ' + wordCase(monthName(kind, month, language)) + ' ' +
+           std::to_string(date.year);
+}
+
+bool kindShowsDay(int16_t kind, int32_t n) {
+    return kind != HEBREW || n >= firstShownHebrewDay;
+}
+
 const char* markedDayLabel() {
     if (markedDayIsToday) {
         return inFrench() ? "Aujourd'hui : " : "Today: ";
@@ -80,6 +119,27 @@ const char* markedDayLabel() {
 }
 
 } // namespace
+
+std::vector<std::string> dayInEveryCalendar(int offset) {
+    const DateRegistersKept kept;
+    std::vector<std::string> lines{dayOfCell(offset)};
+    decodeDayAt(offset);
+    const int32_t n = dayNumberOf(sourceCalendar, {srcYear, srcMonth, srcDay});
+    const KindDates dates = convertIntoEveryKind(n);
+    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+        const std::optional<KindDate>& date =
+            dates[static_cast<std::size_t>(kind - firstCalendarKind)];
+        if (date && kindShowsDay(kind, n)) {
+            const CalendarName& calendar = shortCalendarNames[kind];
+            lines.push_back(std::string(inFrench() ? calendar.french : calendar.english) +
+                            (inFrench() ? " : " : ": ") + dateInWords(kind, *date));
+        }
+    }
+    for (const Observance& observance : observancesOn(n)) {
+        lines.push_back(observanceName(observance, language));
+    }
+    return lines;
+}
 
 std::string pageText() {
     std::string text;
@@ -116,6 +176,13 @@ void describeYearPage(platform::WindowHandle window) {
     page.text = pageText();
     if (const std::optional<PageDay> cell = dayCursorCell()) {
         page.description = dayCursorName();
+        if (observancesShown == 1) {
+            // The cursor's day as its tooltip shows it, after the name just given.
+            const std::vector<std::string> lines = dayInEveryCalendar(unitsDigitOffset(*cell));
+            for (std::size_t i = 1; i < lines.size(); ++i) {
+                page.description += '\n' + lines[i];
+            }
+        }
         page.caret = textOffsetOfLine(cell->line) + cell->column - firstShownColumn;
         page.selectionLength = dayWidth;
     }

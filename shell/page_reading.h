@@ -4,6 +4,7 @@
 // in full.
 
 #include <string>
+#include <vector>
 
 #include "platform/window.h"
 
@@ -18,6 +19,12 @@ std::string pageName();
 // before it when it is the marked day; empty before the cursor is placed. The date registers
 // are left as they were.
 std::string dayCursorName();
+
+// The day of the cell holding the digit at page offset o, one line each: its name as the
+// page reads it, then its date in every calendar that has one, then its observances, in the
+// language. What the day's tooltip shows and readers hear of the cursor's day. The date
+// registers are left as they were.
+std::vector<std::string> dayInEveryCalendar(int offset);
 
 // Tells the main window's readers what its page now shows.
 void describeYearPage(platform::WindowHandle window);

@@ -16,6 +16,7 @@
 #include "platform/menu.h"
 #include "resources/menus.h"
 #include "resources/resource_names.h"
+#include "shell/day_tooltip.h"
 #include "shell/main_window.h"
 #include "shell/settings_file.h"
 
@@ -30,6 +31,7 @@ constexpr std::string_view LANGUAGE_KEY = "LANGUAGE";
 constexpr std::string_view STYLE_KEY = "style";
 constexpr std::string_view WEEK_START_KEY = "day";
 constexpr std::string_view CALENDAR_KIND_KEY = "type";
+constexpr std::string_view OBSERVANCES_KEY = "observances";
 
 constexpr std::string_view ENGLISH_SETTING = "ENGLISH";
 constexpr std::string_view FRENCH_SETTING = "FRANÇAIS"_cp1252;
@@ -106,6 +108,7 @@ void readStoredSettings(platform::WindowHandle window, std::string_view content)
     }
     viewCalendar = storedOption(content, CALENDAR_KIND_KEY, firstCalendarKind, lastCalendarKind)
                        .value_or(GREGORIAN_STANDARD);
+    observancesShown = storedOption(content, OBSERVANCES_KEY, 0, 1).value_or(1);
 }
 
 // The file is there but cannot be read, or is past the size cap: nothing is read or written,
@@ -140,6 +143,7 @@ void saveSettings(platform::WindowHandle window) {
         {WEEK_START_KEY, weekStartsSunday != 0 ? "1" : "0"},
         {STYLE_KEY, oldStyle != 0 ? "1" : "0"},
         {CALENDAR_KIND_KEY, kind},
+        {OBSERVANCES_KEY, observancesShown != 0 ? "1" : "0"},
     };
     // A file there but unusable refuses the write, which tells why.
     tellWhenNotSaved(window, writeSettings(SETTINGS_SECTION, options));
@@ -166,6 +170,7 @@ void reloadMenu(platform::WindowHandle window) {
     } else {
         markOneOfTwo(options, COMMAND_NEW_STYLE, COMMAND_OLD_STYLE);
     }
+    platform::checkMenuItem(options, COMMAND_OBSERVANCES, observancesShown != 0);
     // A fresh menu would show the save option cleared while Exit still saves.
     platform::checkMenuItem(options, COMMAND_SAVE_OPTIONS_ON_EXIT, saveOptionsOnExit == 1);
     markCalendarKind(window);

@@ -333,7 +333,7 @@ TEST_F(DayCursorTest, ReadersHearTheCursorsDayInFullOnEveryMove) {
         for (const Step& step : steps) {
             press(step.key);
             const platform::AccessibleText& page = testing_::accessibleText(window);
-            EXPECT_EQ(page.description, shown == ENGLISH ? step.english : step.french);
+            EXPECT_EQ(dayHeard(page), shown == ENGLISH ? step.english : step.french);
             EXPECT_EQ(page.text.substr(static_cast<std::size_t>(page.caret),
                                        static_cast<std::size_t>(page.selectionLength)),
                       step.selected);

@@ -240,7 +240,8 @@ TEST_F(MainWindowTest, ExitWithTheSaveOptionKeepsTheOptionsForTheNextRun) {
     choose(COMMAND_EXIT);
 
     EXPECT_EQ(testing_::runPostedMessages(), 0);
-    EXPECT_EQ(settingsText(), "[dayglass]\nLANGUAGE=ENGLISH\nday=0\nstyle=1\ntype=6\n");
+    EXPECT_EQ(settingsText(),
+              "[dayglass]\nLANGUAGE=ENGLISH\nday=0\nstyle=1\ntype=6\nobservances=1\n");
 
     restart();
     EXPECT_EQ(dialogsRun(), std::vector<std::string>{"DEPART"});

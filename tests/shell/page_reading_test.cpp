@@ -70,7 +70,7 @@ TEST_F(PageReadingTest, TheStartPageReadsAsItsLinesNamedAfterItsYearWithTodaySel
         SCOPED_TRACE(c.name);
         startIn(c.language);
         EXPECT_EQ(page().name, c.name);
-        EXPECT_EQ(page().description, c.description);
+        EXPECT_EQ(dayHeard(page()), c.description);
         EXPECT_EQ(selected(), "15");
 
         const std::string& text = page().text;
@@ -132,7 +132,7 @@ TEST_F(PageReadingTest, TheKeyboardRoadConvertsTheMarkedDayAsTheMouseDoes) {
         EXPECT_EQ(dialogsRun().back(), "conf");
         EXPECT_EQ(cp1252::toUtf8(platform::getWindowText(window)), c.caption);
         EXPECT_EQ(page().name, c.name);
-        EXPECT_EQ(page().description, c.description);
+        EXPECT_EQ(dayHeard(page()), c.description);
         EXPECT_EQ(selected(), c.selected);
         // Reading the page names its day without touching the registers Enter filled.
         EXPECT_EQ(sourceCalendar, GREGORIAN_STANDARD);
@@ -146,7 +146,7 @@ TEST_F(PageReadingTest, TheKeyboardRoadConvertsTheMarkedDayAsTheMouseDoes) {
 TEST_F(PageReadingTest, EnterConvertsASingleDigitMarkedDay) {
     startIn(ENGLISH);
     convertWithKeys({DOWN, CTRL_ENTER});
-    ASSERT_EQ(page().description, "Converted day: Wednesday 2 March 1995");
+    ASSERT_EQ(dayHeard(page()), "Converted day: Wednesday 2 March 1995");
     std::string sourceLine;
     testing_::onNextDialog([&sourceLine](WindowHandle dialog) {
         sourceLine = platform::getDlgItemText(dialog, SOURCE_LINE_EDIT, 200);
@@ -162,7 +162,7 @@ TEST_F(PageReadingTest, WithoutAMarkedDayTheFirstDayIsReadAndConverted) {
     startIn(ENGLISH);
     choose(COMMAND_NEXT_YEAR);
     EXPECT_EQ(page().name, "1996, standard Gregorian calendar");
-    EXPECT_EQ(page().description, "Monday 1 January 1996");
+    EXPECT_EQ(dayHeard(page()), "Monday 1 January 1996");
     EXPECT_EQ(selected(), " 1");
     std::string sourceLine;
     testing_::onNextDialog([&sourceLine](WindowHandle dialog) {

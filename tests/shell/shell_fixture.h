@@ -45,6 +45,12 @@ inline constexpr int TEST_CHAR_WIDTH = 8;
 
 using Commands = std::initializer_list<uint16_t>;
 
+// The first line of what readers hear of the cursor's day: its name; the lines after it give
+// the day in every calendar and its observances.
+inline std::string dayHeard(const platform::AccessibleText& page) {
+    return page.description.substr(0, page.description.find('\n'));
+}
+
 inline constexpr platform::Color YELLOW = platform::rgb(255, 255, 0);
 
 class MainWindowTest : public ::testing::Test {

@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, TheYearKeysTurnThePageAndCtrlHomeBringsTodayBack) {
         testing_::pressKey(window, step.key, CTRL);
         EXPECT_EQ(viewYear, step.year);
         EXPECT_EQ(markerShown, step.marked);
-        EXPECT_EQ(testing_::accessibleText(window).description, step.cursorDay);
+        EXPECT_EQ(dayHeard(testing_::accessibleText(window)), step.cursorDay);
     }
 }
 
@@ -78,7 +78,8 @@ TEST_F(MainWindowTest, CtrlPCtrlQAndF1GiveTheCommandsOfTheirMenuItems) {
     choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
     testing_::pressKey(window, 'Q', CTRL);
     EXPECT_EQ(testing_::runPostedMessages(), 0);
-    EXPECT_EQ(settingsText(), "[dayglass]\nLANGUAGE=ENGLISH\nday=0\nstyle=0\ntype=1\n");
+    EXPECT_EQ(settingsText(),
+              "[dayglass]\nLANGUAGE=ENGLISH\nday=0\nstyle=0\ntype=1\nobservances=1\n");
 }
 
 } // namespace

@@ -1,0 +1,198 @@
+#include "shell/day_tooltip.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/hot_spots.h"
+#include "layout/yearpage.h"
+#include "platform/draw.h"
+#include "shell/day_cursor.h"
+#include "shell/main_window.h"
+#include "shell/page_reading.h"
+#include "shell/painting.h"
+
+int16_t observancesShown = 1;
+
+namespace {
+
+using platform::WindowHandle;
+
+constexpr int pageLeftMargin = 2; // page column firstShownColumn is drawn from x = 2
+
+// A day cell of the page, by its line and tens column.
+struct Cell {
+    int line;
+    int column;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+std::optional<Cell> waitingCell; // the day whose delay runs, or whose tooltip is shown
+bool delayRuns = false;
+bool shown = false;
+bool fromCursor = false; // the cursor's day: shown whatever the pointer's place
+platform::SavedPixels covered = platform::NO_SAVED_PIXELS;
+WindowHandle savedCapture = platform::NO_WINDOW;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The cell of a digit at page offset o: cells are two characters, separated by blanks.
+Cell cellOfDigit(int o) {
+    const int line = o / pageColumns;
+    const int column = o % pageColumns;
+    const bool tens =
+        column + 1 < pageColumns && isDigit(yearGrid[static_cast<std::size_t>(o + 1)]);
+    return {line, tens ? column : column - 1};
+}
+
+int unitsOffset(const Cell& cell) {
+    return cell.line * pageColumns + cell.column + 1;
+}
+
+std::optional<Cell> cellAt(platform::Point point) {
+    const std::optional<int> offset =
+        dayDigitAt(point.x + scrollLeft, point.y, charWidth, linePitch, scrollTop);
+    if (!offset) {
+        return std::nullopt;
+    }
+    return cellOfDigit(*offset);
+}
+
+void stopDelay(WindowHandle window) {
+    if (delayRuns) {
+        platform::killTimer(window, DAY_TOOLTIP_TIMER);
+        delayRuns = false;
+    }
+}
+
+void startDelay(WindowHandle window, const Cell& cell, bool cursorDay) {
+    hideDayTooltip(window);
+    waitingCell = cell;
+    fromCursor = cursorDay;
+    platform::setTimer(window, DAY_TOOLTIP_TIMER, DAY_TOOLTIP_DELAY_MS);
+    delayRuns = true;
+}
+
+void restoreCapture() {
+    if (platform::isWindow(savedCapture)) {
+        platform::setCapture(savedCapture);
+    } else {
+        platform::releaseCapture();
+    }
+    savedCapture = platform::NO_WINDOW;
+}
+
+// The box stands above the day, its left edge on the cell's, as a dialog's tooltip stands on
+// its spot; below the day when the window has no room above, and inside the window's width.
+platform::Rect textRectFor(const Cell& cell, platform::Size text) {
+    const int left = (cell.column - firstShownColumn) * charWidth + pageLeftMargin - scrollLeft;
+    const int cellTop = (cell.line - scrollTop + 1) * linePitch;
+    const platform::Rect above{left, cellTop - text.height, left + text.width, cellTop};
+    const platform::Rect box = tooltipBoxAround(above);
+    platform::Rect placed = above;
+    if (box.top < 0) {
+        placed.top = cellTop + linePitch;
+        placed.bottom = placed.top + text.height;
+    }
+    const int overRight = tooltipBoxAround(placed).right - clientWidth;
+    const int shift = std::min(std::max(overRight, 0), std::max(tooltipBoxAround(placed).left, 0));
+    placed.left -= shift;
+    placed.right -= shift;
+    return placed;
+}
+
+void showTooltip(WindowHandle window, const Cell& cell) {
+    const std::vector<std::string> lines = dayInEveryCalendar(unitsOffset(cell));
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    const platform::DeviceContext dc = platform::getDC(window);
+    platform::Size text{0, 0};
+    for (const std::string_view line : views) {
+        const platform::Size size = platform::getTextExtent(dc, line);
+        text.width = std::max(text.width, size.width);
+        text.height += size.height;
+    }
+    covered = drawTooltipBox(dc, textRectFor(cell, text), views);
+    platform::releaseDC(window, dc);
+    shown = true;
+    // With the capture the window still sees the pointer leave it, and takes the box away.
+    if (!fromCursor) {
+        savedCapture = platform::setCapture(window);
+    }
+}
+
+} // namespace
+
+void hoverPage(WindowHandle window, platform::Point point) {
+    if (observancesShown == 0) {
+        return;
+    }
+    const std::optional<Cell> cell = cellAt(point);
+    if (!cell) {
+        if (!fromCursor) {
+            hideDayTooltip(window);
+        }
+        return;
+    }
+    if (cell == waitingCell && (shown || delayRuns)) {
+        return;
+    }
+    startDelay(window, *cell, false);
+}
+
+void dayCursorMoved(WindowHandle window) {
+    if (observancesShown == 0) {
+        return;
+    }
+    if (const std::optional<PageDay> day = dayCursorCell()) {
+        startDelay(window, {day->line, day->column}, true);
+    }
+}
+
+void dayTooltipDelayPassed(WindowHandle window) {
+    stopDelay(window);
+    if (shown || !waitingCell) {
+        return;
+    }
+    if (!fromCursor &&
+        cellAt(platform::screenToClient(window, platform::getCursorPos())) != waitingCell) {
+        return;
+    }
+    showTooltip(window, *waitingCell);
+}
+
+void hideDayTooltip(WindowHandle window) {
+    stopDelay(window);
+    clearDayTooltipBox(window);
+}
+
+void clearDayTooltipBox(WindowHandle window) {
+    if (!shown) {
+        return;
+    }
+    shown = false;
+    if (!fromCursor) {
+        restoreCapture();
+    }
+    const platform::DeviceContext dc = platform::getDC(window);
+    platform::restorePixels(dc, covered);
+    platform::releaseDC(window, dc);
+    covered = platform::NO_SAVED_PIXELS;
+}
+
+bool dayTooltipShown() {
+    return shown;
+}
+
+void resetDayTooltip() {
+    observancesShown = 1;
+    waitingCell.reset();
+    delayRuns = false;
+    shown = false;
+    fromCursor = false;
+    covered = platform::NO_SAVED_PIXELS;
+    savedCapture = platform::NO_WINDOW;
+}

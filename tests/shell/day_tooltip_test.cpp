@@ -1,0 +1,179 @@
+// The tooltip of a day of the page: shown after the delay, in the language, in the look of the
+// dialogs' tooltips; gone when the pointer leaves the day; off with Option > Observances.
+
+#include <string>
+#include <vector>
+
+#include "shell/day_tooltip.h"
+#include "shell_fixture.h"
+
+namespace {
+
+constexpr platform::Color RED = platform::rgb(255, 0, 0);
+
+// 15 March 1995 on the standard page with weeks from Sunday, and a blank between months.
+constexpr int MARCH_15_LINE = 5;
+constexpr int MARCH_15_COLUMN = 60;
+constexpr int BLANK_COLUMN = 23;
+
+class DayTooltipTest : public ConversionFixture {
+  protected:
+    void SetUp() override {
+        ConversionFixture::SetUp();
+        startTall();
+        testing_::setClientOrigin(window, {100, 50});
+    }
+
+    void moveTo(platform::Point p) const {
+        testing_::setCursorPos(platform::clientToScreen(window, p));
+        testing_::mouseMove(window, p);
+    }
+    void restOnMarch15() const {
+        moveTo(pointOfCharacter(MARCH_15_LINE, MARCH_15_COLUMN));
+        testing_::clearDrawing();
+        passDelay();
+    }
+    void passDelay() const { ASSERT_TRUE(testing_::fireTimer(window, DAY_TOOLTIP_TIMER)); }
+    bool delayRuns() const { return testing_::timers(window).contains(DAY_TOOLTIP_TIMER); }
+
+    // The tooltip's lines, as drawn in red since the last clearDrawing.
+    std::vector<std::string> tooltipLines() const {
+        std::vector<std::string> lines;
+        for (const testing_::TextRun& run : runsOnWindow()) {
+            if (run.textColor == RED) {
+                lines.push_back(run.text);
+            }
+        }
+        return lines;
+    }
+    static bool yellowBoxDrawn() {
+        for (const testing_::FilledRect& filled : testing_::filledRects()) {
+            if (filled.color == YELLOW && !filled.frameOnly) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static bool pixelsRestored() {
+        for (const testing_::PixelsEvent& event : testing_::pixelsEvents()) {
+            if (event.restored) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(DayTooltipTest, GivesTheDayInEveryCalendarAndWhatFallsOnItInTheLanguage) {
+    const struct {
+        int16_t language;
+        const char* option;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {ENGLISH,
+         "&Observances",
+         {"Wednesday 15 March 1995", "Standard: 15 March 1995", "France: 15 March 1995",
+          "U.K.: 15 March 1995", "Julian: 2 March 1995", "Hebrew: 13 Ve Adar 5755",
+          "Islamic: 13 Shawwâl 1415"_cp1252, "Fast of Esther"}},
+        {FRENCH,
+         "&Fêtes et jours"_cp1252,
+         {"Mercredi 15 Mars 1995", "Standard : 15 Mars 1995", "France : 15 Mars 1995",
+          "U.K. : 15 Mars 1995", "Julien : 2 Mars 1995", "Hébraïque : 13 Ve Adar 5755"_cp1252,
+          "Islamique : 13 Shawwâl 1415"_cp1252, "Jeûne d'Esther"_cp1252}},
+    };
+    for (const auto& c : cases) {
+        writeSettings(c.language == FRENCH ? "[dayglass]\nLANGUAGE=FRANÇAIS\n"_cp1252
+                                           : "[dayglass]\nLANGUAGE=ENGLISH\n");
+        startTall();
+        testing_::setClientOrigin(window, {100, 50});
+        EXPECT_EQ(testing_::menuItemText(platform::getSubMenu(menu(), OPTION_MENU_POSITION),
+                                         COMMAND_OBSERVANCES),
+                  c.option);
+        restOnMarch15();
+        EXPECT_EQ(tooltipLines(), c.lines) << c.language;
+        EXPECT_TRUE(yellowBoxDrawn());
+        // Readers hear the same lines after the day's name.
+        std::string heard = "Today: ";
+        if (c.language == FRENCH) {
+            heard = "Aujourd'hui : ";
+        }
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            heard += (i == 0 ? "" : "\n") + c.lines[i];
+        }
+        EXPECT_EQ(testing_::accessibleText(window).description, heard);
+    }
+}
+
+TEST_F(DayTooltipTest, ComesAfterTheDelayAndGoesWhenThePointerLeavesTheDay) {
+    moveTo(pointOfCharacter(MARCH_15_LINE, MARCH_15_COLUMN));
+    EXPECT_EQ(testing_::timers(window).at(DAY_TOOLTIP_TIMER), DAY_TOOLTIP_DELAY_MS);
+    EXPECT_FALSE(dayTooltipShown());
+    // Moving within the day keeps the delay; its other digit is the same day.
+    moveTo(pointOfCharacter(MARCH_15_LINE, MARCH_15_COLUMN - 1));
+    testing_::clearDrawing();
+    passDelay();
+    EXPECT_TRUE(dayTooltipShown());
+    EXPECT_EQ(tooltipLines().front(), "Wednesday 15 March 1995");
+
+    // Off the day: the box goes and the pixels under it come back.
+    moveTo(pointOfCharacter(MARCH_15_LINE, BLANK_COLUMN));
+    EXPECT_FALSE(dayTooltipShown());
+    EXPECT_TRUE(pixelsRestored());
+
+    // Leaving before the delay has passed shows nothing.
+    moveTo(pointOfCharacter(MARCH_15_LINE, MARCH_15_COLUMN));
+    EXPECT_TRUE(delayRuns());
+    moveTo(pointOfCharacter(MARCH_15_LINE, BLANK_COLUMN));
+    EXPECT_FALSE(delayRuns());
+
+    // The delay passing with the pointer gone elsewhere shows nothing either.
+    moveTo(pointOfCharacter(MARCH_15_LINE, MARCH_15_COLUMN));
+    testing_::setCursorPos(platform::clientToScreen(window, {2000, 2000}));
+    testing_::clearDrawing();
+    passDelay();
+    EXPECT_FALSE(dayTooltipShown());
+    EXPECT_TRUE(tooltipLines().empty());
+
+    // A press takes the box away.
+    restOnMarch15();
+    ASSERT_TRUE(dayTooltipShown());
+    platform::sendMessage(window, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, 0);
+    EXPECT_FALSE(dayTooltipShown());
+}
+
+TEST_F(DayTooltipTest, TheDayCursorShowsItsDaysTooltipAfterTheDelay) {
+    testing_::pressKey(window, platform::KEY_RIGHT); // 16 March
+    EXPECT_TRUE(delayRuns());
+    testing_::clearDrawing();
+    passDelay();
+    ASSERT_FALSE(tooltipLines().empty());
+    EXPECT_EQ(tooltipLines().front(), "Thursday 16 March 1995");
+    // The next key takes it away and starts the delay for the next day.
+    testing_::pressKey(window, platform::KEY_RIGHT);
+    EXPECT_FALSE(dayTooltipShown());
+    EXPECT_TRUE(delayRuns());
+}
+
+TEST_F(DayTooltipTest, OptionObservancesTurnsThemOffAndIsKeptLikeTheOtherOptions) {
+    EXPECT_TRUE(marked(COMMAND_OBSERVANCES));
+    choose(COMMAND_OBSERVANCES);
+    EXPECT_FALSE(marked(COMMAND_OBSERVANCES));
+    moveTo(pointOfCharacter(MARCH_15_LINE, MARCH_15_COLUMN));
+    EXPECT_FALSE(delayRuns());
+    testing_::pressKey(window, platform::KEY_RIGHT);
+    EXPECT_FALSE(delayRuns());
+    // Readers hear only the day's name.
+    EXPECT_EQ(testing_::accessibleText(window).description.find('\n'), std::string::npos);
+
+    choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
+    choose(COMMAND_EXIT);
+    EXPECT_EQ(testing_::runPostedMessages(), 0);
+    EXPECT_NE(settingsText().find("observances=0\n"), std::string::npos);
+    restart();
+    EXPECT_FALSE(marked(COMMAND_OBSERVANCES));
+    EXPECT_EQ(observancesShown, 0);
+    choose(COMMAND_OBSERVANCES);
+    EXPECT_TRUE(marked(COMMAND_OBSERVANCES));
+}
+
+} // namespace
