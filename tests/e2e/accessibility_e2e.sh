@@ -75,7 +75,11 @@ press() { $reader press "$1" || fail "no press for $1"; }
 start_program "$work/program.log" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faketime "$today" \
     "$dayglass"
 main=$(wait_until 30 window_captioned "1995 — Gregorian") || fail "no main window captioned 1995 — Gregorian"
-expect_in_tree 'text "1995, standard Gregorian calendar" (Today: Wednesday 15 March 1995)' main
+# The description: the day's name, then what its tooltip shows, one line each.
+expect_in_tree 'text "1995, standard Gregorian calendar" (Today: Wednesday 15 March 1995' main
+expect_in_tree 'Hebrew: 13 Ve Adar 5755'
+expect_in_tree 'Fast of Esther) focused'
+
 faketime "$today" "$cli" page --color=never >"$work/cli-page.txt"
 $reader page >"$work/reader-page.txt"
 cmp -s "$work/cli-page.txt" "$work/reader-page.txt" ||
@@ -94,7 +98,7 @@ expect_in_tree 'text = " Wednesday, 13 VE ADAR 5755 "' conversion-hebrew
 import -strip -window root "$shots/reader-conversion-hebrew.png"
 type_keys "$conversion" ctrl+Return
 wait_until "$patience" caption_is "$main" "5755 — Hebrew" || fail "after Ctrl+Enter: caption $(xdotool getwindowname "$main")"
-expect_in_tree 'text "5755, Hebrew calendar" (Converted day: Wednesday 13 Ve Adar 5755)'
+expect_in_tree 'text "5755, Hebrew calendar" (Converted day: Wednesday 13 Ve Adar 5755'
 expect_marked "selection 1227 1229 13"
 import -strip -window root "$shots/reader-keyboard-road.png"
 echo "ok the keyboard road: Enter, Down, Down, Ctrl+Enter shows 5755 with 13 Adar II selected"
@@ -116,7 +120,7 @@ press GREGORIEN-STANDARD
 expect_in_tree 'radio button "GREGORIEN-STANDARD" checked'
 press "See calendar"
 wait_until "$patience" caption_is "$main" "1995 — Gregorian" || fail "the binoculars' press: caption $(xdotool getwindowname "$main")"
-expect_in_tree 'text "1995, standard Gregorian calendar" (Converted day: Wednesday 15 March 1995)'
+expect_in_tree 'text "1995, standard Gregorian calendar" (Converted day: Wednesday 15 March 1995'
 echo "ok a radio button and the binoculars pressed through their actions show 1995"
 
 # --- The other dialogs' picture buttons. ----------------------------------------------------

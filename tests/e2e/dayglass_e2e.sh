@@ -124,6 +124,24 @@ open_conversion() {
         fail "no conversion dialog after a double-click on today"
 }
 
+# Resting on today for half a second shows its tooltip, a yellow box much larger than the
+# highlighted day; leaving the day takes it away and leaves the page as it was.
+xdotool mousemove "${centre% *}" "${centre#* }"
+sleep 1.5
+screenshot "$shots/day-tooltip.png"
+box=$(yellow_box "$shots/day-tooltip.png")
+box_width=${box% *}
+box_height=${box#* }
+if [ "$box_width" -lt 150 ] || [ "$box_height" -lt 100 ]; then
+    fail "no tooltip on today: the yellow area is $box_width x $box_height"
+fi
+xdotool mousemove --window "$main" 3 3
+sleep 0.5
+screenshot "$work/tooltip-gone.png"
+compare -metric AE "$shots/main.png" "$work/tooltip-gone.png" null: 2>/dev/null ||
+    fail "the page is not as it was once the pointer left the day"
+echo "ok a tooltip of $box_width x $box_height on today after half a second, gone off the day"
+
 # Shrunk or enlarged, it keeps the size of CONF (149 x 184 dialog units); Escape, then the
 # window manager's close (Alt+F4), leave it with the page as it was.
 open_conversion

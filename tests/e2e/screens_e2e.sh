@@ -35,7 +35,8 @@ fail() { fail_showing "$shots/screens-failure.png" "$@"; }
 
 start_virtual_display
 mkdir -p "$XDG_CONFIG_HOME/dayglass"
-printf '[dayglass]\nLANGUAGE=ENGLISH\n' >"$XDG_CONFIG_HOME/dayglass/dayglass.ini"
+# No day tooltips: their yellow box would pass for the highlighted day in the shots below.
+printf '[dayglass]\nLANGUAGE=ENGLISH\nobservances=0\n' >"$XDG_CONFIG_HOME/dayglass/dayglass.ini"
 export CUPS_SERVER="$work/no-scheduler.sock"
 
 # The colour of one pixel of a window's own picture, as ImageMagick names it.
