@@ -8,6 +8,9 @@ std::optional<int> answerCommandLine(std::span<const std::string_view> args, std
     if (args.size() == 1 && args.front() == "--help") {
         out << "usage: dayglass [--help | --version]\n"
                "Shows a whole year on a page, in seven calendars, in a window of its own.\n"
+               "Resting on a day shows it in every calendar with its observances (Western\n"
+               "and Orthodox Christian 1583-5000, Jewish 3764-8761, Islamic by the tabular\n"
+               "calendar, the Republican day names); Option > Observances turns that off.\n"
                "  --help     print this help and exit\n"
                "  --version  print the version and exit\n";
         return 0;
