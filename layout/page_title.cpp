@@ -24,11 +24,20 @@ constexpr const char* titleSeparator = " — "_cp1252;
 
 } // namespace
 
-std::string pageTitle(int16_t kind, uint16_t year, int16_t language) {
-    std::string title = std::to_string(year);
+std::string_view calendarTitle(int16_t kind, int16_t language) {
     if (kind < firstCalendarKind || kind > lastCalendarKind) {
-        return title;
+        return {};
     }
     const CalendarTitle& names = calendarTitles[kind];
-    return title + titleSeparator + (language == FRENCH ? names.french : names.english);
+    return language == FRENCH ? names.french : names.english;
+}
+
+std::string pageTitle(int16_t kind, uint16_t year, int16_t language) {
+    std::string title = std::to_string(year);
+    const std::string_view calendar = calendarTitle(kind, language);
+    if (!calendar.empty()) {
+        title += titleSeparator;
+        title += calendar;
+    }
+    return title;
 }

@@ -11,6 +11,7 @@
 // Texts are code-page-1252 byte strings.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -129,6 +130,8 @@ inline constexpr uintptr_t KEY_F1 = 0x70;
 // Command ids given by the dialog machinery.
 inline constexpr uint16_t IDOK = 1;
 inline constexpr uint16_t IDCANCEL = 2;
+inline constexpr uint16_t IDYES = 6;
+inline constexpr uint16_t IDNO = 7;
 
 // Mouse points in lParam: x in the low and y in the high word, both signed 16-bit.
 constexpr intptr_t pointToLParam(int x, int y) {
@@ -275,9 +278,32 @@ Point clientToScreen(WindowHandle window, Point client);
 inline constexpr uint32_t MB_OK = 0;
 inline constexpr uint32_t MB_ICONSTOP = 1;
 inline constexpr uint32_t MB_ICONINFORMATION = 2;
+inline constexpr uint32_t MB_ICONQUESTION = 4;
+inline constexpr uint32_t MB_YESNO = 8; // Yes and No in place of OK
 
-// A modal box with the text, the caption and an OK button; result IDOK.
-int messageBox(WindowHandle owner, std::string_view text, std::string_view caption, uint32_t flags);
+// The words of the Yes and No buttons, in the program's language.
+struct YesNoTexts {
+    std::string_view yes = "Yes";
+    std::string_view no = "No";
+};
+
+// A modal box with the text, the caption and an OK button, or with MB_YESNO the buttons of
+// answers (Enter is Yes, Escape No); result IDOK, IDYES or IDNO.
+int messageBox(WindowHandle owner, std::string_view text, std::string_view caption, uint32_t flags,
+               YesNoTexts answers = {});
+
+// --- Saving a file ----------------------------------------------------------------------
+// What the desktop's save dialog offers: its caption, a file name in the user's documents
+// folder, and the one kind of file, as "PDF (*.pdf)".
+struct SaveFileRequest {
+    std::string_view caption;
+    std::string_view suggestedName;
+    std::string_view filter;
+};
+
+// The desktop's dialog for saving a file (its portal where there is one), owned by owner;
+// the path chosen (the file system's own bytes), or nothing when the user cancels.
+std::optional<std::string> askSaveFilePath(WindowHandle owner, const SaveFileRequest& request);
 
 inline constexpr uint32_t BEEP_STANDARD = 0xFFFF;
 void messageBeep(uint32_t kind);

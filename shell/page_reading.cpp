@@ -150,10 +150,13 @@ std::string pageText() {
     return text;
 }
 
+const char* calendarName(int16_t kind, int16_t pageLanguage) {
+    const CalendarName& calendar = calendarNames[kind];
+    return pageLanguage == FRENCH ? calendar.french : calendar.english;
+}
+
 std::string pageName() {
-    const CalendarName& calendar = calendarNames[viewCalendar];
-    std::string name =
-        std::to_string(viewYear) + ", " + (inFrench() ? calendar.french : calendar.english);
+    std::string name = std::to_string(viewYear) + ", " + calendarName(viewCalendar, language);
     if (pageBuilderFor(viewYear) == PageBuilder::oldStyle) {
         name += inFrench() ? ", ancien style" : ", Old Style";
     }

@@ -1,37 +1,56 @@
 #include "shell/printing.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "cp1252/cp1252.h"
 #include "engine/calendar.h"
 #include "layout/yearpage.h"
 #include "platform/printer.h"
 #include "platform/window.h"
+#include "shell/page_reading.h"
 
 namespace {
 
-// The year stands centred on four character places, its digits first.
-constexpr std::size_t YEAR_PLACES = 4;
-constexpr int YEAR_HALF_WIDTH = 2;
-constexpr int ENGLISH_HEADING_OFFSET = 9; // about half of its 17 characters
-constexpr int FRENCH_HEADING_OFFSET = 12; // about half of its 23 characters
-
-// Said instead of printing when the system has no default printer, so that nobody takes the
-// page for printed.
+// Asked instead of printing when the system has no default printer: most people print to a
+// file today, and nobody takes the page for printed.
 constexpr const char* englishNoPrinterText =
-    "No default printer is set up. Choose one in your system's printer settings, then print "
-    "again.";
+    "No default printer is set up. You can choose one in your system's printer settings.\n\n"
+    "Save the page as a PDF file instead?";
 constexpr const char* englishNoPrinterCaption = "NO PRINTER";
 constexpr const char* frenchNoPrinterText =
-    "Aucune imprimante par défaut n'est installée. Choisissez-en une dans les réglages "
-    "d'impression de votre système, puis imprimez de nouveau."_cp1252;
+    "Aucune imprimante par défaut n'est installée. Vous pouvez en choisir une dans les "
+    "réglages d'impression de votre système.\n\n"
+    "Enregistrer plutôt la page dans un fichier PDF ?"_cp1252;
 constexpr const char* frenchNoPrinterCaption = "PAS D'IMPRIMANTE";
+constexpr platform::YesNoTexts englishAnswers{"Yes", "No"};
+constexpr platform::YesNoTexts frenchAnswers{"Oui", "Non"};
 
-void tellThereIsNoPrinter(platform::WindowHandle owner) {
+bool saveAsPdfInstead(platform::WindowHandle owner) {
     const bool english = language == ENGLISH;
-    platform::messageBox(owner, english ? englishNoPrinterText : frenchNoPrinterText,
-                         english ? englishNoPrinterCaption : frenchNoPrinterCaption,
-                         platform::MB_ICONSTOP | platform::MB_OK);
+    return platform::messageBox(owner, english ? englishNoPrinterText : frenchNoPrinterText,
+                                english ? englishNoPrinterCaption : frenchNoPrinterCaption,
+                                platform::MB_ICONQUESTION | platform::MB_YESNO,
+                                english ? englishAnswers : frenchAnswers) == platform::IDYES;
+}
+
+constexpr const char* englishSaveCaption = "Save the page as PDF";
+constexpr const char* frenchSaveCaption = "Enregistrer la page en PDF";
+constexpr const char* pdfFilter = "PDF (*.pdf)";
+
+// Said when the PDF file cannot be written, naming it, so that nobody looks for it in vain.
+constexpr const char* englishNotSavedText = "The page could not be saved in\n";
+constexpr const char* englishNotSavedCaption = "NOT SAVED";
+constexpr const char* frenchNotSavedText = "La page n'a pas pu être enregistrée dans\n"_cp1252;
+constexpr const char* frenchNotSavedCaption = "PAS ENREGISTRÉ"_cp1252;
+
+void tellPdfNotSaved(platform::WindowHandle owner, std::string_view path) {
+    const bool english = language == ENGLISH;
+    platform::messageBox(
+        owner, (english ? englishNotSavedText : frenchNotSavedText) + cp1252::fromUtf8(path),
+        english ? englishNotSavedCaption : frenchNotSavedCaption,
+        platform::MB_ICONSTOP | platform::MB_OK);
 }
 
 // Said when the default printer takes no document, naming it, so that nobody waits for a sheet.
@@ -54,48 +73,25 @@ void tellPrintNotStarted(platform::WindowHandle owner, std::string_view printer)
                          platform::MB_ICONSTOP | platform::MB_OK);
 }
 
-std::string yearText() {
-    std::string text = std::to_string(viewYear);
-    text.resize(YEAR_PLACES, ' ');
-    return text;
-}
-
-} // namespace
-
-void printYearPage(platform::WindowHandle owner) {
-    const std::string printer = platform::defaultPrinterName();
-    if (printer.empty()) {
-        tellThereIsNoPrinter(owner);
-        return;
-    }
-    const platform::DeviceContext dc = platform::createPrinterContext(printer);
-    if (dc == platform::NO_CONTEXT) {
-        tellPrintNotStarted(owner, printer);
-        return;
-    }
+// The one sheet, on a printer or in a PDF file alike; false when the document could not start.
+bool printSheet(platform::DeviceContext dc) {
     const platform::TextMetrics metrics = platform::getTextMetrics(dc);
     const int pitch = metrics.height + metrics.externalLeading;
     const int charWidth = metrics.averageCharWidth;
     const platform::Size sheet = platform::getPageSize(dc);
-    if (!platform::startDocument(dc, printer)) {
+    if (!platform::startDocument(dc, printDocumentName())) {
         platform::deletePrinterContext(dc);
-        tellPrintNotStarted(owner, printer);
-        return;
+        return false;
     }
 
-    // The page lines fill the middle of the sheet; the year stands halfway between the
-    // sheet's top and the first line, the heading one line below the year.
+    // The page lines fill the middle of the sheet; the caption stands centred halfway between
+    // the sheet's top and the first line.
     const int lines = layoutLines[viewCalendar];
     const int top = (sheet.height - lines * pitch) / 2;
     const int centre = sheet.width / 2;
-    platform::textOut(dc, centre - YEAR_HALF_WIDTH * charWidth, top / 2, yearText());
-    if (language == ENGLISH) {
-        platform::textOut(dc, centre - ENGLISH_HEADING_OFFSET * charWidth, top / 2 + pitch,
-                          englishPrintHeading);
-    } else {
-        platform::textOut(dc, centre - FRENCH_HEADING_OFFSET * charWidth, top / 2 + pitch,
-                          frenchPrintHeading);
-    }
+    const std::string caption = printCaption();
+    platform::textOut(dc, centre - static_cast<int>(caption.size()) * charWidth / 2, top / 2,
+                      caption);
     const int left = centre - (charWidth * shownColumns) / 2;
     for (int line = 0; line < lines; ++line) {
         platform::textOut(dc, left, top + line * pitch, shownText(line));
@@ -104,4 +100,42 @@ void printYearPage(platform::WindowHandle owner) {
     platform::endPage(dc);
     platform::endDocument(dc);
     platform::deletePrinterContext(dc);
+    return true;
+}
+
+// The desktop's save dialog, then the same sheet in a PDF file.
+void savePageAsPdf(platform::WindowHandle owner) {
+    const bool english = language == ENGLISH;
+    const std::string suggested = printDocumentName() + ".pdf";
+    const std::optional<std::string> path = platform::askSaveFilePath(
+        owner, {english ? englishSaveCaption : frenchSaveCaption, suggested, pdfFilter});
+    if (path && !printSheet(platform::createPdfPrinterContext(*path))) {
+        tellPdfNotSaved(owner, *path);
+    }
+}
+
+} // namespace
+
+std::string printDocumentName() {
+    return "DayGlass " + std::to_string(viewYear) + " " +
+           std::string(calendarTitle(viewCalendar, language));
+}
+
+std::string printCaption() {
+    return (language == FRENCH ? "L'année "_cp1252 : "The year ") + std::to_string(viewYear) +
+           (language == FRENCH ? " du " : " of the ") + calendarName(viewCalendar, language);
+}
+
+void printYearPage(platform::WindowHandle owner) {
+    const std::string printer = platform::defaultPrinterName();
+    if (printer.empty()) {
+        if (saveAsPdfInstead(owner)) {
+            savePageAsPdf(owner);
+        }
+        return;
+    }
+    const platform::DeviceContext dc = platform::createPrinterContext(printer);
+    if (dc == platform::NO_CONTEXT || !printSheet(dc)) {
+        tellPrintNotStarted(owner, printer);
+    }
 }

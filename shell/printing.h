@@ -1,13 +1,16 @@
 #pragma once
-// Printing the year page on the default printer.
+// Printing the year page on the default printer, or into a PDF file when there is none.
 
-#include "cp1252/cp1252.h"
+#include <string>
+
 #include "platform/window.h"
 
-// The page as the last paint built it, with the year and a heading above it, centred on one
-// sheet. Without a default printer a message box owned by owner says so and where to set one.
+// The page as the last paint built it, with its caption above it, centred on one sheet.
+// Without a default printer a message box owned by owner says so and offers to save the same
+// sheet as a PDF file, through the desktop's save dialog.
 void printYearPage(platform::WindowHandle owner);
 
-// The heading below the year, by language.
-inline constexpr const char* englishPrintHeading = "CALENDAR FOR YEAR";
-inline constexpr const char* frenchPrintHeading = "CALENDRIER POUR L'ANNÉE"_cp1252;
+// "DayGlass 1995 Gregorian (UK)": the print job's and the PDF's name, in the language.
+std::string printDocumentName();
+// "The year 1995 of the British Gregorian calendar": the sheet's caption, in the language.
+std::string printCaption();

@@ -3,14 +3,19 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDate>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 
@@ -677,18 +682,42 @@ Point clientToScreen(WindowHandle window, Point client) {
 
 // --- Message boxes, beeps, clock --------------------------------------------------------
 
-int messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
-               uint32_t flags) {
+int messageBox(WindowHandle owner, std::string_view text, std::string_view caption, uint32_t flags,
+               YesNoTexts answers) {
     const WindowRecord* record = findRecord(owner);
     QMessageBox box(record != nullptr ? record->frame : nullptr);
     box.setWindowTitle(toQString(caption));
     box.setText(toQString(text));
     box.setIcon((flags & MB_ICONSTOP) != 0          ? QMessageBox::Critical
                 : (flags & MB_ICONINFORMATION) != 0 ? QMessageBox::Information
+                : (flags & MB_ICONQUESTION) != 0    ? QMessageBox::Question
                                                     : QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return IDOK;
+    if ((flags & MB_YESNO) == 0) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return IDOK;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(toQString(answers.yes));
+    box.button(QMessageBox::No)->setText(toQString(answers.no));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
+}
+
+std::optional<std::string> askSaveFilePath(WindowHandle owner, const SaveFileRequest& request) {
+    const WindowRecord* record = findRecord(owner);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    const QString path = QFileDialog::getSaveFileName(
+        record != nullptr ? record->frame : nullptr, toQString(request.caption),
+        QDir(folder).filePath(toQString(request.suggestedName)), toQString(request.filter));
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return QFile::encodeName(path).toStdString();
 }
 
 void messageBeep(uint32_t) {

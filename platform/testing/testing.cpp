@@ -71,6 +71,8 @@ struct State {
     uint32_t tickStep = 0;
     std::vector<testing::MessageBoxCall> messageBoxes;
     std::deque<int> answers;
+    std::vector<testing::SaveFileCall> saveFileCalls;
+    std::deque<std::optional<std::string>> saveFileAnswers;
     std::vector<uint32_t> beeps;
     std::vector<testing::TextRun> textRuns;
     std::vector<testing::FilledRect> filledRects;
@@ -447,14 +449,31 @@ Point clientToScreen(WindowHandle window, Point client) {
     return {client.x + origin.x, client.y + origin.y};
 }
 
-int messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
-               uint32_t flags) {
-    state().messageBoxes.push_back({owner, std::string(text), std::string(caption), flags});
+int messageBox(WindowHandle owner, std::string_view text, std::string_view caption, uint32_t flags,
+               YesNoTexts answers) {
+    testing::MessageBoxCall call{owner, std::string(text), std::string(caption), flags, {}, {}};
+    if ((flags & MB_YESNO) != 0) {
+        call.yes = answers.yes;
+        call.no = answers.no;
+    }
+    state().messageBoxes.push_back(std::move(call));
     if (state().answers.empty()) {
         return IDOK;
     }
     const int answer = state().answers.front();
     state().answers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> askSaveFilePath(WindowHandle owner, const SaveFileRequest& request) {
+    state().saveFileCalls.push_back({owner, std::string(request.caption),
+                                     std::string(request.suggestedName),
+                                     std::string(request.filter)});
+    if (state().saveFileAnswers.empty()) {
+        return std::nullopt;
+    }
+    std::optional<std::string> answer = state().saveFileAnswers.front();
+    state().saveFileAnswers.pop_front();
     return answer;
 }
 
@@ -650,6 +669,13 @@ void setCursorPos(Point screen) {
 }
 void setClientOrigin(WindowHandle window, Point screen) {
     windowOf(window).origin = screen;
+}
+
+const std::vector<SaveFileCall>& saveFileCalls() {
+    return state().saveFileCalls;
+}
+void queueSaveFileAnswer(std::optional<std::string> path) {
+    state().saveFileAnswers.push_back(std::move(path));
 }
 
 const std::vector<MessageBoxCall>& messageBoxes() {

@@ -39,7 +39,10 @@ struct MessageBoxCall {
     std::string text;
     std::string caption;
     uint32_t flags = 0;
+    std::string yes; // MB_YESNO only
+    std::string no;
 };
+// The texts of Yes and No are kept for MB_YESNO boxes.
 const std::vector<MessageBoxCall>& messageBoxes();
 // The next message boxes answer these values in turn.
 void queueMessageBoxAnswer(int answer);
@@ -180,6 +183,17 @@ struct HelpRequest {
     bool usingHelp = false;
 };
 const std::vector<HelpRequest>& helpRequests();
+
+// What the program asked of the save dialog, in order; each dialog answers the next path
+// queued, or cancels when none is.
+struct SaveFileCall {
+    WindowHandle owner = NO_WINDOW;
+    std::string caption;
+    std::string suggestedName;
+    std::string filter;
+};
+const std::vector<SaveFileCall>& saveFileCalls();
+void queueSaveFileAnswer(std::optional<std::string> path);
 
 // The default printer's name; empty (the start value) means there is none.
 void setDefaultPrinter(const std::string& name);

@@ -4,13 +4,14 @@
 #   first run:  the splash for five seconds, the language question, OK, the year 1995 with
 #               today on yellow, the conversion dialog kept at its size when resized and left
 #               with Escape and with the window manager's close, a wide letter typed after
-#               "1995" in the Year field refused, Print telling that there is no printer,
+#               "1995" in the Year field refused, Print offering a PDF as there is no printer
+#               and saving it through the save dialog,
 #               then a double-click on today converted into Hebrew and shown on its page
 #               (5755), the Type menu to Julian (1994) and Hebrew (5754), the save option,
 #               Exit writing the options;
 #   second run: no question, the saved Hebrew calendar at today's year 5755 with today on
 #               yellow, the language changed to French with a click on the flag, Print
-#               telling in French that there is no printer, the language changed to English
+#               offering a PDF in French, declined, the language changed to English
 #               and back to French with the arrow keys, Quit from the French menu;
 #   third run:  a file where the settings folder should be: the question again, then a
 #               message box saying the options cannot be saved; Exit still exits.
@@ -27,7 +28,7 @@ skipped=77
 today='1995-03-15 12:00:00'
 patience=20 # seconds that any one thing the program shows may take to come
 
-for tool in Xvfb openbox xdotool import convert compare faketime setsid; do
+for tool in Xvfb openbox xdotool import convert compare faketime setsid pdftotext; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "dayglass_e2e: $tool is not installed"
         exit $skipped
@@ -184,16 +185,29 @@ caption_is "$main" "1995 — Gregorian" || fail "after the Year dialog: caption 
 echo "ok Year field: W after 1995 refused, Enter keeps 1995"
 
 # File, Print without any printer: a stop message says so; Enter closes it.
+# The question is answered with the key $3: Return is Yes, Escape No.
 expect_no_printer_message() {
     box=$(wait_until "$patience" window_captioned "$1") || fail "no '$1' message after Print"
     sleep 0.3
     screenshot "$2"
-    type_keys "$box" Return
+    type_keys "$box" "$3"
     wait_until "$patience" is_gone "$box" || fail "the '$1' message stays"
 }
 type_keys "$main" alt+f p
-expect_no_printer_message "NO PRINTER" "$shots/no-printer.png"
-echo "ok Print without a printer: the NO PRINTER message"
+expect_no_printer_message "NO PRINTER" "$shots/no-printer.png" Return
+# Yes: the save dialog, a file name typed over the one it offers, Return.
+saved_pdf="$work/the page.pdf"
+save=$(wait_until "$patience" window_captioned "Save the page as PDF") || fail "no save dialog after Yes"
+sleep 0.5
+screenshot "$shots/save-as-pdf.png"
+type_keys "$save" ctrl+a
+xdotool type --delay 20 "$saved_pdf"
+type_keys "$save" Return
+wait_until "$patience" test -s "$saved_pdf" || fail "no PDF written at $saved_pdf"
+wait_until "$patience" is_gone "$save" || fail "the save dialog stays"
+pdftotext -layout "$saved_pdf" - | grep -q "The year 1995 of the standard Gregorian calendar" ||
+    fail "the PDF does not read as the page:$(echo; pdftotext -layout "$saved_pdf" - | head -5)"
+echo "ok Print without a printer: the NO PRINTER question, Yes, the page saved as a PDF"
 
 # Hebrew, then the binoculars show 13 Adar II 5755 marked on its page.
 open_conversion
@@ -255,8 +269,9 @@ wait_until "$patience" french_language_written || fail "FRANÇAIS not written:$(
 wait_until "$patience" is_gone "$question" || fail "the language dialog stays"
 screenshot "$shots/french.png"
 type_keys "$main" alt+f i
-expect_no_printer_message "PAS D'IMPRIMANTE" "$shots/no-printer-french.png"
-echo "ok Imprimer without a printer: the PAS D'IMPRIMANTE message"
+expect_no_printer_message "PAS D'IMPRIMANTE" "$shots/no-printer-french.png" Escape
+window_captioned "Enregistrer la page en PDF" >/dev/null && fail "Escape (Non) opened the save dialog"
+echo "ok Imprimer without a printer: the PAS D'IMPRIMANTE question, Non saves nothing"
 # Fichier, Langage with keys only: Down chooses ENGLISH, Enter writes it; then File,
 # Language: Up chooses FRANÇAIS again, the focus on its button.
 language_written() { LC_ALL=C grep -qix "language=$1" "$settings"; }

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -695,6 +697,25 @@ TEST(QtPrinting, PdfDocumentHasOnlyThePagesThatWereEnded) {
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n"), 1) << "no blank page after the last one";
+}
+
+TEST(QtMessageBox, YesAndNoCarryTheProgramsWordsAndGiveTheirAnswers) {
+    for (const auto& [press, answer] :
+         {std::pair{QMessageBox::Yes, int{IDYES}}, std::pair{QMessageBox::No, int{IDNO}}}) {
+        QStringList shown;
+        QTimer::singleShot(0, [&, press = press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = {box->windowTitle(), box->button(QMessageBox::Yes)->text(),
+                     box->button(QMessageBox::No)->text()};
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+            box->button(press)->click();
+        });
+        EXPECT_EQ(messageBox(NO_WINDOW, "Enregistrer ?", "PAS D'IMPRIMANTE",
+                             MB_ICONQUESTION | MB_YESNO, {"Oui", "Non"}),
+                  answer);
+        EXPECT_EQ(shown, (QStringList{"PAS D'IMPRIMANTE", "Oui", "Non"}));
+    }
 }
 
 TEST(QtPrinting, UnknownPrinterGivesNoContext) {

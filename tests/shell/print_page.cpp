@@ -1,9 +1,19 @@
-// Prints one year page on the default printer, as the Print command does, and writes the
-// text that the sheet must carry to standard output, one line each: the year, the heading
-// and the page lines. Arguments: calendar kind, year, language.
+// Prints one year page as the Print command does, and writes the text that the sheet must
+// carry to standard output, one line each: the caption and the page lines.
+// Arguments: calendar kind, year, language, and for a machine without a default printer the
+// answer to give when the program offers a PDF instead: "yes PATH" (the save dialog is given
+// PATH) or "no".
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "engine/calendar.h"
 #include "layout/yearpage.h"
@@ -12,14 +22,36 @@
 
 namespace {
 
+bool answerYes = false;
+QString pdfPath;
+
+// Plays the user on the question and on the save dialog as they come.
+void answerDialogs() {
+    QTimer* watcher = new QTimer(qApp);
+    QObject::connect(watcher, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->button(answerYes ? QMessageBox::Yes : QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // Typed into the file name field, as a user does.
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(pdfPath);
+            }
+            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+        }
+    });
+    watcher->start(50);
+}
+
 int printAndTell() {
     buildPageWith(pageBuilderFor(viewYear), viewYear);
-    std::printf("%u\n%s\n", static_cast<unsigned>(viewYear),
-                language == FRENCH ? frenchPrintHeading : englishPrintHeading);
+    const std::string caption = printCaption();
+    std::printf("%s\n", caption.c_str());
     for (int line = 0; line < layoutLines[viewCalendar]; ++line) {
         std::printf("%.*s\n", static_cast<int>(shownText(line).size()), shownText(line).data());
     }
     std::fflush(stdout);
+    answerDialogs();
     printYearPage(platform::NO_WINDOW);
     return 0;
 }
@@ -27,12 +59,18 @@ int printAndTell() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: print_page KIND YEAR LANGUAGE\n");
+    const bool pdfAnswer = argc == 6 && std::string(argv[4]) == "yes";
+    const bool noAnswer = argc == 5 && std::string(argv[4]) == "no";
+    if (argc != 4 && !pdfAnswer && !noAnswer) {
+        std::fprintf(stderr, "usage: print_page KIND YEAR LANGUAGE [yes PATH | no]\n");
         return 2;
     }
     viewCalendar = static_cast<int16_t>(std::atoi(argv[1]));
     viewYear = static_cast<uint16_t>(std::atoi(argv[2]));
     language = static_cast<int16_t>(std::atoi(argv[3]));
+    answerYes = pdfAnswer;
+    if (pdfAnswer) {
+        pdfPath = QString::fromLocal8Bit(argv[5]);
+    }
     return platform::qt::runProgram(1, argv, printAndTell);
 }

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Prints year pages through a CUPS daemon of the test's own, listening on a loopback port,
 # whose default queue keeps the PDF it receives; the text of each PDF must be the page.
+# Then, with no printer at all, the PDF that DayGlass offers to save instead.
 # Usage: print_through_cups.sh PRINT_PAGE_PROGRAM PPD_FILE
 set -eu
 
@@ -145,7 +146,43 @@ print_and_check() {
 }
 
 print_and_check 1 1995 1 # a standard year in English
-print_and_check 5 5755 2 # a Hebrew leap year, French accents in its heading
+print_and_check 5 5755 2 # a Hebrew leap year, French accents in its caption
 print_and_check 7 14 1   # the short last Republican year
+
+# No printer at all: the offer of a PDF answered Yes writes the same sheet into the file the
+# save dialog was given; answered No, it writes nothing.
+pdf_and_check() {
+    kind=$1
+    year=$2
+    language=$3
+    saved="$work/out/saved $kind.pdf"
+    CUPS_SERVER="$work/no-scheduler.sock" "$print_page" "$kind" "$year" "$language" yes "$saved" |
+        iconv -f CP1252 -t UTF-8 | words >"$work/expected.txt"
+    if [ ! -s "$saved" ]; then
+        echo "FAIL kind $kind year $year: no PDF saved"
+        failures=$((failures + 1))
+        return
+    fi
+    pages=$(pdfinfo "$saved" | sed -n 's/^Pages: *//p')
+    pdftotext -layout "$saved" - | words >"$work/printed.txt"
+    if [ "$pages" != 1 ] || ! cmp -s "$work/expected.txt" "$work/printed.txt"; then
+        echo "FAIL PDF of kind $kind year $year language $language: $pages page(s)"
+        diff "$work/expected.txt" "$work/printed.txt" || true
+        failures=$((failures + 1))
+    else
+        echo "ok PDF of kind $kind year $year language $language"
+    fi
+}
+
+pdf_and_check 1 1995 1
+pdf_and_check 5 5755 2
+rm -f "$work/out/page.pdf"
+CUPS_SERVER="$work/no-scheduler.sock" "$print_page" 1 1995 1 no >/dev/null
+if [ -n "$(find "$work/home" "$work/out" -name '*.pdf' ! -name 'saved *')" ]; then
+    echo "FAIL answered No, a PDF was written"
+    failures=$((failures + 1))
+else
+    echo "ok answered No, nothing written"
+fi
 
 [ $failures -eq 0 ]
