@@ -11,8 +11,6 @@ constexpr int16_t firstMonthOfOldStyleYear = 3; // the year runs from 25 March
 constexpr int16_t oldStyleNewYearDay = 25;
 constexpr int16_t hebrewCommonAdar = 6; // result slot of a common year's one Adar
 
-constexpr char blank = ' ';
-
 // Slot of a month on the Old Style page: 25..31 March is slot 1, April to December 2..10,
 // January and February 11 and 12, 1..24 March 13.
 int16_t oldStyleSlot(int16_t month, int16_t day) {

@@ -48,10 +48,6 @@ constexpr int complementaryCellColumn(int n) {
     return firstComplementaryTensColumn + 3 * (n - 1);
 }
 
-inline char& pageChar(int line, int column) {
-    return yearGrid[line * pageColumns + column];
-}
-
 // Writes day v right-aligned into the cell whose tens character is at tensColumn.
 void writeDayNumber(int line, int tensColumn, int v);
 

@@ -22,6 +22,12 @@ inline constexpr int shownColumns = lastShownColumn - firstShownColumn + 1;
 
 // Character of line L and column C is yearGrid[L * pageColumns + C]; no line ends.
 extern std::array<char, yearGridBytes> yearGrid;
+// What a character of the page holds where nothing is written.
+inline constexpr char blank = ' ';
+
+inline char& pageChar(int line, int column) {
+    return yearGrid[line * pageColumns + column];
+}
 
 // Lines of the page per CalendarKind (entry 0 belongs to no kind): the length of the page
 // shown, and the last line that a builder visits. Only the builders and resetYearPage write it.

@@ -1,0 +1,24 @@
+// The choice of the builder that writes a year page.
+
+#include "layout/yearpage.h"
+
+PageBuilder pageBuilderFor(uint16_t year) {
+    if (viewCalendar == GREGORIAN_UK && oldStyle != 0 && year <= lastOldStyleYear) {
+        return PageBuilder::oldStyle;
+    }
+    return viewCalendar == HEBREW ? PageBuilder::hebrew : PageBuilder::civil;
+}
+
+void buildPageWith(PageBuilder builder, uint16_t year) {
+    switch (builder) {
+    case PageBuilder::oldStyle:
+        buildOldStyleYear(year);
+        break;
+    case PageBuilder::hebrew:
+        buildHebrewYear(year);
+        break;
+    case PageBuilder::civil:
+        buildCivilYear(year);
+        break;
+    }
+}
