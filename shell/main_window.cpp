@@ -10,6 +10,7 @@
 #include "resources/resource_names.h"
 #include "shell/day_cursor.h"
 #include "shell/day_tooltip.h"
+#include "shell/menu_marks.h"
 #include "shell/page_reading.h"
 #include "shell/painting.h"
 #include "shell/printing.h"
@@ -83,15 +84,9 @@ void exitProgram(WindowHandle window) {
     platform::postMessage(window, platform::WM_DESTROY, 0, 0);
 }
 
-platform::MenuHandle optionMenu(WindowHandle window) {
-    return platform::getSubMenu(platform::getMenu(window), OPTION_MENU_POSITION);
-}
-
 void chooseStyle(WindowHandle window, int16_t style) {
     oldStyle = style;
-    const platform::MenuHandle options = optionMenu(window);
-    platform::checkMenuItem(options, COMMAND_OLD_STYLE, style == 1);
-    platform::checkMenuItem(options, COMMAND_NEW_STYLE, style == 0);
+    markStyle(window);
     placeDayCursorAgain();
     repaintYearPage(window);
 }
@@ -99,14 +94,13 @@ void chooseStyle(WindowHandle window, int16_t style) {
 void toggleObservances(WindowHandle window) {
     observancesShown = observancesShown == 1 ? 0 : 1;
     hideDayTooltip(window);
-    platform::checkMenuItem(optionMenu(window), COMMAND_OBSERVANCES, observancesShown == 1);
+    markObservances(window);
     describeYearPage(window);
 }
 
 void toggleSaveOptionsOnExit(WindowHandle window) {
     saveOptionsOnExit = saveOptionsOnExit == 1 ? 0 : 1;
-    platform::checkMenuItem(optionMenu(window), COMMAND_SAVE_OPTIONS_ON_EXIT,
-                            saveOptionsOnExit == 1);
+    markSaveOptionsOnExit(window);
 }
 
 void chooseYear(WindowHandle window) {

@@ -18,6 +18,7 @@
 #include "resources/resource_names.h"
 #include "shell/day_tooltip.h"
 #include "shell/main_window.h"
+#include "shell/menu_marks.h"
 #include "shell/settings_file.h"
 
 namespace {
@@ -56,16 +57,6 @@ std::optional<int16_t> storedOption(std::string_view content, std::string_view k
 
 std::string_view languageSetting() {
     return language == FRENCH ? FRENCH_SETTING : ENGLISH_SETTING;
-}
-
-platform::MenuHandle pullDown(platform::WindowHandle window, int position) {
-    return platform::getSubMenu(platform::getMenu(window), position);
-}
-
-// Of two items that exclude each other, marks the first and clears the second.
-void markOneOfTwo(platform::MenuHandle menu, uint16_t marked, uint16_t cleared) {
-    platform::checkMenuItem(menu, marked, true);
-    platform::checkMenuItem(menu, cleared, false);
 }
 
 // Told once a run, naming the file and the system's reason, in the language of the moment.
@@ -158,42 +149,17 @@ void reloadMenu(platform::WindowHandle window) {
     platform::destroyMenu(platform::getMenu(window));
     platform::setMenu(window, platform::loadMenu(language == FRENCH ? resource::frenchMenu
                                                                     : resource::englishMenu));
-
-    const platform::MenuHandle options = pullDown(window, OPTION_MENU_POSITION);
-    if (weekStartsSunday != 0) {
-        markOneOfTwo(options, COMMAND_WEEK_FROM_SUNDAY, COMMAND_WEEK_FROM_MONDAY);
-    } else {
-        markOneOfTwo(options, COMMAND_WEEK_FROM_MONDAY, COMMAND_WEEK_FROM_SUNDAY);
-    }
-    if (oldStyle != 0) {
-        markOneOfTwo(options, COMMAND_OLD_STYLE, COMMAND_NEW_STYLE);
-    } else {
-        markOneOfTwo(options, COMMAND_NEW_STYLE, COMMAND_OLD_STYLE);
-    }
-    platform::checkMenuItem(options, COMMAND_OBSERVANCES, observancesShown != 0);
-    // A fresh menu would show the save option cleared while Exit still saves.
-    platform::checkMenuItem(options, COMMAND_SAVE_OPTIONS_ON_EXIT, saveOptionsOnExit == 1);
-    markCalendarKind(window);
+    markMenu(window);
 }
 
 void startWeekOnSunday(platform::WindowHandle window) {
-    markOneOfTwo(pullDown(window, OPTION_MENU_POSITION), COMMAND_WEEK_FROM_SUNDAY,
-                 COMMAND_WEEK_FROM_MONDAY);
     ::startWeekOnSunday();
+    markWeekStart(window);
 }
 
 void startWeekOnMonday(platform::WindowHandle window) {
-    markOneOfTwo(pullDown(window, OPTION_MENU_POSITION), COMMAND_WEEK_FROM_MONDAY,
-                 COMMAND_WEEK_FROM_SUNDAY);
     ::startWeekOnMonday();
-}
-
-void markCalendarKind(platform::WindowHandle window) {
-    const platform::MenuHandle kinds = pullDown(window, TYPE_MENU_POSITION);
-    for (int16_t kind = 0; kind <= lastCalendarKind; ++kind) {
-        platform::checkMenuItem(kinds, calendarKindCommand(kind), false);
-    }
-    platform::checkMenuItem(kinds, calendarKindCommand(viewCalendar), true);
+    markWeekStart(window);
 }
 
 int16_t readToday() {

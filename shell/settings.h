@@ -29,8 +29,5 @@ void reloadMenu(platform::WindowHandle window);
 void startWeekOnSunday(platform::WindowHandle window);
 void startWeekOnMonday(platform::WindowHandle window);
 
-// Moves the Type menu's mark to viewCalendar.
-void markCalendarKind(platform::WindowHandle window);
-
 // Today's year; today's month and day become the marked day.
 int16_t readToday();
