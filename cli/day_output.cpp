@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "cli/arguments.h"
 #include "cp1252/cp1252.h"
@@ -177,7 +178,7 @@ void writeObservancesJson(Output& out, const DayObservances& observances) {
         out.text("{\"tradition\":\"");
         out.text(traditionKeyword(o.tradition));
         out.text("\",\"name\":");
-        out.text(jsonString(observanceNameUtf8(o, ENGLISH)));
+        out.text(observanceNameJson(o, ENGLISH));
         out.character('}');
         separator = ",";
     }
@@ -219,8 +220,51 @@ void writeJsonDate(Output& out, const KindDate& date) {
     out.number(date.day);
 }
 
-std::string observanceNameUtf8(const Observance& observance, int16_t language) {
-    return cp1252::toUtf8(observanceName(observance, language));
+namespace {
+
+// The names of the observances, each converted and quoted once: a run of days meets the same
+// few hundred again and again.
+struct NameKey {
+    const char* english; // one per rule of the table
+    int16_t dayOfFeast;
+    int16_t language;
+    bool operator==(const NameKey&) const = default;
+};
+
+struct NameKeyHash {
+    std::size_t operator()(const NameKey& key) const {
+        constexpr int feastShift = 4;
+        constexpr int languageShift = 12;
+        return std::hash<const void*>{}(key.english) ^
+               (static_cast<std::size_t>(key.dayOfFeast) << feastShift) ^
+               (static_cast<std::size_t>(key.language) << languageShift);
+    }
+};
+
+struct NameForms {
+    std::string utf8;
+    std::string json;
+};
+
+const NameForms& nameForms(const Observance& observance, int16_t language) {
+    static std::unordered_map<NameKey, NameForms, NameKeyHash> names;
+    const auto [at, isNew] =
+        names.try_emplace({observance.english, observance.dayOfFeast, language});
+    if (isNew) {
+        at->second.utf8 = cp1252::toUtf8(observanceName(observance, language));
+        at->second.json = jsonString(at->second.utf8);
+    }
+    return at->second;
+}
+
+} // namespace
+
+const std::string& observanceNameUtf8(const Observance& observance, int16_t language) {
+    return nameForms(observance, language).utf8;
+}
+
+const std::string& observanceNameJson(const Observance& observance, int16_t language) {
+    return nameForms(observance, language).json;
 }
 
 void writeTabbedDate(Output& out, const KindDate& date) {

@@ -72,8 +72,9 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates,
 void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates,
                   ObservancesAsked observances = nullptr);
 
-// The name of an observance in a language, in UTF-8.
-std::string observanceNameUtf8(const Observance& observance, int16_t language);
+// The name of an observance in a language, in UTF-8, and as a JSON string.
+const std::string& observanceNameUtf8(const Observance& observance, int16_t language);
+const std::string& observanceNameJson(const Observance& observance, int16_t language);
 
 // A date past the last day handled: "beyond-limit" and the last day handled in the kind
 // asked for, as YEAR MONTH DAY or {"beyondLimit":{"year":Y,"month":M,"day":D}}.

@@ -96,7 +96,7 @@ void writeJson(Output& out, int32_t n, const KindDate& date, const Observance& o
     out.text("},\"tradition\":\"");
     out.text(traditionKeyword(observance.tradition));
     out.text("\",\"name\":");
-    out.text(jsonString(observanceNameUtf8(observance, request.language)));
+    out.text(observanceNameJson(observance, request.language));
     out.text("}\n");
 }
 
