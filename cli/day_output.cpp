@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -287,38 +288,27 @@ void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAs
     out.commit(at);
 }
 
-void DayLines::write(Output& out, int32_t n, const DatesOfDay& dates) {
+void DayLines::write(Output& out, const DaySweep& sweep) {
     // The whole room, its size known when compiling, in one copy.
     char* const copy = out.reserve(line_.size());
-    if (followsOn(n, dates)) {
+    if (followsOn(sweep)) {
         // The line before, copied before it changes: a copy just after the changes would
         // have to wait for them.
         std::memcpy(copy, line_.data(), line_.size());
-        stepOn(n, dates, copy);
+        stepOn(sweep, copy);
     } else {
-        char* const end = putDayFields(line_.data(), n, dates);
-        *end = '\n';
-        size_ = static_cast<std::size_t>(end + 1 - line_.data());
-        findFields(dates);
+        makeLine(sweep);
         std::memcpy(copy, line_.data(), line_.size());
     }
     out.commit(copy + size_);
-    day_ = n;
-    dates_ = dates;
+    day_ = sweep.day;
+    dates_ = sweep.dates;
 }
 
-bool DayLines::followsOn(int32_t n, const DatesOfDay& dates) const {
-    if (day_ == 0 || n != day_ + 1) {
-        return false;
-    }
-#pragma GCC unroll 7 // a step of a few instructions each, seven times a line
-    for (std::size_t k = 0; k < dates.size(); ++k) {
-        if (dates[k].has_value() != dates_[k].has_value()) {
-            return false; // the line changes its length
-        }
-    }
+bool DayLines::followsOn(const DaySweep& sweep) const {
     // One more digit in the day number makes a new line too.
-    return !std::all_of(line_.begin(), line_.begin() + static_cast<std::ptrdiff_t>(numberSize_),
+    return day_ != 0 && sweep.day == day_ + 1 && sweep.day < sameKindsTo_ &&
+           !std::all_of(line_.begin(), line_.begin() + static_cast<std::ptrdiff_t>(numberSize_),
                         [](char c) { return c == '9'; });
 }
 
@@ -327,38 +317,49 @@ void DayLines::change(char* copy, std::size_t at, std::string_view text) {
     std::memcpy(copy + at, text.data(), text.size());
 }
 
-void DayLines::stepOn(int32_t n, const DatesOfDay& dates, char* copy) {
+void DayLines::stepOn(const DaySweep& sweep, char* copy) {
     std::size_t digit = numberSize_;
     for (; line_[digit - 1] == '9'; --digit) {
         change(copy, digit - 1, "0");
     }
     const char counted = static_cast<char>(line_[digit - 1] + 1);
     change(copy, digit - 1, {&counted, 1});
-    const char weekday = static_cast<char>('0' + weekdayOfDayNumber(n));
+    const char weekday = static_cast<char>('0' + weekdayOfDayNumber(sweep.day));
     change(copy, numberSize_ + 1, {&weekday, 1});
-#pragma GCC unroll 7
-    for (std::size_t k = 0; k < dates.size(); ++k) {
-        if (!dates[k]) {
+    // The sweep's day of the month is the day shown; a new month or year is shown as the
+    // results number it.
+    std::optional<DatesOfDay> results;
+#pragma GCC unroll 7 // a step of a few instructions each, seven times a line
+    for (std::size_t k = 0; k < fieldAt_.size(); ++k) {
+        if (fieldAt_[k] == 0) {
             continue;
         }
-        const KindDate& date = *dates[k];
+        const KindDate& date = *sweep.dates[k];
         const KindDate& before = *dates_[k];
         if (date.year == before.year && date.month == before.month) {
             change(copy, fieldAt_[k] + isoDayAt, {digitPairs + 2 * date.day, 2});
-        } else {
-            char iso[isoDateRoom];
-            putIsoDate(iso, date);
-            change(copy, fieldAt_[k], {iso, isoDateRoom});
+            continue;
         }
+        if (!results) {
+            results = resultDatesOf(sweep.day, sweep.dates);
+        }
+        char iso[isoDateRoom];
+        putIsoDate(iso, *(*results)[k]);
+        change(copy, fieldAt_[k], {iso, isoDateRoom});
     }
 }
 
-void DayLines::findFields(const DatesOfDay& dates) {
+void DayLines::makeLine(const DaySweep& sweep) {
+    const DatesOfDay dates = resultDatesOf(sweep.day, sweep.dates);
+    char* const end = putDayFields(line_.data(), sweep.day, dates);
+    *end = '\n';
+    size_ = static_cast<std::size_t>(end + 1 - line_.data());
+    sameKindsTo_ = nextChangeOfKindsShown(sweep.day);
     numberSize_ =
         static_cast<std::size_t>(std::find(line_.begin(), line_.end(), '\t') - line_.begin());
     std::size_t at = numberSize_ + 2; // the tab and the weekday
     for (std::size_t k = 0; k < dates.size(); ++k) {
-        fieldAt_[k] = at + 1; // after its tab
+        fieldAt_[k] = dates[k] ? at + 1 : 0; // after its tab
         at += 1 + (dates[k] ? isoDateRoom : 1);
     }
 }

@@ -37,27 +37,28 @@ using ObservancesAsked = const DayObservances*;
 void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates,
                   ObservancesAsked observances = nullptr);
 
-// writeDayLine without observances for consecutive days: each line is made from the one
-// before, the day number counting on in place and each date rewriting only what changed,
-// most days its day.
+// writeDayLine without observances for the days of a sweep, one after another: each line is
+// made from the one before, the day number counting on in place and each date rewriting only
+// what changed, most days its day.
 class DayLines {
   public:
-    void write(Output& out, int32_t n, const DatesOfDay& dates);
+    void write(Output& out, const DaySweep& sweep);
 
   private:
-    // Whether day n's line is the line kept with only its digits changed.
-    bool followsOn(int32_t n, const DatesOfDay& dates) const;
-    // Changes the line kept, and its copy in the output, to the line of day n.
-    void stepOn(int32_t n, const DatesOfDay& dates, char* copy);
+    // Whether the sweep's day has the line kept with only its digits changed.
+    bool followsOn(const DaySweep& sweep) const;
+    // Changes the line kept, and its copy in the output, to the line of the sweep's day.
+    void stepOn(const DaySweep& sweep, char* copy);
     void change(char* copy, std::size_t at, std::string_view text);
-    // Where the day number ends and each date's field starts in the line just made.
-    void findFields(const DatesOfDay& dates);
+    void makeLine(const DaySweep& sweep);
 
     std::array<char, dayLineRoom> line_{};
     std::size_t size_ = 0;
-    int32_t day_ = 0; // the day of line_; 0 before the first
-    DatesOfDay dates_{};
+    int32_t day_ = 0;         // the day of line_; 0 before the first
+    int32_t sameKindsTo_ = 0; // the kinds shown stay those of line_ up to the day before this
+    KindDates dates_{};       // the sweep's dates of line_
     std::size_t numberSize_ = 0;
+    // Where each date's field starts, 0 for a kind with no date.
     std::array<std::size_t, calendarKindCount> fieldAt_{};
 };
 

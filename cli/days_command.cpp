@@ -12,11 +12,11 @@
 
 namespace {
 
-// Hands the dates of each day from first to last to `write`, in order, from one sweep.
+// Hands each day from first to last to `write`, in order, as one sweep comes to it.
 template <typename Write> void forEachDay(int32_t first, int32_t last, Write write) {
     DaySweep sweep = startDaySweep(first);
     for (;;) {
-        write(sweep.day, resultDatesOf(sweep.day, sweep.dates));
+        write(sweep);
         if (sweep.day == last) {
             return;
         }
@@ -40,7 +40,13 @@ int daysCommand(Arguments args, Output& out) {
     }
     oldStyle = 0;
     DayLines lines;
-    forEachDay(first, last, [&](int32_t n, const DatesOfDay& dates) {
+    forEachDay(first, last, [&](const DaySweep& sweep) {
+        if (!json && !withObservances) {
+            lines.write(out, sweep);
+            return;
+        }
+        const int32_t n = sweep.day;
+        const DatesOfDay dates = resultDatesOf(n, sweep.dates);
         DayObservances observances;
         if (withObservances) {
             observances = observancesOn(n);
@@ -48,10 +54,8 @@ int daysCommand(Arguments args, Output& out) {
         const ObservancesAsked asked = withObservances ? &observances : nullptr;
         if (json) {
             writeDayJson(out, n, dates, asked);
-        } else if (withObservances) {
-            writeDayLine(out, n, dates, asked);
         } else {
-            lines.write(out, n, dates);
+            writeDayLine(out, n, dates, asked);
         }
     });
     return exitSuccess;

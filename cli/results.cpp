@@ -1,5 +1,6 @@
 #include "cli/results.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <string>
@@ -93,6 +94,18 @@ DatesOfDay resultDatesOf(int32_t n, const KindDates& dates) {
         hebrew->month = hebrewMonthAsRead(hebrew->month, hebrew->year);
     }
     return results;
+}
+
+int32_t nextChangeOfKindsShown(int32_t n) {
+    int32_t next = lastDayHandled + 1;
+    for (const DaysOfKind& days : daysOfKinds()) {
+        for (const int32_t change : {days.first, days.last + 1}) {
+            if (change > n) {
+                next = std::min(next, change);
+            }
+        }
+    }
+    return next;
 }
 
 DayOfDate dayOfDate(int16_t kind, KindDate date) {

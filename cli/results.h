@@ -17,6 +17,9 @@ using DatesOfDay = std::array<std::optional<KindDate>, 7>;
 DatesOfDay datesOfDay(int32_t n);
 // The same from the engine's dates of day n, as a day sweep gives them.
 DatesOfDay resultDatesOf(int32_t n, const KindDates& dates);
+// The first day after n on which a kind begins or ends having a date in those results;
+// lastDayHandled + 1 when there is none.
+int32_t nextChangeOfKindsShown(int32_t n);
 
 struct DayOfDate {
     int32_t dayNumber;
