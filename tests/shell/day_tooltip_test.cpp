@@ -1,6 +1,7 @@
 // The tooltip of a day of the page: shown after the delay, in the language, in the look of the
 // dialogs' tooltips; gone when the pointer leaves the day; off with Option > Observances.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,43 @@ TEST_F(DayTooltipTest, GivesTheDayInEveryCalendarAndWhatFallsOnItInTheLanguage) 
             heard += (i == 0 ? "" : "\n") + c.lines[i];
         }
         EXPECT_EQ(testing_::accessibleText(window).description, heard);
+    }
+}
+
+TEST_F(DayTooltipTest, NamesTheMonthsOfEveryKindOfPage) {
+    const struct {
+        uint16_t command;
+        uint16_t year;
+        int16_t slot;
+        int16_t day;
+        std::vector<std::string> lines; // some of the tooltip's lines
+    } cases[] = {
+        // A common Hebrew year's one Adar, and Purim on it.
+        {calendarKindCommand(HEBREW), 5785, 6, 14, {"Hebrew: 14 Adar 5785", "Purim"}},
+        // A complementary day: named, not numbered in a month.
+        {calendarKindCommand(REPUBLICAN),
+         1,
+         13,
+         5,
+         {"Jour des Récompenses 1"_cp1252, "Standard: 21 September 1793",
+          "Republican: Jour des Récompenses 1"_cp1252, "Jour des Récompenses"_cp1252}},
+    };
+    for (const auto& c : cases) {
+        choose(c.command);
+        showYear(c.year);
+        const std::vector<PageDay> days = pageDays();
+        const auto day = std::find_if(days.begin(), days.end(), [&](const PageDay& shown) {
+            return shown.slot == c.slot && shown.day == c.day;
+        });
+        ASSERT_NE(day, days.end()) << c.year;
+        moveTo(pointOfCharacter(day->line, day->column + 1));
+        testing_::clearDrawing();
+        passDelay();
+        const std::vector<std::string> lines = tooltipLines();
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        }
+        moveTo({0, 0});
     }
 }
 
