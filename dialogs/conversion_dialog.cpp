@@ -49,6 +49,11 @@ constexpr TargetButton targetButtons[] = {
     {REPUBLICAN_BUTTON, REPUBLICAN, nullptr, nullptr, firstRepublicanDay, lastRepublicanDay},
 };
 
+// Whether the kind of the button converts the dialog's day.
+bool convertsTheDay(const TargetButton& button) {
+    return dayNumber >= button.firstDay && dayNumber <= button.lastDay;
+}
+
 const TargetButton* buttonOfId(uintptr_t id) {
     for (const TargetButton& button : targetButtons) {
         if (button.id == id) {
@@ -219,6 +224,14 @@ void initialise(WindowHandle dialog) {
     const std::string line = sourceLine(false);
     platform::setDlgItemText(dialog, SOURCE_LINE_EDIT, line);
     platform::setDlgItemText(dialog, RESULT_LINE_EDIT, line);
+    platform::setControlName(platform::getDlgItem(dialog, SOURCE_LINE_EDIT),
+                             inFrench() ? "Date de départ"_cp1252 : "From");
+    platform::setControlName(platform::getDlgItem(dialog, RESULT_LINE_EDIT),
+                             inFrench() ? "Résultat"_cp1252 : "Result");
+    // A kind that cannot take the day shows, and reads, as unavailable.
+    for (const TargetButton& button : targetButtons) {
+        platform::enableWindow(platform::getDlgItem(dialog, button.id), convertsTheDay(button));
+    }
     initialTargetButton = buttonOfKind(sourceCalendar).id;
     chosenTargetButton = initialTargetButton;
     checkTargetButton(dialog, initialTargetButton);
@@ -229,7 +242,7 @@ void initialise(WindowHandle dialog) {
 }
 
 void convertInto(WindowHandle dialog, const TargetButton& button) {
-    if (dayNumber < button.firstDay || dayNumber > button.lastDay) {
+    if (!convertsTheDay(button)) {
         return;
     }
     chosenTargetButton = button.id;
@@ -246,7 +259,7 @@ void moveChoice(WindowHandle dialog, int step) {
     const int chosen = static_cast<int>(buttonOfId(chosenTargetButton) - targetButtons);
     for (int distance = 1; distance < kinds; ++distance) {
         const TargetButton& next = targetButtons[(chosen + step * distance + kinds) % kinds];
-        if (dayNumber >= next.firstDay && dayNumber <= next.lastDay) {
+        if (convertsTheDay(next)) {
             const WindowHandle radio = platform::getDlgItem(dialog, next.id);
             platform::sendMessage(dialog, platform::WM_COMMAND, next.id,
                                   static_cast<intptr_t>(radio));

@@ -88,6 +88,10 @@ void initialise(WindowHandle dialog) {
     easterYear = static_cast<int16_t>(platform::today().year);
     showYear(dialog);
     platform::setWindowText(dialog, language == ENGLISH ? "EASTER" : "PAQUES");
+    platform::setControlName(platform::getDlgItem(dialog, EASTER_YEAR_FIELD),
+                             language == ENGLISH ? "Year of Easter" : "Année de Pâques"_cp1252);
+    platform::setControlName(platform::getDlgItem(dialog, EASTER_DATE_FIELD),
+                             language == ENGLISH ? "Easter Sunday" : "Dimanche de Pâques"_cp1252);
     namePictureButtons(dialog, pictureButtons);
     focusYearField(dialog);
 }

@@ -81,8 +81,9 @@ void chooseLanguage(platform::WindowHandle dialog, int16_t lang) {
 
 void initialise(platform::WindowHandle dialog) {
     savedLanguage = language;
-    platform::setFocus(dialog);
     checkLanguageButton(dialog, buttonOfLanguage(language));
+    // The keyboard starts on the checked language, where the arrow keys change it.
+    platform::setFocus(platform::getDlgItem(dialog, buttonOfLanguage(language)));
     namePictures(dialog);
 }
 

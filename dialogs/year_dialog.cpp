@@ -122,13 +122,11 @@ void focusYearField(WindowHandle dialog) {
 }
 
 void initialise(WindowHandle dialog) {
-    if (language == ENGLISH) {
-        platform::setDlgItemText(dialog, YEAR_QUESTION, "WICH YEAR ?");
-        platform::setWindowText(dialog, "YEAR");
-    } else {
-        platform::setDlgItemText(dialog, YEAR_QUESTION, "QUELLE ANNÉE ?"_cp1252);
-        platform::setWindowText(dialog, "ANNÉE"_cp1252);
-    }
+    const char* question = language == ENGLISH ? "WICH YEAR ?" : "QUELLE ANNÉE ?"_cp1252;
+    platform::setDlgItemText(dialog, YEAR_QUESTION, question);
+    platform::setWindowText(dialog, language == ENGLISH ? "YEAR" : "ANNÉE"_cp1252);
+    // Readers hear the field by the question beside it.
+    platform::setControlName(platform::getDlgItem(dialog, YEAR_FIELD), question);
     platform::setDlgItemText(dialog, YEAR_FIELD, std::to_string(viewYear));
     namePictureButtons(dialog, std::span(&exitButton, 1));
     focusYearField(dialog);

@@ -6,6 +6,7 @@
 // Texts are code-page-1252 byte strings; offsets count characters (bytes).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/window.h"
@@ -33,6 +34,9 @@ struct PictureButton {
     std::string name;
     friend bool operator==(const PictureButton&, const PictureButton&) = default;
 };
+
+// Names a dialog control for readers, as the label or question beside it reads.
+void setControlName(WindowHandle control, std::string_view name);
 
 // Replaces the window's picture buttons.
 void setPictureButtons(WindowHandle window, const std::vector<PictureButton>& buttons);

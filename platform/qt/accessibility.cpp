@@ -332,6 +332,10 @@ void setAccessibleText(WindowHandle window, const AccessibleText& text) {
     }
 }
 
+void setControlName(WindowHandle control, std::string_view name) {
+    recordOf(control).frame->setAccessibleName(toQString(name));
+}
+
 void setPictureButtons(WindowHandle window, const std::vector<PictureButton>& buttons) {
     WindowRecord& record = recordOf(window);
     record.pictureButtons = buttons;

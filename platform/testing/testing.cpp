@@ -34,6 +34,7 @@ struct MemoryWindow : core::Window {
     // A control.
     bool checked = false;
     bool modified = false;
+    std::string accessibleName;     // of a control, given by the program
     std::size_t selectionStart = 0; // of an edit's text, in characters
     std::size_t selectionEnd = 0;
     // How often what screen readers would learn changed.
@@ -325,6 +326,10 @@ void setAccessibleText(WindowHandle window, const AccessibleText& text) {
         ++record.accessibleTextChanges;
     }
     record.accessibleText = text;
+}
+
+void setControlName(WindowHandle control, std::string_view name) {
+    windowOf(control).accessibleName = name;
 }
 
 void setPictureButtons(WindowHandle window, const std::vector<PictureButton>& buttons) {
@@ -856,6 +861,10 @@ void typeText(WindowHandle dialog, uint16_t id, const std::string& text) {
     edit.text = text;
     edit.modified = true;
     edit.selectionStart = edit.selectionEnd = text.size();
+}
+
+std::string controlName(WindowHandle dialog, uint16_t id) {
+    return windowOf(getDlgItem(dialog, id)).accessibleName;
 }
 
 std::string selectedText(WindowHandle dialog, uint16_t id) {

@@ -159,6 +159,8 @@ const AccessibleText& accessibleText(WindowHandle window);
 // How often the accessible text changed (a name or caret alone is no change).
 int accessibleTextChanges(WindowHandle window);
 const std::vector<PictureButton>& pictureButtons(WindowHandle window);
+// The name the program gave a control for readers; empty when it gave none.
+std::string controlName(WindowHandle dialog, uint16_t id);
 // Presses the picture button of that name as a reader would: a click at its centre. False
 // when the window has no such button.
 bool pressPictureButton(WindowHandle window, std::string_view name);

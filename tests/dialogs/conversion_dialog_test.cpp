@@ -297,7 +297,8 @@ TEST_F(ConversionDialogTest, TheHebrewResultHasTheDaysTrueWeekdayInEitherWeekOrd
     }
 }
 
-// Before its first day a calendar has no date to show: the click is ignored.
+// Before its first day a calendar has no date to show: its button is unavailable, and its
+// command is ignored.
 TEST_F(ConversionDialogTest, AKindThatDoesNotReachTheDayIgnoresItsButton) {
     struct Case {
         const char* name;
@@ -321,7 +322,8 @@ TEST_F(ConversionDialogTest, AKindThatDoesNotReachTheDayIgnoresItsButton) {
             const std::string opening = resultLine(dialog);
             const std::vector<uint16_t> openingCheck = checkedButtons(dialog);
             const int16_t kind = targetCalendar;
-            pt::clickControl(dialog, c.button);
+            EXPECT_EQ(isWindowEnabled(getDlgItem(dialog, c.button)), c.honoured);
+            sendMessage(dialog, WM_COMMAND, c.button, 0); // the command a click would give
             if (c.honoured) {
                 EXPECT_EQ(checkedButtons(dialog), std::vector<uint16_t>{c.button});
                 EXPECT_NE(resultLine(dialog), opening);
@@ -333,6 +335,20 @@ TEST_F(ConversionDialogTest, AKindThatDoesNotReachTheDayIgnoresItsButton) {
             press(dialog, ON_BINOCULARS);
         });
         EXPECT_EQ(result, c.honoured ? 1 : 0);
+    }
+}
+
+// Readers hear the two lines by what they hold, in the language.
+TEST_F(ConversionDialogTest, TheTwoLinesAreNamedInTheLanguage) {
+    for (const int16_t shown : {ENGLISH, FRENCH}) {
+        language = shown;
+        openOn(FIFTEENTH_OF_MARCH_1995, [shown](WindowHandle dialog) {
+            EXPECT_EQ(pt::controlName(dialog, SOURCE_LINE_EDIT),
+                      shown == ENGLISH ? "From" : "Date de départ"_cp1252);
+            EXPECT_EQ(pt::controlName(dialog, RESULT_LINE_EDIT),
+                      shown == ENGLISH ? "Result" : "Résultat"_cp1252);
+            press(dialog, ON_EXIT_ARROW);
+        });
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cp1252/cp1252.h"
 #include "dialog_fixture.h"
 #include "dialogs/dialogs.h"
 #include "dib_builder.h"
@@ -319,6 +320,19 @@ TEST_F(EasterDialogTest, ATypedYearCountsOnlyWithOkWhileTheArrowsActAtOnce) {
         pt::pressEnter(dialog); // the arrow rewrote the field: no edit left to take
         EXPECT_TRUE(pt::isDialogEnded(dialog));
     });
+}
+
+TEST_F(EasterDialogTest, ItsTwoFieldsAreNamedInTheLanguage) {
+    for (const int16_t shown : {ENGLISH, FRENCH}) {
+        language = shown;
+        runEaster([shown](WindowHandle dialog) {
+            EXPECT_EQ(pt::controlName(dialog, EASTER_YEAR_FIELD),
+                      shown == ENGLISH ? "Year of Easter" : "Année de Pâques"_cp1252);
+            EXPECT_EQ(pt::controlName(dialog, EASTER_DATE_FIELD),
+                      shown == ENGLISH ? "Easter Sunday" : "Dimanche de Pâques"_cp1252);
+            pt::pressEscape(dialog);
+        });
+    }
 }
 
 TEST_F(EasterDialogTest, EscapeAndTheCloseButtonLeaveAsTheExitPicture) {

@@ -51,12 +51,13 @@ class LanguageDialogTest : public DialogTest {
     }
 };
 
-TEST_F(LanguageDialogTest, OpensWithTheButtonOfTheCurrentLanguageCheckedAndTheFocusOnItself) {
+TEST_F(LanguageDialogTest, OpensWithTheButtonOfTheCurrentLanguageCheckedAndTheFocusOnIt) {
     for (const int16_t opening : {ENGLISH, FRENCH}) {
         language = opening;
         runLanguageDialog([&](WindowHandle dialog) {
             EXPECT_EQ(checkedLanguage(dialog), opening);
-            EXPECT_EQ(getFocus(), dialog);
+            EXPECT_EQ(getFocus(),
+                      getDlgItem(dialog, opening == FRENCH ? FRENCH_BUTTON : ENGLISH_BUTTON));
             pt::pressEnter(dialog);
         });
     }

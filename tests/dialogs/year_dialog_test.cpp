@@ -244,6 +244,17 @@ TEST_F(YearDialogTest, APressLeavesOnlyInsideTheExitClickArea) {
     }
 }
 
+TEST_F(YearDialogTest, TheYearFieldIsNamedByItsQuestion) {
+    for (const int16_t shown : {ENGLISH, FRENCH}) {
+        language = shown;
+        runYearDialog([shown](WindowHandle dialog) {
+            EXPECT_EQ(pt::controlName(dialog, YEAR_FIELD),
+                      shown == ENGLISH ? "WICH YEAR ?" : "QUELLE ANNÉE ?"_cp1252);
+            pressExitPicture(dialog);
+        });
+    }
+}
+
 // Escape and the close button leave as the exit picture does, holding a rejected year to the
 // range; other commands leave the dialog open.
 TEST_F(YearDialogTest, EscapeAndTheCloseButtonLeaveAsTheExitPicture) {
