@@ -5,8 +5,11 @@
 #   calendar, with today named and selected; the keyboard road with keys only: Enter on the
 #   page, Down to HEBREW, Ctrl+Enter shows 13 Adar II 5755 marked, and Escape leaves the
 #   dialog without a change; a radio button and the binoculars pressed through their
-#   actions; the picture buttons of the Easter, Year and language dialogs named and pressed;
-#   Next announces the page's new name and text.
+#   actions; the day cursor moved with Right, Down and Page Down, each day announced in full,
+#   and Enter converting that day, not today; Tab reaching every picture button of every
+#   dialog by its name; the picture buttons of the Easter, Year and language dialogs named
+#   and pressed; the Year dialog left with Escape; Next announces the page's new name and
+#   text.
 # What the reader finds of each window goes to SCREENSHOT_FOLDER/reader-*.txt.
 # Usage: accessibility_e2e.sh DAYGLASS_PROGRAM DAYGLASS_CLI SCREENSHOT_FOLDER
 set -eu
@@ -71,6 +74,15 @@ expect_marked() {
 
 press() { $reader press "$1" || fail "no press for $1"; }
 
+# Tab in window $1 until the picture button $2 has the focus, at most eight times.
+tab_to() {
+    for _ in 1 2 3 4 5 6 7 8; do
+        tree_has "push button \"$2\" focused" && return 0
+        type_keys "$1" Tab
+    done
+    expect_in_tree "push button \"$2\" focused"
+}
+
 # --- The page. ------------------------------------------------------------------------------
 start_program "$work/program.log" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faketime "$today" \
     "$dayglass"
@@ -94,7 +106,7 @@ expect_in_tree 'radio button "GREGORIEN-STANDARD" checked focused'
 expect_in_tree 'push button "See calendar" [Press]' conversion
 type_keys "$conversion" Down Down
 expect_in_tree 'radio button "HEBREW" checked focused'
-expect_in_tree 'text = " Wednesday, 13 VE ADAR 5755 "' conversion-hebrew
+expect_in_tree 'text "Result" = " Wednesday, 13 VE ADAR 5755 "' conversion-hebrew
 import -strip -window root "$shots/reader-conversion-hebrew.png"
 type_keys "$conversion" ctrl+Return
 wait_until "$patience" caption_is "$main" "5755 — Hebrew" || fail "after Ctrl+Enter: caption $(xdotool getwindowname "$main")"
@@ -123,31 +135,73 @@ wait_until "$patience" caption_is "$main" "1995 — Gregorian" || fail "the bino
 expect_in_tree 'text "1995, standard Gregorian calendar" (Converted day: Wednesday 15 March 1995'
 echo "ok a radio button and the binoculars pressed through their actions show 1995"
 
+# --- The day cursor: three moves, each day announced; Enter converts the cursor's day. -------
+type_keys "$main" Right
+expect_marked "description Thursday 16 March 1995"
+expect_marked "selection 330 332 16"
+type_keys "$main" Down
+expect_marked "description Thursday 23 March 1995"
+type_keys "$main" Page_Down
+expect_marked "description Sunday 23 April 1995"
+import -strip -window root "$shots/reader-day-cursor.png"
+echo "ok Right, Down and Page Down move the day cursor, each day announced in full"
+type_keys "$main" Return
+conversion=$(wait_until "$patience" window_captioned CONVERSION) || fail "Enter on 23 April opened nothing"
+expect_in_tree 'text "From" = " Sunday, 23 APRIL 1995 "' conversion-cursor-day
+tab_to "$conversion" "See calendar"
+tab_to "$conversion" "Exit..."
+type_keys "$conversion" Escape
+wait_until "$patience" is_gone "$conversion" || fail "Escape leaves the conversion dialog open"
+type_keys "$main" Return
+conversion=$(wait_until "$patience" window_captioned CONVERSION) || fail "Enter on 23 April opened nothing"
+type_keys "$conversion" Down ctrl+Return
+wait_until "$patience" caption_is "$main" "1995 — Julian" || fail "the cursor's day into Julian: caption $(xdotool getwindowname "$main")"
+expect_in_tree 'text "1995, Julian calendar" (Converted day: Sunday 10 April 1995'
+echo "ok Enter converts the cursor's day, 23 April 1995, into 10 April 1995 Julian; Tab reaches both pictures"
+type_keys "$main" alt+t g s ctrl+Home
+wait_until "$patience" caption_is "$main" "1995 — Gregorian" || fail "back to Gregorian: caption $(xdotool getwindowname "$main")"
+expect_marked "description Today: Wednesday 15 March 1995"
+echo "ok Type > Gregorian > Standard and Ctrl+Home bring today back under the cursor"
+
 # --- The other dialogs' picture buttons. ----------------------------------------------------
 type_keys "$main" alt+d e
 easter=$(wait_until "$patience" window_captioned EASTER) || fail "no Easter dialog"
 expect_in_tree 'push button "Previous year" [Press]' easter
+expect_in_tree 'text "Year of Easter" = "1995" focused'
+tab_to "$easter" "Next year"
+tab_to "$easter" "Previous year"
+tab_to "$easter" Exit
 press "Next year"
-expect_in_tree 'text = " 7 APRIL 1996 "'
+expect_in_tree 'text "Easter Sunday" = " 7 APRIL 1996 "'
 press Exit
 wait_until "$patience" is_gone "$easter" || fail "the Easter exit's press leaves it open"
 
 type_keys "$main" alt+d y
 year=$(wait_until "$patience" window_captioned YEAR) || fail "no Year dialog"
 expect_in_tree 'push button "Exit" [Press]' year
+expect_in_tree 'text "WICH YEAR ?" = "1995" focused'
+tab_to "$year" Exit
 press Exit
 wait_until "$patience" is_gone "$year" || fail "the Year exit's press leaves it open"
+type_keys "$main" alt+d y
+year=$(wait_until "$patience" window_captioned YEAR) || fail "no Year dialog"
+type_keys "$year" Escape
+wait_until "$patience" is_gone "$year" || fail "Escape leaves the Year dialog open"
 
 type_keys "$main" alt+f l
 question=$(wait_until "$patience" window_captioned DAYGLASS) || fail "no language dialog"
 expect_in_tree 'push button "Français" [Press]' language
+expect_in_tree 'radio button "ENGLISH" checked focused'
+tab_to "$question" English
+tab_to "$question" Français
+tab_to "$question" Exit
 press Français
-expect_in_tree 'push button "Sortie" [Press]'
+expect_in_tree 'push button "Sortie"'
 expect_in_tree 'radio button "FRANÇAIS" checked'
 press Sortie
 wait_until "$patience" is_gone "$question" || fail "the language exit's press leaves it open"
 expect_in_tree 'text "1995, standard Gregorian calendar"'
-echo "ok Easter's arrows and exit, the Year exit, the flags and Sortie pressed through their actions"
+echo "ok Tab reaches every picture button by its name; Easter's arrows and exit, the Year exit, the flags and Sortie pressed through their actions; Escape leaves the Year dialog"
 
 # Date, Next: readers hear the new name and the new text.
 $reader listen 4 >"$work/heard.txt" &
