@@ -64,7 +64,7 @@ std::optional<Cell> cellAt(platform::Point point) {
 
 void stopDelay(WindowHandle window) {
     if (delayRuns) {
-        platform::killTimer(window, DAY_TOOLTIP_TIMER);
+        platform::killTimer(window, dayTooltipTimer);
         delayRuns = false;
     }
 }
@@ -73,7 +73,7 @@ void startDelay(WindowHandle window, const Cell& cell, bool cursorDay) {
     hideDayTooltip(window);
     waitingCell = cell;
     fromCursor = cursorDay;
-    platform::setTimer(window, DAY_TOOLTIP_TIMER, DAY_TOOLTIP_DELAY_MS);
+    platform::setTimer(window, dayTooltipTimer, dayTooltipDelayMs);
     delayRuns = true;
 }
 

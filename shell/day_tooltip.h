@@ -12,14 +12,14 @@
 extern int16_t observancesShown;
 
 // The hover timer of the page; the hot spots of dialogs use 99 to 108.
-inline constexpr uintptr_t DAY_TOOLTIP_TIMER = 120;
-inline constexpr unsigned DAY_TOOLTIP_DELAY_MS = 500;
+inline constexpr uintptr_t dayTooltipTimer = 120;
+inline constexpr unsigned dayTooltipDelayMs = 500;
 
 // WM_MOUSEMOVE at a client point of the main window.
 void hoverPage(platform::WindowHandle window, platform::Point point);
 // The day cursor moved: its day's tooltip follows after the delay.
 void dayCursorMoved(platform::WindowHandle window);
-// WM_TIMER of DAY_TOOLTIP_TIMER.
+// WM_TIMER of dayTooltipTimer.
 void dayTooltipDelayPassed(platform::WindowHandle window);
 // Takes the tooltip away, if shown, and stops its delay.
 void hideDayTooltip(platform::WindowHandle window);

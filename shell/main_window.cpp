@@ -30,14 +30,14 @@ namespace {
 
 using platform::WindowHandle;
 
-constexpr const char* WINDOW_CLASS = "DAYGLASS";
-constexpr const char* WINDOW_CAPTION = "DayGlass";
-constexpr int WINDOW_WIDTH = 640;
-constexpr int WINDOW_HEIGHT = 480;
+constexpr const char* windowClass = "DAYGLASS";
+constexpr const char* windowCaption = "DayGlass";
+constexpr int windowWidth = 640;
+constexpr int windowHeight = 480;
 
 // The page font: a bold Courier design of 14 pixels, installed with the program's fonts so
 // that every machine paints the same page.
-constexpr platform::FontSpec CALENDAR_FONT{
+constexpr platform::FontSpec calendarFontDescription{
     .height = 14, .weight = 780, .face = "Nimbus Mono PS", .fixedPitch = true};
 
 // --- Start-up. ---------------------------------------------------------------------------------
@@ -46,7 +46,7 @@ intptr_t createMainWindow(WindowHandle window) {
     clearYearGrid();
     sourceCalendar = GREGORIAN_STANDARD;
     markerShown = 0;
-    calendarFont = platform::createFont(CALENDAR_FONT);
+    calendarFont = platform::createFont(calendarFontDescription);
 
     // The page lines follow the window's own font, not the page font.
     const platform::DeviceContext dc = platform::getDC(window);
@@ -381,13 +381,13 @@ void resetShell() {
 
 WindowHandle openMainWindow() {
     // A second copy finds the class registered already and uses it as it is.
-    platform::registerWindowClass({.name = WINDOW_CLASS,
+    platform::registerWindowClass({.name = windowClass,
                                    .proc = POUTPOUT,
                                    .menuName = resource::englishMenu,
                                    .doubleClicks = true});
     const WindowHandle window = platform::createWindow(
-        WINDOW_CLASS, WINDOW_CAPTION, platform::WINDOW_VSCROLL | platform::WINDOW_HSCROLL,
-        WINDOW_WIDTH, WINDOW_HEIGHT);
+        windowClass, windowCaption, platform::WINDOW_VSCROLL | platform::WINDOW_HSCROLL,
+        windowWidth, windowHeight);
     // The whole page, as far as the screen allows.
     platform::sizeClientArea(window, wholePageSize());
     platform::showWindow(window);
@@ -429,7 +429,7 @@ intptr_t POUTPOUT(WindowHandle window, uint32_t message, uintptr_t wParam, intpt
         hoverPage(window, platform::pointFromLParam(lParam));
         return 0;
     case platform::WM_TIMER:
-        if (wParam == DAY_TOOLTIP_TIMER) {
+        if (wParam == dayTooltipTimer) {
             dayTooltipDelayPassed(window);
         }
         return 0;

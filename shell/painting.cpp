@@ -27,15 +27,15 @@ namespace {
 // then a resize keeps it in sight (the first window's horizontal bar takes room, too).
 bool markedDayKeptInSight = false;
 
-constexpr platform::Color PAGE_TEXT_COLOR = platform::rgb(0, 0, 55);
-constexpr platform::Color PAGE_BACKGROUND = platform::rgb(255, 255, 255);
-constexpr platform::Color MARKED_DAY_BACKGROUND = platform::rgb(255, 255, 0);
-constexpr int LEFT_EDGE = 2; // x of page column 2, the first one drawn
+constexpr platform::Color pageTextColor = platform::rgb(0, 0, 55);
+constexpr platform::Color pageBackground = platform::rgb(255, 255, 255);
+constexpr platform::Color markedDayBackground = platform::rgb(255, 255, 0);
+constexpr int leftEdge = 2; // x of page column 2, the first one drawn
 // Below the last page line one empty line pitch, as above the first.
-constexpr int LINE_PITCHES_AROUND_PAGE = 2;
+constexpr int linePitchesAroundPage = 2;
 
 // The marked day is two characters: the tens and the units of its cell.
-constexpr int MARKED_DAY_WIDTH = 2;
+constexpr int markedDayWidth = 2;
 
 // The Old Style and Hebrew pages are built at every paint; the civil and Republican page
 // only when something it depends on changed since it was built.
@@ -56,12 +56,12 @@ int textWidth(platform::DeviceContext dc, std::string_view text) {
 // The line with the marked day: the characters before it, the day on yellow, the rest.
 void drawLineWithMarkedDay(platform::DeviceContext dc, std::string_view text, int x, int y) {
     const std::size_t before = static_cast<std::size_t>(markerColumn - firstShownColumn);
-    const std::size_t after = before + MARKED_DAY_WIDTH;
+    const std::size_t after = before + markedDayWidth;
     platform::textOut(dc, x, y, text.substr(0, before));
-    platform::setBkColor(dc, MARKED_DAY_BACKGROUND);
+    platform::setBkColor(dc, markedDayBackground);
     platform::textOut(dc, x + textWidth(dc, text.substr(0, before)), y,
-                      text.substr(before, MARKED_DAY_WIDTH));
-    platform::setBkColor(dc, PAGE_BACKGROUND);
+                      text.substr(before, markedDayWidth));
+    platform::setBkColor(dc, pageBackground);
     platform::textOut(dc, x + textWidth(dc, text.substr(0, after)), y, text.substr(after));
 }
 
@@ -72,8 +72,8 @@ int clampedChange(int requested, int position, int largest) {
 
 // x of a page column's left edge on the unscrolled page.
 int columnX(int column) {
-    const int textWidthOfPage = pageWidth - 2 * LEFT_EDGE;
-    return LEFT_EDGE + (column - firstShownColumn) * textWidthOfPage / shownColumns;
+    const int textWidthOfPage = pageWidth - 2 * leftEdge;
+    return leftEdge + (column - firstShownColumn) * textWidthOfPage / shownColumns;
 }
 
 // The day cursor: a frame in the text colour around the two characters of its cell, two
@@ -84,11 +84,11 @@ void drawDayCursor(platform::DeviceContext dc, const PageDay& cell, int x) {
     const std::string_view text = shownText(cell.line);
     const std::size_t before = static_cast<std::size_t>(cell.column - firstShownColumn);
     const int left = x + textWidth(dc, text.substr(0, before));
-    const int right = left + textWidth(dc, text.substr(before, MARKED_DAY_WIDTH));
+    const int right = left + textWidth(dc, text.substr(before, markedDayWidth));
     const int top = (cell.line - scrollTop + 1) * linePitch;
     for (int ring = 1; ring <= frameWidth; ++ring) {
         platform::frameRect(dc, {left - ring, top - ring, right + ring, top + linePitch + ring},
-                            PAGE_TEXT_COLOR);
+                            pageTextColor);
     }
 }
 
@@ -116,7 +116,7 @@ int requestedScroll(uintptr_t code, int16_t thumbPosition) {
 }
 
 int requestedSidewaysScroll(uintptr_t code, int16_t thumbPosition) {
-    const int character = std::max(1, (pageWidth - 2 * LEFT_EDGE) / shownColumns);
+    const int character = std::max(1, (pageWidth - 2 * leftEdge) / shownColumns);
     const int page = std::max(character, clientWidth - character);
     switch (code) {
     case platform::SB_LINELEFT:
@@ -146,14 +146,14 @@ int paintYearPage(platform::WindowHandle window, uint16_t year, platform::FontHa
     settleDayCursor();
 
     const platform::DeviceContext dc = platform::beginPaint(window);
-    platform::setTextColor(dc, PAGE_TEXT_COLOR);
-    platform::setBkColor(dc, PAGE_BACKGROUND);
+    platform::setTextColor(dc, pageTextColor);
+    platform::setBkColor(dc, pageBackground);
     platform::selectFont(dc, font);
     updateScrollRange(window);
 
     // A marked day that this page does not show is not highlighted.
     const bool highlight = markerShown == 1 && locateMarkedDay();
-    const int x = LEFT_EDGE - scrollLeft;
+    const int x = leftEdge - scrollLeft;
     int y = 0;
     for (int line = scrollTop; line < scrollTop + visibleLines; ++line) {
         y += linePitch;
@@ -196,11 +196,11 @@ void measurePageWidth(platform::WindowHandle window, platform::FontHandle font) 
     platform::selectFont(dc, font);
     const int width = textWidth(dc, std::string(shownColumns, ' '));
     platform::releaseDC(window, dc);
-    pageWidth = static_cast<int16_t>(2 * LEFT_EDGE + width);
+    pageWidth = static_cast<int16_t>(2 * leftEdge + width);
 }
 
 platform::Size wholePageSize() {
-    return {pageWidth, (layoutLines[viewCalendar] + LINE_PITCHES_AROUND_PAGE) * linePitch};
+    return {pageWidth, (layoutLines[viewCalendar] + linePitchesAroundPage) * linePitch};
 }
 
 void setCaption(platform::WindowHandle window, uint16_t year) {
@@ -245,11 +245,11 @@ bool scrollCellIntoView(platform::WindowHandle window, int line, int column) {
     }
     scrollTop = std::clamp<int16_t>(scrollTop, 0, maxScroll);
     const int left = columnX(column);
-    const int right = columnX(column + MARKED_DAY_WIDTH);
+    const int right = columnX(column + markedDayWidth);
     if (left - scrollLeft < 0) {
-        scrollLeft = static_cast<int16_t>(left - LEFT_EDGE);
+        scrollLeft = static_cast<int16_t>(left - leftEdge);
     } else if (right - scrollLeft > client.width()) {
-        scrollLeft = static_cast<int16_t>(right + LEFT_EDGE - client.width());
+        scrollLeft = static_cast<int16_t>(right + leftEdge - client.width());
     }
     scrollLeft = std::clamp<int16_t>(scrollLeft, 0, maxScrollLeft);
     if (scrollTop == oldTop && scrollLeft == oldLeft) {

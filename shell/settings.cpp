@@ -23,28 +23,28 @@
 
 namespace {
 
-constexpr std::string_view SETTINGS_SECTION = "dayglass";
+constexpr std::string_view settingsSection = "dayglass";
 // The Language command spells the section and key its own way; names match without regard
 // to case, so both reach the same line.
-constexpr std::string_view LANGUAGE_COMMAND_SECTION = "Dayglass";
-constexpr std::string_view LANGUAGE_COMMAND_KEY = "language";
-constexpr std::string_view LANGUAGE_KEY = "LANGUAGE";
-constexpr std::string_view STYLE_KEY = "style";
-constexpr std::string_view WEEK_START_KEY = "day";
-constexpr std::string_view CALENDAR_KIND_KEY = "type";
-constexpr std::string_view OBSERVANCES_KEY = "observances";
+constexpr std::string_view languageCommandSection = "Dayglass";
+constexpr std::string_view languageCommandKey = "language";
+constexpr std::string_view languageKey = "LANGUAGE";
+constexpr std::string_view styleKey = "style";
+constexpr std::string_view weekStartKey = "day";
+constexpr std::string_view calendarKindKey = "type";
+constexpr std::string_view observancesKey = "observances";
 
-constexpr std::string_view ENGLISH_SETTING = "ENGLISH";
-constexpr std::string_view FRENCH_SETTING = "FRANÇAIS"_cp1252;
+constexpr std::string_view englishSetting = "ENGLISH";
+constexpr std::string_view frenchSetting = "FRANÇAIS"_cp1252;
 // What a missing LANGUAGE key reads as: no language, hence English.
-constexpr std::string_view NO_LANGUAGE_SETTING = "xxx";
+constexpr std::string_view noLanguageSetting = "xxx";
 
 // A stored option: its value read as a whole decimal number, kept only when it is one of
 // the values from lowest to highest. Anything else (missing, empty, trailing text, out of
 // range) gives nothing, and the option takes its default.
 std::optional<int16_t> storedOption(std::string_view content, std::string_view key, int16_t lowest,
                                     int16_t highest) {
-    const std::string stored = settingValue(content, SETTINGS_SECTION, key, "");
+    const std::string stored = settingValue(content, settingsSection, key, "");
     const std::string_view text = cp1252::trimBlanks(stored);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -56,14 +56,14 @@ std::optional<int16_t> storedOption(std::string_view content, std::string_view k
 }
 
 std::string_view languageSetting() {
-    return language == FRENCH ? FRENCH_SETTING : ENGLISH_SETTING;
+    return language == FRENCH ? frenchSetting : englishSetting;
 }
 
 // Told once a run, naming the file and the system's reason, in the language of the moment.
-constexpr std::string_view SETTINGS_NOT_SAVED_ENGLISH = "The options could not be saved in\n";
-constexpr std::string_view SETTINGS_NOT_SAVED_FRENCH =
+constexpr std::string_view settingsNotSavedEnglish = "The options could not be saved in\n";
+constexpr std::string_view settingsNotSavedFrench =
     "Les options n'ont pas pu être enregistrées dans\n"_cp1252;
-constexpr const char* SETTINGS_NOT_SAVED_CAPTION = "DayGlass";
+constexpr const char* settingsNotSavedCaption = "DayGlass";
 
 void tellWhenNotSaved(platform::WindowHandle window, ProfileWrite write) {
     if (write || settingsSaveFailureTold) {
@@ -71,15 +71,15 @@ void tellWhenNotSaved(platform::WindowHandle window, ProfileWrite write) {
     }
     settingsSaveFailureTold = true;
     const std::string text =
-        std::string(language == FRENCH ? SETTINGS_NOT_SAVED_FRENCH : SETTINGS_NOT_SAVED_ENGLISH) +
+        std::string(language == FRENCH ? settingsNotSavedFrench : settingsNotSavedEnglish) +
         cp1252::fromUtf8(settingsPath().string()) + "\n" +
         cp1252::fromUtf8(std::generic_category().message(write.error));
-    platform::messageBox(window, text, SETTINGS_NOT_SAVED_CAPTION, platform::MB_ICONSTOP);
+    platform::messageBox(window, text, settingsNotSavedCaption, platform::MB_ICONSTOP);
 }
 
 void askLanguageOnFirstRun(platform::WindowHandle window) {
     platform::dialogBox(resource::languageDialog, window, DEMANDE);
-    tellWhenNotSaved(window, writeSetting(SETTINGS_SECTION, LANGUAGE_KEY, languageSetting()));
+    tellWhenNotSaved(window, writeSetting(settingsSection, languageKey, languageSetting()));
     viewCalendar = GREGORIAN_STANDARD;
     oldStyle = 0;
     weekStartsSunday = 1;
@@ -88,18 +88,18 @@ void askLanguageOnFirstRun(platform::WindowHandle window) {
 // Every key from the one content read, so that a copy saving meanwhile cannot mix versions.
 void readStoredSettings(platform::WindowHandle window, std::string_view content) {
     const std::string storedLanguage =
-        settingValue(content, SETTINGS_SECTION, LANGUAGE_KEY, NO_LANGUAGE_SETTING);
-    language = cp1252::equalIgnoringCase(storedLanguage, FRENCH_SETTING) ? FRENCH : ENGLISH;
+        settingValue(content, settingsSection, languageKey, noLanguageSetting);
+    language = cp1252::equalIgnoringCase(storedLanguage, frenchSetting) ? FRENCH : ENGLISH;
     setHotSpotTexts(language);
-    oldStyle = storedOption(content, STYLE_KEY, 0, 1).value_or(0);
-    if (storedOption(content, WEEK_START_KEY, 0, 1).value_or(1) == 0) {
+    oldStyle = storedOption(content, styleKey, 0, 1).value_or(0);
+    if (storedOption(content, weekStartKey, 0, 1).value_or(1) == 0) {
         startWeekOnMonday(window);
     } else {
         weekStartsSunday = 1;
     }
-    viewCalendar = storedOption(content, CALENDAR_KIND_KEY, firstCalendarKind, lastCalendarKind)
+    viewCalendar = storedOption(content, calendarKindKey, firstCalendarKind, lastCalendarKind)
                        .value_or(GREGORIAN_STANDARD);
-    observancesShown = storedOption(content, OBSERVANCES_KEY, 0, 1).value_or(1);
+    observancesShown = storedOption(content, observancesKey, 0, 1).value_or(1);
 }
 
 // The file is there but cannot be read, or is past the size cap: nothing is read or written,
@@ -131,18 +131,18 @@ void saveSettings(platform::WindowHandle window) {
     }
     const std::string kind = std::to_string(viewCalendar);
     const ProfileEntry options[] = {
-        {WEEK_START_KEY, weekStartsSunday != 0 ? "1" : "0"},
-        {STYLE_KEY, oldStyle != 0 ? "1" : "0"},
-        {CALENDAR_KIND_KEY, kind},
-        {OBSERVANCES_KEY, observancesShown != 0 ? "1" : "0"},
+        {weekStartKey, weekStartsSunday != 0 ? "1" : "0"},
+        {styleKey, oldStyle != 0 ? "1" : "0"},
+        {calendarKindKey, kind},
+        {observancesKey, observancesShown != 0 ? "1" : "0"},
     };
     // A file there but unusable refuses the write, which tells why.
-    tellWhenNotSaved(window, writeSettings(SETTINGS_SECTION, options));
+    tellWhenNotSaved(window, writeSettings(settingsSection, options));
 }
 
 void saveLanguage(platform::WindowHandle window) {
-    tellWhenNotSaved(
-        window, writeSetting(LANGUAGE_COMMAND_SECTION, LANGUAGE_COMMAND_KEY, languageSetting()));
+    tellWhenNotSaved(window,
+                     writeSetting(languageCommandSection, languageCommandKey, languageSetting()));
 }
 
 void reloadMenu(platform::WindowHandle window) {

@@ -3,7 +3,7 @@
 namespace {
 
 // Values are read as into a buffer of 30 characters.
-constexpr std::size_t SETTING_BUFFER_SIZE = 30;
+constexpr std::size_t settingBufferSize = 30;
 
 } // namespace
 
@@ -17,7 +17,7 @@ ProfileSnapshot readSettingsFile() {
 
 std::string settingValue(std::string_view content, std::string_view section, std::string_view key,
                          std::string_view defaultText) {
-    return profileString(content, section, key, defaultText, SETTING_BUFFER_SIZE);
+    return profileString(content, section, key, defaultText, settingBufferSize);
 }
 
 ProfileWrite writeSetting(std::string_view section, std::string_view key, std::string_view value) {

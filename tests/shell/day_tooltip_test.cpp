@@ -34,8 +34,8 @@ class DayTooltipTest : public ConversionFixture {
         testing_::clearDrawing();
         passDelay();
     }
-    void passDelay() const { ASSERT_TRUE(testing_::fireTimer(window, DAY_TOOLTIP_TIMER)); }
-    bool delayRuns() const { return testing_::timers(window).contains(DAY_TOOLTIP_TIMER); }
+    void passDelay() const { ASSERT_TRUE(testing_::fireTimer(window, dayTooltipTimer)); }
+    bool delayRuns() const { return testing_::timers(window).contains(dayTooltipTimer); }
 
     // The tooltip's lines, as drawn in red since the last clearDrawing.
     std::vector<std::string> tooltipLines() const {
@@ -144,7 +144,7 @@ TEST_F(DayTooltipTest, NamesTheMonthsOfEveryKindOfPage) {
 
 TEST_F(DayTooltipTest, ComesAfterTheDelayAndGoesWhenThePointerLeavesTheDay) {
     moveTo(pointOfCharacter(MARCH_15_LINE, MARCH_15_COLUMN));
-    EXPECT_EQ(testing_::timers(window).at(DAY_TOOLTIP_TIMER), DAY_TOOLTIP_DELAY_MS);
+    EXPECT_EQ(testing_::timers(window).at(dayTooltipTimer), dayTooltipDelayMs);
     EXPECT_FALSE(dayTooltipShown());
     // Moving within the day keeps the delay; its other digit is the same day.
     moveTo(pointOfCharacter(MARCH_15_LINE, MARCH_15_COLUMN - 1));
