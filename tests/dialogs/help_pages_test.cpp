@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cp1252/cp1252.h"
 #include "platform/helppages.h"
 #include "platform/platform.h"
 #include "platform/testing/testing.h"
@@ -46,13 +47,17 @@ void collectItemTexts(const MenuItem* items, std::size_t count, std::vector<std:
             continue;
         }
         texts.push_back(shownText(items[i].text));
+        if (items[i].keys != nullptr) {
+            texts.emplace_back(items[i].keys); // the keys the menu shows beside the item
+        }
         if (items[i].kind == MenuItemKind::POPUP) {
             collectItemTexts(items[i].items, items[i].itemCount, texts);
         }
     }
 }
 
-// Every menu and command of a menu bar is explained on the help page of its language.
+// Every menu and command of a menu bar, and the keys it shows, are explained on the help page
+// of its language.
 TEST_F(HelpPagesTest, EachPageExplainsEveryItemOfTheMenuOfItsLanguage) {
     const struct {
         const char* menu;
@@ -70,6 +75,28 @@ TEST_F(HelpPagesTest, EachPageExplainsEveryItemOfTheMenuOfItsLanguage) {
         ASSERT_FALSE(texts.empty());
         for (const std::string& text : texts) {
             EXPECT_NE(page->body.find(text), std::string::npos) << "not explained: " << text;
+        }
+    }
+}
+
+// The keys of the page that no menu shows are listed too.
+TEST_F(HelpPagesTest, EachPageListsTheKeysOfThePage) {
+    const struct {
+        int context;
+        std::vector<std::string> keys;
+    } pages[] = {
+        {ENGLISH_HELP_CONTEXT,
+         {"Left and Right", "Up and Down", "Page Up and Page Down", "Home and End", "Enter",
+          "Ctrl+Home", "Tab", "Space", "Escape"}},
+        {FRENCH_HELP_CONTEXT,
+         {"Gauche et Droite", "Haut et Bas", "Pg préc et Pg suiv"_cp1252, "Origine et Fin",
+          "Entrée"_cp1252, "Ctrl+Origine", "Tab", "Espace", "Échap"_cp1252}},
+    };
+    for (const auto& [context, keys] : pages) {
+        const auto page = helppages::find(context);
+        ASSERT_TRUE(page.has_value());
+        for (const std::string& key : keys) {
+            EXPECT_NE(page->body.find(key), std::string::npos) << context << ": " << key;
         }
     }
 }
