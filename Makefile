@@ -12,12 +12,16 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Without a display the program cannot open its window: make stops with one line that says
-# so and how to use a virtual display instead.
-run: build
-	$(if $(DISPLAY)$(WAYLAND_DISPLAY)$(QT_QPA_PLATFORM),,$(error make run: no display \
-	    (DISPLAY and WAYLAND_DISPLAY are unset); on a virtual one: xvfb-run -a make run))
-	@./$(BUILD_DIR)/shell/dayglass
+# Without a display the program cannot open its window: make says so in one line before it
+# builds anything, and what to do instead.
+run:
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
+	    echo "make run: no display (DISPLAY and WAYLAND_DISPLAY are unset): run it in a" \
+	        "desktop session or over ssh -X; make test runs every test without one" >&2; \
+	    exit 1; \
+	fi
+	$(MAKE) build
+	./$(BUILD_DIR)/shell/dayglass
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/qt/qtinternal.h"
 
@@ -20,7 +21,13 @@ bool isSet(const char* variable) {
     return value != nullptr && *value != '\0';
 }
 
-bool hasDisplay() {
+// A display, or a platform named on the command line (Qt's -platform option).
+bool hasDisplay(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "-platform") {
+            return true;
+        }
+    }
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
@@ -34,11 +41,11 @@ void useLightPalette() {
 
 int runProgram(int argc, char** argv, int (*entry)()) {
     const std::string program = std::filesystem::path(argc > 0 ? argv[0] : "dayglass").filename();
-    if (!hasDisplay()) {
+    if (!hasDisplay(argc, argv)) {
         std::fprintf(stderr,
-                     "%s: no display (DISPLAY and WAYLAND_DISPLAY are unset); on a virtual "
-                     "one: xvfb-run -a %s\n",
-                     program.c_str(), program.c_str());
+                     "%s: no display (DISPLAY and WAYLAND_DISPLAY are unset): start it in a "
+                     "desktop session, or over ssh -X from one\n",
+                     program.c_str());
         return 1;
     }
     // Whole device-pixel ratios keep text crisp and let pictures grow by whole factors.

@@ -3,9 +3,9 @@
 
 namespace platform::qt {
 
-// Starts the window system, runs the entry function and gives back its result. Without
-// a display it says so on standard error in one line, with how to use a virtual one,
-// and gives back 1.
+// Starts the window system (Qt reads its own options from the arguments), runs the entry
+// function and gives back its result. Without a display it says so on standard error in one
+// line, with where to start the program instead, and gives back 1.
 int runProgram(int argc, char** argv, int (*entry)());
 
 // Gives every window of the program its own light palette, the colours its pictures were

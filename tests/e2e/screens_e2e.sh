@@ -6,7 +6,9 @@
 #   under a dark desktop theme (qt6ct's "darker" colours): the page and the conversion
 #               dialog keep the light grey the pictures were drawn on; the caption names the
 #               calendar, in English and after File > Language in French; Help > Index opens
-#               beside the main window and Escape closes it.
+#               beside the main window and Escape closes it;
+#   Qt's own options: -reverse mirrors the window, -platform offscreen runs without a
+#               display; the window's class is the one the desktop entry names.
 # Screenshots go to SCREENSHOT_FOLDER.
 # Usage: screens_e2e.sh DAYGLASS_PROGRAM SCREENSHOT_FOLDER
 set -eu
@@ -45,11 +47,15 @@ pixel_of_window() {
     convert "$work/window.png" -alpha off -format "%[pixel:p{$2,$3}]" info:
 }
 
+# Starts the program with the environment settings of arguments 3 on, and the program's own
+# arguments in program_args (split at blanks).
+program_args=""
 run_program() {
     log=$1
     today=$2
     shift 2
-    start_program "$work/$log.log" env "$@" faketime "$today" "$dayglass"
+    # shellcheck disable=SC2086 # the program's arguments, one a word
+    start_program "$work/$log.log" env "$@" faketime "$today" "$dayglass" $program_args
 }
 
 # --- Twice the scale. ------------------------------------------------------------------------
@@ -152,3 +158,29 @@ screenshot "$shots/caption-french-julian.png"
 echo "ok the caption in French: 1995 — Grégorien, then 1994 — Julien"
 type_keys "$main" alt+f q
 wait_for_program_end
+
+# --- Qt's options and the desktop entry. ------------------------------------------------------
+# The class of the window is the one that the desktop entry tells docks to match.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../packaging/dayglass.desktop.in")
+[ -n "$entry_class" ] || fail "the desktop entry names no StartupWMClass"
+printf '[dayglass]\nLANGUAGE=ENGLISH\n' >"$XDG_CONFIG_HOME/dayglass/dayglass.ini"
+program_args="-reverse"
+run_program reverse '1995-03-15 12:00:00'
+main=$(wait_until 30 window_captioned "1995 — Gregorian") || fail "no main window with -reverse"
+shoot_until_highlight "$shots/reverse.png" yes || fail "no yellow day with -reverse"
+xdotool search --onlyvisible --class "^$entry_class\$" | grep -qx "$main" ||
+    fail "the main window's class is not $entry_class"
+type_keys "$main" alt+f x
+wait_for_program_end
+echo "ok -reverse reaches Qt; the window's class is the desktop entry's $entry_class"
+
+# -platform offscreen: the program runs without a display, and ends when it is stopped.
+(
+    unset DISPLAY
+    start_program "$work/offscreen.log" timeout 3 faketime '1995-03-15 12:00:00' "$dayglass" \
+        -platform offscreen
+    wait_for_program_end
+    [ "$program_status" = 124 ] ||
+        fail "with -platform offscreen and no display: exit status $program_status$(echo; cat "$work/offscreen.log")"
+)
+echo "ok -platform offscreen reaches Qt: DayGlass runs without a display"

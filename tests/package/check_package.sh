@@ -56,6 +56,8 @@ desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 || fail "desktop-file
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not show the icon $app_id"
 program=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "$root/usr/bin/$program" ] || fail "the desktop entry starts $program, which is not installed"
+# Qt names the window's class after the program: docks match the window to the entry by it.
+grep -qx "StartupWMClass=$program" "$desktop" || fail "the desktop entry's StartupWMClass is not $program"
 
 # Only the program's own icon goes into the theme.
 others=$(find "$share/icons" -type f ! -name "$app_id.png")

@@ -36,9 +36,30 @@ TEST(CommandLine, VersionAndHelpAreWrittenAndEndTheProgram) {
 
     const Answer help = answer({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("usage: dayglass [--help | --version]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("usage: dayglass [--help | --version | Qt options]\n"))
+        << help.out;
     EXPECT_NE(help.out.find("  --version  "), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
+}
+
+// Qt reads its standard options itself once it starts.
+TEST(CommandLine, QtsStandardOptionsOpenTheWindow) {
+    const std::vector<std::string_view> accepted[] = {
+        {"-style", "Fusion"},
+        {"-style=Fusion"},
+        {"-reverse"},
+        {"-platform", "offscreen", "-reverse"},
+        {"-display", ":1", "-geometry", "640x480+0+0"},
+        {"-stylesheet=look.qss", "-widgetcount", "-platformtheme", "qt6ct"},
+        {"-qwindowtitle", "--help"}, // a value, whatever it looks like
+    };
+    for (const auto& args : accepted) {
+        SCOPED_TRACE(std::string(args.front()));
+        const Answer result = answer(args);
+        EXPECT_FALSE(result.status.has_value());
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "");
+    }
 }
 
 TEST(CommandLine, AnyOtherArgumentIsRefusedInOneLine) {
@@ -53,6 +74,11 @@ TEST(CommandLine, AnyOtherArgumentIsRefusedInOneLine) {
         {{"--version", "extra"}, "extra"},
         {{"--help", "--version"}, "--version"},
         {{"file.txt", "--help"}, "file.txt"},
+        {{"-style"}, "-style"}, // its value missing
+        {{"-style="}, "-style="},
+        {{"-platform=offscreen"}, "-platform=offscreen"},
+        {{"-reverse", "1995"}, "1995"},
+        {{"--help", "-reverse"}, "-reverse"},
     };
     for (const auto& refused : cases) {
         SCOPED_TRACE(std::string(refused.named));

@@ -113,6 +113,19 @@ words() {
 }
 
 failures=0
+# The PDF $1 is one page whose words are those of $work/expected.txt; $2 names the case.
+expect_the_page() {
+    pages=$(pdfinfo "$1" | sed -n 's/^Pages: *//p')
+    pdftotext -layout "$1" - | words >"$work/printed.txt"
+    if [ "$pages" != 1 ] || ! cmp -s "$work/expected.txt" "$work/printed.txt"; then
+        echo "FAIL $2: $pages page(s)"
+        diff "$work/expected.txt" "$work/printed.txt" || true
+        failures=$((failures + 1))
+    else
+        echo "ok $2"
+    fi
+}
+
 print_and_check() {
     kind=$1
     year=$2
@@ -134,15 +147,7 @@ print_and_check() {
         failures=$((failures + 1))
         return
     fi
-    pages=$(pdfinfo "$work/out/page.pdf" | sed -n 's/^Pages: *//p')
-    pdftotext -layout "$work/out/page.pdf" - | words >"$work/printed.txt"
-    if [ "$pages" != 1 ] || ! cmp -s "$work/expected.txt" "$work/printed.txt"; then
-        echo "FAIL kind $kind year $year language $language: $pages page(s)"
-        diff "$work/expected.txt" "$work/printed.txt" || true
-        failures=$((failures + 1))
-    else
-        echo "ok kind $kind year $year language $language"
-    fi
+    expect_the_page "$work/out/page.pdf" "kind $kind year $year language $language"
 }
 
 print_and_check 1 1995 1 # a standard year in English
@@ -163,15 +168,7 @@ pdf_and_check() {
         failures=$((failures + 1))
         return
     fi
-    pages=$(pdfinfo "$saved" | sed -n 's/^Pages: *//p')
-    pdftotext -layout "$saved" - | words >"$work/printed.txt"
-    if [ "$pages" != 1 ] || ! cmp -s "$work/expected.txt" "$work/printed.txt"; then
-        echo "FAIL PDF of kind $kind year $year language $language: $pages page(s)"
-        diff "$work/expected.txt" "$work/printed.txt" || true
-        failures=$((failures + 1))
-    else
-        echo "ok PDF of kind $kind year $year language $language"
-    fi
+    expect_the_page "$saved" "PDF of kind $kind year $year language $language"
 }
 
 pdf_and_check 1 1995 1
