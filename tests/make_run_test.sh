@@ -8,7 +8,8 @@ command -v make >/dev/null 2>&1 || exit 77
 work=$(mktemp -d "${TMPDIR:-/tmp}/dayglass-make-run.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-if env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+# A make of its own, whatever make runs the tests.
+if env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u MAKEFLAGS -u MFLAGS -u MAKELEVEL \
     make -s -C "$source" run BUILD_DIR="$work/build" >"$work/out" 2>"$work/err"; then
     echo "FAIL: make run succeeded without a display"
     exit 1
