@@ -1,8 +1,10 @@
 // Menu bars drawn from the menus of platform/menutree.h.
 #include <QAction>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "platform/menutree.h"
 #include "platform/qt/qtinternal.h"
@@ -19,6 +21,19 @@ void showCheckMark(QAction* action, bool checked) {
     action->setChecked(checked);
 }
 
+// Qt 6.4 links a popup's window to the application's focus tracking each time the popup takes
+// the focus, and a menu chosen from with the mouse closes with that link left in place: one
+// more at every opening, kept for the whole run. Before the menu opens again the links it
+// left go; the opening makes its own.
+QMenu* withoutStaleFocusLinks(QMenu* menu) {
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+        if (QWindow* popup = menu->windowHandle()) {
+            QObject::disconnect(popup, &QWindow::focusObjectChanged, qApp, nullptr);
+        }
+    });
+    return menu;
+}
+
 void addItems(QMenu& menu, const menutree::Node& node, WindowHandle window, WindowRecord& record);
 
 void addItem(QMenu& menu, const menutree::Node& item, WindowHandle window, WindowRecord& record) {
@@ -27,7 +42,7 @@ void addItem(QMenu& menu, const menutree::Node& item, WindowHandle window, Windo
         menu.addSeparator();
         return;
     case MenuItemKind::POPUP:
-        addItems(*menu.addMenu(toQString(item.text)), item, window, record);
+        addItems(*withoutStaleFocusLinks(menu.addMenu(toQString(item.text))), item, window, record);
         return;
     case MenuItemKind::COMMAND: {
         // Text after a tab shows at the right of the item, as the keys that give it.
@@ -72,7 +87,8 @@ void buildMenuBar(WindowHandle window) {
     auto* bar = new QMenuBar(record.frame);
     for (const menutree::Node& pullDown : root->items) {
         if (pullDown.kind == MenuItemKind::POPUP) {
-            addItems(*bar->addMenu(toQString(pullDown.text)), pullDown, window, record);
+            addItems(*withoutStaleFocusLinks(bar->addMenu(toQString(pullDown.text))), pullDown,
+                     window, record);
         }
     }
     record.frame->layout()->setMenuBar(bar);

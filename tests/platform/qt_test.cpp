@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -20,6 +21,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <string>
@@ -393,6 +395,46 @@ TEST_F(QtMainWindow, MenuMarksFollowTheProgramNotTheClicks) {
     EXPECT_EQ(mainLog.calls.back(), (std::pair<uint32_t, uintptr_t>{WM_COMMAND, mondayCommand}));
     EXPECT_TRUE(monday->isChecked()) << "a choice does not toggle the mark by itself";
     ASSERT_NE(actionNamed("&File    "), nullptr) << "pull-down titles keep their blanks";
+}
+
+// The links from a window to the application's focus tracking, as Qt's own dump of the
+// window's connections lists them.
+int focusLinksOf(QObject* window) {
+    static int links = 0;
+    links = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) {
+            links += line.contains("_q_updateFocusObject") ? 1 : 0;
+        });
+    window->dumpObjectInfo();
+    qInstallMessageHandler(previous);
+    return links;
+}
+
+// A menu opened and chosen from with the mouse, again and again, leaves its popup at most the
+// one link to the focus tracking that its last opening made, not one more at every opening.
+TEST_F(QtMainWindow, MenusChosenFromWithTheMouseLeaveNoFocusLinksBehind) {
+    auto* bar = qt::widgetOf(window)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* option = bar->actions().at(1);
+    QMenu* menu = option->menu();
+    QAction* save = actionNamed("Sa&ve option on exit");
+    ASSERT_NE(save, nullptr);
+    qt::widgetOf(window)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt::widgetOf(window)));
+    constexpr int openings = 20;
+    for (int opening = 0; opening < openings; ++opening) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(option).center());
+        // Open, the popup takes the focus, as it does under a window manager.
+        ASSERT_TRUE(QTest::qWaitFor([menu] {
+            return menu->isVisible() && QGuiApplication::focusWindow() == menu->windowHandle();
+        })) << opening;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(save).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); })) << opening;
+    }
+    EXPECT_EQ(mainLog.calls.back(), (std::pair<uint32_t, uintptr_t>{WM_COMMAND, saveCommand}));
+    ASSERT_NE(menu->windowHandle(), nullptr);
+    EXPECT_LE(focusLinksOf(menu->windowHandle()), 1);
 }
 
 TEST_F(QtMainWindow, Cp1252TextIsDrawnAndMeasuredAsUnicode) {
