@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int16_t hebrewCommonAdar = 6; // result slot of a common year's one Adar (leap: Adar II)
 constexpr int tmYearBase = 1900;
 
 // The days that a kind has a date for: from the first day of its first year to the last day
@@ -39,13 +38,6 @@ const DaysOfKinds& daysOfKinds() {
         return all;
     }();
     return days;
-}
-
-// A conversion into HEBREW numbers its months from 0 Tishri and gives a common year's Adar
-// the number of Adar II; convert reads Tishri as 1 and that Adar as 6.
-int16_t hebrewMonthAsRead(int16_t resultMonth, int16_t year) {
-    const bool commonAdar = resultMonth == hebrewCommonAdar && hebrewIsLeap(year) == 0;
-    return commonAdar ? resultMonth : static_cast<int16_t>(resultMonth + 1);
 }
 
 // The English month and weekday names in UTF-8, converted once: months by kind and month

@@ -201,6 +201,10 @@ int16_t isLeapYear(int16_t kind, int16_t y);
 // Days in month m of year y of a Julian or Gregorian kind, by that kind's leap rule.
 int16_t civilDaysInMonth(int16_t kind, int16_t y, int16_t m);
 int16_t hebrewIsLeap(int16_t y);
+// A conversion into HEBREW numbers its months from 0 Tishri and gives a common year's Adar
+// the number of Adar II; convert() reads Tishri as 1 and that Adar as 6. The month of year y
+// that result slot stands for, as convert() reads it.
+int16_t hebrewMonthAsRead(int16_t resultSlot, int16_t y);
 // Leaves the weekday of 1 Tishri of year y and the year's kind in the Hebrew registers.
 void hebrewNewYear(int16_t y);
 // Length of a month slot (1 Tishri .. 13 Elul) in a year of that kind: Heshvan 30 in a

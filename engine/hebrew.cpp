@@ -250,3 +250,9 @@ void hebrewDateOf(int32_t n) {
     dstMonth = static_cast<int16_t>(md.month);
     dstDay = static_cast<int16_t>(md.day);
 }
+
+int16_t hebrewMonthAsRead(int16_t resultSlot, int16_t y) {
+    constexpr int16_t commonAdarSlot = 6; // a common year's one Adar, in the slot of Adar II
+    const bool commonAdar = resultSlot == commonAdarSlot && hebrewIsLeap(y) == 0;
+    return commonAdar ? resultSlot : static_cast<int16_t>(resultSlot + 1);
+}

@@ -512,8 +512,6 @@ struct TraditionRules {
     int16_t kind; // the calendar whose years and dates the rules are given in
     YearRange years;
     std::span<const Rule> rules;
-    const char* english;
-    const char* french;
     std::string_view keyword;
 };
 
@@ -525,21 +523,15 @@ const TraditionRules traditions[traditionCount] = {
      GREGORIAN_STANDARD,
      {firstChristianYear, lastChristianYear},
      westernRules,
-     "Western",
-     "Occidentale",
      "western"},
     {Tradition::orthodox,
      JULIAN,
      {firstChristianYear, lastChristianYear},
      orthodoxRules,
-     "Orthodox",
-     "Orthodoxe",
      "orthodox"},
-    {Tradition::jewish, HEBREW, yearRangeOf(HEBREW), jewishRules, "Jewish", "Juive", "jewish"},
-    {Tradition::islamic, ISLAMIC, yearRangeOf(ISLAMIC), islamicRules, "Islamic", "Musulmane",
-     "islamic"},
-    {Tradition::republican, REPUBLICAN, yearRangeOf(REPUBLICAN), republicanRules, "Republican",
-     "Républicaine"_cp1252, "republican"},
+    {Tradition::jewish, HEBREW, yearRangeOf(HEBREW), jewishRules, "jewish"},
+    {Tradition::islamic, ISLAMIC, yearRangeOf(ISLAMIC), islamicRules, "islamic"},
+    {Tradition::republican, REPUBLICAN, yearRangeOf(REPUBLICAN), republicanRules, "republican"},
 };
 
 const TraditionRules& rulesOf(Tradition tradition) {
@@ -746,10 +738,6 @@ std::optional<Tradition> traditionOfKeyword(std::string_view keyword) {
         }
     }
     return std::nullopt;
-}
-
-const char* traditionName(Tradition tradition, int16_t language) {
-    return language == FRENCH ? rulesOf(tradition).french : rulesOf(tradition).english;
 }
 
 const char* islamicSightingNote(int16_t language) {

@@ -18,9 +18,6 @@
 enum class Tradition : int16_t { western, orthodox, jewish, islamic, republican };
 
 inline constexpr int traditionCount = 5;
-inline constexpr std::array<Tradition, traditionCount> allTraditions = {
-    Tradition::western, Tradition::orthodox, Tradition::jewish, Tradition::islamic,
-    Tradition::republican};
 
 // One observance on one day. Names are code-page-1252 byte strings; the Republican day names
 // are French in both languages.
@@ -31,7 +28,7 @@ struct Observance {
     int16_t dayOfFeast; // 1, 2, ... for the days of a feast kept several days; 0 otherwise
 };
 
-// At most one observance per tradition falls on a day, in the order of allTraditions.
+// At most one observance per tradition falls on a day, in the order of Tradition.
 struct DayObservances {
     std::array<Observance, traditionCount> items;
     int count = 0;
@@ -51,9 +48,6 @@ std::string observanceName(const Observance& observance, int16_t language);
 // "western", "orthodox", "jewish", "islamic", "republican": the word the command line reads.
 std::string_view traditionKeyword(Tradition tradition);
 std::optional<Tradition> traditionOfKeyword(std::string_view keyword);
-
-// The tradition's name in a language, code-page-1252: "Jewish", "Juive".
-const char* traditionName(Tradition tradition, int16_t language);
 
 // Said once wherever Islamic observances are listed, code-page-1252.
 const char* islamicSightingNote(int16_t language);

@@ -87,22 +87,13 @@ const CalendarName shortCalendarNames[] = {
     {"Republican", "Républicain"_cp1252},
 };
 
-constexpr int16_t hebrewCommonAdar = 6; // result slot of a common year's Adar, read as 6
-
-// A Hebrew result slot (0 Tishri .. 12 Elul, a common year's Adar in the slot of Adar II) in
-// the numbering that convert() reads and the month names follow.
-int16_t hebrewMonthAsRead(const KindDate& date) {
-    const bool commonAdar = date.month == hebrewCommonAdar && hebrewIsLeap(date.year) == 0;
-    return commonAdar ? date.month : static_cast<int16_t>(date.month + 1);
-}
-
 // "15 March 1995", or for a Republican complementary day "Jour du Génie 3".
 std::string dateInWords(int16_t kind, const KindDate& date) {
     if (kind == REPUBLICAN && date.month == complementaryDaysMonth) {
         return std::string("Jour ") + weekdayNames[complementaryDayNames + date.day] + ' ' +
                std::to_string(date.year);
     }
-    const int16_t month = kind == HEBREW ? hebrewMonthAsRead(date) : date.month;
+    const int16_t month = kind == HEBREW ? hebrewMonthAsRead(date.month, date.year) : date.month;
     return std::to_string(date.day) + ' ' + wordCase(monthName(kind, month, language)) + ' ' +
            std::to_string(date.year);
 }
