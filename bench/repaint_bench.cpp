@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/calendar.h"
+#include "layout/yearpage.h"
 #include "platform/qt/run.h"
 #include "platform/window.h"
 #include "resources/dialog_templates.h"
@@ -28,8 +29,9 @@ void runCommand(uint16_t command) {
     platform::sendMessage(mainWindow, platform::WM_COMMAND, command, 0);
 }
 
+// The caption is set when the page of the year is painted.
 bool captionShows(uint16_t year) {
-    return platform::getWindowText(mainWindow) == std::to_string(year);
+    return platform::getWindowText(mainWindow) == pageTitle(viewCalendar, year, language);
 }
 
 // Lets the window system deliver what is pending until the page shows the year.
