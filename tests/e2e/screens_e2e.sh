@@ -1,8 +1,8 @@
 #!/bin/sh
 # DayGlass on today's desktops, on a 1024 x 768 virtual display with a window manager:
 #   at twice the scale, today 15 December 1995: the window fits the screen, today is in
-#               sight at the start, Home and Left take the page to January, End and the
-#               mouse wheel with Shift bring December back;
+#               sight at the start, the mouse wheel up and with Shift take the page to
+#               January, down and with Shift bring December back;
 #   under a dark desktop theme (qt6ct's "darker" colours): the page and the conversion
 #               dialog keep the light grey the pictures were drawn on; the caption names the
 #               calendar, in English and after File > Language in French; Help > Index opens
@@ -68,21 +68,23 @@ fi
 shoot_until_highlight "$shots/scale2-today.png" yes || fail "today is out of sight at the start"
 echo "ok scale 2: a window of $WIDTH x $HEIGHT inside the screen, 15 December in sight"
 
-# The wheel with Shift turns sideways, three characters a notch.
-shift_wheel() {
-    xdotool mousemove --window "$main" 100 100 keydown shift
-    xdotool click --repeat 10 --delay 50 "$1"
-    xdotool keyup shift
+# The wheel scrolls three lines a notch, and with Shift three characters sideways.
+wheel() {
+    xdotool mousemove --window "$main" 100 100
+    [ "$1" = sideways ] && xdotool keydown shift
+    xdotool click --repeat 12 --delay 40 "$2"
+    [ "$1" = sideways ] && xdotool keyup shift
+    return 0
 }
-type_keys "$main" Home
-shift_wheel 4
+wheel up 4
+wheel sideways 4
 shoot_until_highlight "$shots/scale2-january.png" no ||
-    fail "Home and Shift+wheel up leave December in sight"
-type_keys "$main" End
-shift_wheel 5
+    fail "the wheel up and Shift+wheel up leave December in sight"
+wheel down 5
+wheel sideways 5
 shoot_until_highlight "$shots/scale2-december.png" yes ||
-    fail "End and Shift+wheel down do not reach December"
-echo "ok scale 2: Home and Shift+wheel show January, End and Shift+wheel bring December back"
+    fail "the wheel down and Shift+wheel down do not reach December"
+echo "ok scale 2: the wheel, with and without Shift, shows January, then December again"
 type_keys "$main" alt+f x
 wait_for_program_end
 
