@@ -83,10 +83,12 @@ void nextMonthOf(int16_t kind, KindDate& date, int16_t& hebrewKindOfYear) {
 
 // Until its reform a Gregorian kind counts in the Julian calendar: its date is the Julian
 // date, written a year earlier where Old Style numbers the British year from 25 March.
-KindDate julianDateOfKind(int16_t kind, const KindDate& julian) {
+template <int16_t kind> KindDate julianDateOfKind(const KindDate& julian) {
     KindDate date = julian;
-    if (oldStyleShifted(kind, julian.year, julian.month, julian.day, oldStyle == 1)) {
-        --date.year;
+    if constexpr (kind == GREGORIAN_UK) { // the only kind with Old Style
+        if (oldStyleShifted(kind, julian.year, julian.month, julian.day, oldStyle == 1)) {
+            --date.year;
+        }
     }
     return date;
 }
@@ -123,7 +125,7 @@ template <int16_t kind> void advanceKind(DaySweep& sweep) {
         // plain step holds, the Gregorian calendar having no other gap.
         const int32_t lastJulianDay = reformOf(kind).lastJulianDay;
         if (sweep.day <= lastJulianDay) {
-            *date = julianDateOfKind(kind, *sweep.dates[JULIAN - firstCalendarKind]);
+            *date = julianDateOfKind<kind>(*sweep.dates[JULIAN - firstCalendarKind]);
             return;
         }
         if (sweep.day == lastJulianDay + 1) {
