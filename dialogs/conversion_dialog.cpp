@@ -153,14 +153,10 @@ std::string sourceLine(bool atLimit) {
     return datedLine(weekday, srcDay, monthName(sourceCalendar, srcMonth, language), srcYear);
 }
 
+// A common year's one Adar is named as the first Adar, as the page names it.
 std::string hebrewResultLine() {
-    constexpr int16_t adarTwo = 6; // also the one Adar of a common year
-    int slotIndex = dstMonth;
-    if (slotIndex == adarTwo && hebrewIsLeap(dstYear) == 0) {
-        slotIndex = adarTwo - 1; // named as the first Adar
-    }
     return datedLine(weekdayName(HEBREW, weekdayOfDayNumber(dayNumber), language), dstDay,
-                     monthName(HEBREW, slotIndex + 1, language), dstYear);
+                     monthName(HEBREW, hebrewMonthAsRead(dstMonth, dstYear), language), dstYear);
 }
 
 std::string republicanResultLine() {
