@@ -21,7 +21,8 @@ const char* const englishBody =
     "itself and cannot be dismissed sooner. The very first time, DayGlass then asks which "
     "language you prefer (see Language below). The main window opens on the year of today in "
     "the calendar you last saved, with today highlighted in yellow. The window's title is the "
-    "year shown. The highlight goes when you choose another year or another calendar.\n\n"
+    "year shown and its calendar, such as \"1995 — Gregorian\". The highlight goes when you choose "
+    "another year or another calendar.\n\n"
 
     "The year page\n\n"
     "The page shows the months in bands of three, side by side. Each month has its name above "
@@ -223,7 +224,8 @@ const char* const frenchBody =
     "d'elle-même et ne peut pas être fermée plus tôt. La toute première fois, DayGlass demande "
     "ensuite la langue que vous préférez (voir Langage plus bas). La fenêtre principale s'ouvre "
     "sur l'année d'aujourd'hui dans le calendrier enregistré en dernier, le jour d'aujourd'hui "
-    "sur fond jaune. Le titre de la fenêtre est l'année affichée. Le fond jaune disparaît quand "
+    "sur fond jaune. Le titre de la fenêtre est l'année affichée et son calendrier, "
+    "par exemple \"1995 — Grégorien\". Le fond jaune disparaît quand "
     "vous "
     "choisissez une autre année ou un autre calendrier.\n\n"
 
