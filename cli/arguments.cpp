@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <span>
 #include <string>
 
 #include "cli/results.h"
@@ -106,10 +108,32 @@ void checkYearInRange(int16_t kind, int32_t y) {
     }
 }
 
+// Whether year y of the kind comes after its last one and so after the last day handled:
+// the Republican calendar ends earlier, with its fourteenth year.
+bool isPastLastYear(int16_t kind, int32_t y) {
+    return kind != REPUBLICAN && y > yearRangeOf(kind).last;
+}
+
+// Whether day d of month m is a date of the kind in one of its years; the last cycle of
+// years holds every length that a month of the kind takes.
+bool isDayOfMonth(int16_t kind, int32_t m, int32_t d) {
+    constexpr int32_t yearsOfLongestCycle = 30; // the Islamic leap-year cycle
+    const int32_t last = yearRangeOf(kind).last;
+    for (int32_t y = last; y > last - yearsOfLongestCycle; --y) {
+        if (dateExists(kind, y, m, d, false)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // words: the date as written, for the message.
 SourceDate checkedDate(int16_t kind, int32_t y, int32_t m, int32_t d, Arguments words) {
     if (dateExists(kind, y, m, d, oldStyle == 1)) {
         return {kind, static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d)};
+    }
+    if (isPastLastYear(kind, y) && isDayOfMonth(kind, m, d)) {
+        return {kind, 0, static_cast<int16_t>(m), static_cast<int16_t>(d), true};
     }
     checkYearInRange(kind, y);
     const std::string shown =
@@ -141,20 +165,74 @@ std::string quotedArgument(std::string_view text) {
     return out + "'";
 }
 
-std::vector<std::string_view> withoutFlags(Arguments args, std::initializer_list<Flag> flags) {
-    std::vector<std::string_view> rest;
-    for (const std::string_view arg : args) {
-        const auto flag =
-            std::find_if(flags.begin(), flags.end(), [&](const Flag& f) { return f.name == arg; });
-        if (flag != flags.end()) {
-            *flag->given = true;
-        } else if (arg.starts_with("--")) {
-            throw UsageError("unknown option " + quotedArgument(arg));
-        } else {
-            rest.push_back(arg);
+Option flag(std::string_view name, bool& given) {
+    return {name, 0, [&given](Arguments) { given = true; }};
+}
+
+int16_t localeLanguage() {
+    for (const char* const variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* const value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return std::string_view(value).starts_with("fr") ? FRENCH : ENGLISH;
         }
     }
-    return rest;
+    return ENGLISH;
+}
+
+CommandLine readCommandLine(Arguments args, std::initializer_list<Option> options) {
+    CommandLine line{{}, localeLanguage()};
+    const Option languages[] = {
+        {"--french", 0, [&](Arguments) { line.language = FRENCH; }},
+        {"--english", 0, [&](Arguments) { line.language = ENGLISH; }},
+    };
+    const auto named = [&](std::string_view arg) -> const Option* {
+        for (const auto& list : {std::span<const Option>(languages),
+                                 std::span<const Option>(options.begin(), options.size())}) {
+            for (const Option& option : list) {
+                const bool joined = option.name.ends_with('=');
+                if (joined ? arg.starts_with(option.name) : arg == option.name) {
+                    return &option;
+                }
+            }
+        }
+        return nullptr;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == endOfOptions) {
+            line.operands.insert(line.operands.end(), args.begin() + static_cast<long>(i) + 1,
+                                 args.end());
+            break;
+        }
+        const Option* const option = named(arg);
+        if (option == nullptr) {
+            if (arg.starts_with("--")) {
+                throw UsageError("unknown option " + quotedArgument(arg));
+            }
+            line.operands.push_back(arg);
+        } else if (option->name.ends_with('=')) {
+            const std::string_view value = arg.substr(option->name.size());
+            option->take(Arguments(&value, 1));
+        } else {
+            if (args.size() - i - 1 < option->valueCount) {
+                throw UsageError(std::string(option->missingValues));
+            }
+            option->take(args.subspan(i + 1, option->valueCount));
+            i += option->valueCount;
+        }
+    }
+    return line;
+}
+
+void addDateWords(DateWords& found, std::string_view text) {
+    constexpr std::string_view blanks = " \t";
+    for (std::size_t at = text.find_first_not_of(blanks);
+         at != std::string_view::npos && found.count < found.words.size();
+         at = text.find_first_not_of(blanks, at)) {
+        const std::size_t end = std::min(text.find_first_of(blanks, at), text.size());
+        found.words[found.count++] = text.substr(at, end - at);
+        at = end;
+    }
 }
 
 std::string_view kindName(int16_t kind) {

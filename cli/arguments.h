@@ -2,8 +2,10 @@
 // Reading the command line of dayglass-cli: options, calendar kinds, whole numbers, years
 // and dates.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
@@ -24,15 +26,46 @@ using Arguments = std::span<const std::string_view>;
 // are not UTF-8 shown as '?') and, when long, cut short with "...".
 std::string quotedArgument(std::string_view text);
 
-// An option without a value, such as "--json", and where to note that it was given.
-struct Flag {
+// Ends the options: every argument after it is an operand.
+inline constexpr std::string_view endOfOptions = "--";
+
+// An option of a command: a flag such as "--json", an option that takes the words after it
+// such as "--mark SLOT DAY", or, with a name ending in '=', one whose value is joined to it,
+// such as "--color=WHEN".
+struct Option {
     std::string_view name;
-    bool* given;
+    std::size_t valueCount;                     // the words after it that it takes
+    std::function<void(Arguments values)> take; // given its values (the joined one with '=')
+    std::string_view missingValues = {};        // the message when its values are missing
 };
 
-// The arguments other than the flags, in order. A word starting with "--" that is none of
-// the flags is refused.
-std::vector<std::string_view> withoutFlags(Arguments args, std::initializer_list<Flag> flags);
+// An option without a value, and where to note that it was given.
+Option flag(std::string_view name, bool& given);
+
+struct CommandLine {
+    std::vector<std::string_view> operands; // the arguments that are no option, in order
+    int16_t language;                       // ENGLISH or FRENCH
+};
+
+// Every command's options: "--french" and "--english" (the last given counts; without either,
+// the locale's language), then those given. "--" ends the options: every argument after it
+// is an operand. A word before it that starts with "--" and is no option is refused.
+CommandLine readCommandLine(Arguments args, std::initializer_list<Option> options);
+
+// FRENCH when the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty starts
+// with "fr", else ENGLISH.
+int16_t localeLanguage();
+
+// The words of a date, up to one more than any date form has.
+struct DateWords {
+    std::array<std::string_view, 4> words;
+    std::size_t count = 0;
+    Arguments all() const { return {words.data(), count}; }
+};
+
+// Blanks (spaces and TABs) separate the words of a date and are ignored around them, the same
+// in arguments as on a line of input: adds the words of text to found.
+void addDateWords(DateWords& found, std::string_view text);
 
 // "standard", "france", "uk", "julian", "hebrew", "islamic" or "republican".
 std::string_view kindName(int16_t kind);
@@ -55,11 +88,13 @@ struct SourceDate {
     int16_t year;
     int16_t month; // Hebrew: 1 Tishri to 13 Elul, 6 Adar or Adar I, 7 Adar II
     int16_t day;
+    bool pastLastDay = false; // in a year after the kind's last one
 };
 
 // A date of the kind written as three words YEAR MONTH DAY or as one word YYYY-MM-DD or
 // "today" (the local date, which must have a date in the kind). Refused unless the date
-// exists. British dates follow the oldStyle setting.
+// exists, or, in a year after the kind's last one, its month and day are a date of the kind:
+// that date lies past the last day handled. British dates follow the oldStyle setting.
 SourceDate parseDate(int16_t kind, Arguments words);
 
 // Refuses any other number of arguments.

@@ -1,7 +1,5 @@
 // convert: a date into the seven calendars, or each date of standard input.
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -16,25 +14,6 @@
 #include "engine/observances.h"
 
 namespace {
-
-// The blank-separated words of a line, up to one more than any date form has.
-struct LineWords {
-    std::array<std::string_view, 4> words;
-    std::size_t count = 0;
-};
-
-LineWords wordsOf(std::string_view line) {
-    constexpr std::string_view blanks = " \t";
-    LineWords found;
-    for (std::size_t at = line.find_first_not_of(blanks);
-         at != std::string_view::npos && found.count < found.words.size();
-         at = line.find_first_not_of(blanks, at)) {
-        const std::size_t end = std::min(line.find_first_of(blanks, at), line.size());
-        found.words[found.count++] = line.substr(at, end - at);
-        at = end;
-    }
-    return found;
-}
 
 // The dates of the days asked for, one after another. Consecutive days, as a script's dates
 // often come, step one sweep on instead of converting each day afresh.
@@ -57,10 +36,15 @@ struct DayForm {
     Format format;
     bool oneLine;
     bool withObservances;
+    int16_t language;
 };
 
 // Writes the day of a date that exists; false when it lies past the last day handled.
 bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, Output& out) {
+    if (date.pastLastDay) {
+        writeBeyondLimit(out, form.format, lastDayHandledIn(date.kind));
+        return false;
+    }
     const DayOfDate day = dayOfDate(date.kind, {date.year, date.month, date.day});
     if (day.beyondLimit) {
         writeBeyondLimit(out, form.format, day.lastDayHandled);
@@ -73,11 +57,11 @@ bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, 
     }
     const ObservancesAsked asked = form.withObservances ? &observances : nullptr;
     if (form.format == Format::json) {
-        writeDayJson(out, day.dayNumber, dates, asked);
+        writeDayJson(out, day.dayNumber, dates, form.language, asked);
     } else if (form.oneLine) {
-        writeDayLine(out, day.dayNumber, dates, asked);
+        writeDayLine(out, day.dayNumber, dates, asked, form.language);
     } else {
-        writeDayBlock(out, day.dayNumber, dates, asked);
+        writeDayBlock(out, day.dayNumber, dates, form.language, asked);
     }
     return true;
 }
@@ -97,9 +81,9 @@ int convertLines(int16_t kind, const DayForm& form, Output& out) {
                 throw UsageError("the line is longer than " +
                                  std::to_string(InputLines::longestLine) + " bytes");
             }
-            const LineWords lineWords = wordsOf(line->text);
-            const Arguments words(lineWords.words.data(), lineWords.count);
-            if (!writeDayOf(parseDate(kind, words), form, days, out)) {
+            DateWords words;
+            addDateWords(words, line->text);
+            if (!writeDayOf(parseDate(kind, words.all()), form, days, out)) {
                 anyBeyondLimit = true;
             }
         } catch (const UsageError& error) {
@@ -117,21 +101,25 @@ int convertCommand(Arguments args, Output& out) {
     bool oldStyleWanted = false;
     bool json = false;
     bool withObservances = false;
-    const std::vector<std::string_view> rest = withoutFlags(
-        args,
-        {{"--old-style", &oldStyleWanted}, {"--json", &json}, {"--observances", &withObservances}});
-    if (rest.empty()) {
+    const CommandLine line =
+        readCommandLine(args, {flag("--old-style", oldStyleWanted), flag("--json", json),
+                               flag("--observances", withObservances)});
+    if (line.operands.empty()) {
         throw UsageError("convert takes KIND and a date");
     }
     oldStyle = oldStyleWanted ? 1 : 0;
-    const int16_t kind = parseKind(rest[0]);
-    const Arguments dateWords = Arguments(rest).subspan(1);
-    const Format format = json ? Format::json : Format::text;
-    if (dateWords.size() == 1 && dateWords[0] == "-") {
-        return convertLines(kind, {format, true, withObservances}, out);
+    const int16_t kind = parseKind(line.operands[0]);
+    const Arguments dateArguments = Arguments(line.operands).subspan(1);
+    DayForm form{json ? Format::json : Format::text, false, withObservances, line.language};
+    if (dateArguments.size() == 1 && dateArguments[0] == "-") {
+        form.oneLine = true;
+        return convertLines(kind, form, out);
+    }
+    DateWords words;
+    for (const std::string_view text : dateArguments) {
+        addDateWords(words, text);
     }
     DatesOfDays days;
-    return writeDayOf(parseDate(kind, dateWords), {format, false, withObservances}, days, out)
-               ? exitSuccess
-               : exitBeyondLimit;
+    return writeDayOf(parseDate(kind, words.all()), form, days, out) ? exitSuccess
+                                                                     : exitBeyondLimit;
 }

@@ -77,6 +77,16 @@ char* putIsoDate(char* at, const KindDate& date) {
 
 constexpr std::size_t isoDayAt = 8; // DD in YYYY-MM-DD
 
+// YYYY-Www-D.
+char* putIsoWeekDate(char* at, const IsoWeekDate& date) {
+    at = putTwoDigits(at, date.year / hundred);
+    at = putTwoDigits(at, date.year % hundred);
+    at = put(at, "-W");
+    at = putTwoDigits(at, date.week);
+    *at++ = '-';
+    return putDigit(at, date.weekday);
+}
+
 // The day number, its weekday and the seven dates, without the line's end.
 char* putDayFields(char* at, int32_t n, const DatesOfDay& dates) {
     at = putNumber(at, n);
@@ -97,11 +107,16 @@ constexpr int monthSlots = 14; // months 1 to 13 of any kind, 0 unused
 
 // The fixed pieces of a JSON day line.
 constexpr char dayNumberKey[] = "{\"dayNumber\":";
+constexpr char isoWeekDateKey[] = ",\"isoWeekDate\":\"";
+constexpr char julianDayNumberKey[] = "\",\"julianDayNumber\":";
 constexpr char monthKey[] = ",\"month\":";
 constexpr char dayKey[] = ",\"day\":";
+constexpr char dayOfYearKey[] = ",\"dayOfYear\":";
 constexpr char jsonLineEnd[] = "}\n";
 constexpr std::size_t yearRoom = 4; // the years of the dates have four digits at most
 constexpr std::size_t twoDigitsRoom = 2;
+constexpr std::size_t dayOfYearRoom = 3;
+constexpr std::size_t isoWeekDateRoom = 10; // YYYY-Www-D
 
 // The pieces of a JSON day line that come from the name tables, each with its names quoted
 // and escaped once, when the pieces are put together.
@@ -124,13 +139,13 @@ std::size_t longest(std::span<const std::string> pieces) {
     return size;
 }
 
-JsonPieces makeJsonPieces() {
+JsonPieces makeJsonPieces(int16_t inLanguage) {
     JsonPieces pieces;
     constexpr int32_t firstSaturday = 1; // day number 1 is a Saturday
     for (int32_t n = firstSaturday; n < firstSaturday + 7; ++n) {
         pieces.weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))] =
             ",\"weekday\":" + std::to_string(weekdayOfDayNumber(n)) +
-            ",\"weekdayName\":" + jsonString(weekdayNameOf(n));
+            ",\"weekdayName\":" + jsonString(weekdayNameOf(n, inLanguage));
     }
     std::size_t dateRoom = 0;
     for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
@@ -140,24 +155,28 @@ JsonPieces makeJsonPieces() {
         pieces.nulls[k] = key + "null";
         for (int16_t month = 1; month <= monthsInYear(kind); ++month) {
             pieces.monthNames[k][static_cast<std::size_t>(month)] =
-                ",\"monthName\":" + jsonString(monthNameOf(kind, KindDate{1, month, 1})) + '}';
+                ",\"monthName\":" +
+                jsonString(monthNameOf(kind, KindDate{1, month, 1}, inLanguage)) + '}';
         }
-        constexpr std::size_t numbersRoom =
-            yearRoom + sizeof monthKey - 1 + twoDigitsRoom + sizeof dayKey - 1 + twoDigitsRoom;
+        constexpr std::size_t numbersRoom = yearRoom + sizeof monthKey - 1 + twoDigitsRoom +
+                                            sizeof dayKey - 1 + twoDigitsRoom +
+                                            sizeof dayOfYearKey - 1 + dayOfYearRoom;
         dateRoom += std::max(pieces.nulls[k].size(), pieces.dateStarts[k].size() + numbersRoom +
                                                          longest(pieces.monthNames[k]));
     }
     pieces.lineRoom = sizeof dayNumberKey - 1 + dayNumberRoom + longest(pieces.weekdays) +
-                      dateRoom + sizeof jsonLineEnd - 1;
+                      sizeof isoWeekDateKey - 1 + isoWeekDateRoom + sizeof julianDayNumberKey - 1 +
+                      dayNumberRoom + dateRoom + sizeof jsonLineEnd - 1;
     return pieces;
 }
 
-const JsonPieces& jsonPieces() {
-    static const JsonPieces pieces = makeJsonPieces();
-    return pieces;
+const JsonPieces& jsonPieces(int16_t inLanguage) {
+    static const JsonPieces english = makeJsonPieces(ENGLISH);
+    static const JsonPieces french = makeJsonPieces(FRENCH);
+    return inLanguage == FRENCH ? french : english;
 }
 
-void writeObservancesText(Output& out, const DayObservances& observances) {
+void writeObservancesText(Output& out, const DayObservances& observances, int16_t inLanguage) {
     out.character('\t');
     if (observances.count == 0) {
         out.character('-');
@@ -166,12 +185,12 @@ void writeObservancesText(Output& out, const DayObservances& observances) {
     const char* separator = "";
     for (const Observance& o : observances) {
         out.text(separator);
-        out.text(observanceNameUtf8(o, ENGLISH));
+        out.text(observanceNameUtf8(o, inLanguage));
         separator = "; ";
     }
 }
 
-void writeObservancesJson(Output& out, const DayObservances& observances) {
+void writeObservancesJson(Output& out, const DayObservances& observances, int16_t inLanguage) {
     out.text(",\"observances\":[");
     const char* separator = "";
     for (const Observance& o : observances) {
@@ -179,7 +198,7 @@ void writeObservancesJson(Output& out, const DayObservances& observances) {
         out.text("{\"tradition\":\"");
         out.text(traditionKeyword(o.tradition));
         out.text("\",\"name\":");
-        out.text(observanceNameJson(o, ENGLISH));
+        out.text(observanceNameJson(o, inLanguage));
         out.character('}');
         separator = ",";
     }
@@ -276,11 +295,12 @@ void writeTabbedDate(Output& out, const KindDate& date) {
     out.number(date.day);
 }
 
-void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAsked observances) {
+void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAsked observances,
+                  int16_t inLanguage) {
     char* at = putDayFields(out.reserve(dayLineRoom), n, dates);
     if (observances != nullptr) {
         out.commit(at);
-        writeObservancesText(out, *observances);
+        writeObservancesText(out, *observances, inLanguage);
         out.character('\n');
         return;
     }
@@ -364,13 +384,14 @@ void DayLines::makeLine(const DaySweep& sweep) {
     }
 }
 
-void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAsked observances) {
+void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
+                   ObservancesAsked observances) {
     out.text("day\t");
     out.number(n);
     out.character('\t');
-    out.text(weekdayNameOf(n));
+    out.text(weekdayNameOf(n, inLanguage));
     if (observances != nullptr) {
-        writeObservancesText(out, *observances);
+        writeObservancesText(out, *observances, inLanguage);
     }
     out.character('\n');
     for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
@@ -379,20 +400,39 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, ObservancesA
             out.character('\t');
             writeTabbedDate(out, *date);
             out.character('\t');
-            out.text(monthNameOf(kind, *date));
+            out.text(monthNameOf(kind, *date, inLanguage));
         } else {
             out.text("\t-");
         }
         out.character('\n');
     }
+    out.text("iso-week\t");
+    out.commit(putIsoWeekDate(out.reserve(isoWeekDateRoom), isoWeekDateOf(n)));
+    out.text("\tjulian-day\t");
+    out.number(julianDayNumberOf(n));
+    out.text("\tday-of-year");
+    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+        out.character('\t');
+        if (const auto& date = dates[kind - firstCalendarKind]) {
+            out.number(dayOfYearOf(kind, *date, n));
+        } else {
+            out.character('-');
+        }
+    }
+    out.character('\n');
 }
 
-void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAsked observances) {
-    const JsonPieces& pieces = jsonPieces();
+void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
+                  ObservancesAsked observances) {
+    const JsonPieces& pieces = jsonPieces(inLanguage);
     char* at = out.reserve(pieces.lineRoom);
     at = put(at, dayNumberKey);
     at = putNumber(at, n);
     at = put(at, pieces.weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))]);
+    at = put(at, isoWeekDateKey);
+    at = putIsoWeekDate(at, isoWeekDateOf(n));
+    at = put(at, julianDayNumberKey);
+    at = putNumber(at, julianDayNumberOf(n));
     for (std::size_t k = 0; k < dates.size(); ++k) {
         if (const auto& date = dates[k]) {
             at = put(at, pieces.dateStarts[k]);
@@ -401,6 +441,9 @@ void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAs
             at = putSmallNumber(at, date->month);
             at = put(at, dayKey);
             at = putSmallNumber(at, date->day);
+            at = put(at, dayOfYearKey);
+            at = putSmallNumber(at,
+                                dayOfYearOf(static_cast<int16_t>(firstCalendarKind + k), *date, n));
             at = put(at, pieces.monthNames[k][static_cast<std::size_t>(date->month)]);
         } else {
             at = put(at, pieces.nulls[k]);
@@ -408,7 +451,7 @@ void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAs
     }
     if (observances != nullptr) {
         out.commit(at);
-        writeObservancesJson(out, *observances);
+        writeObservancesJson(out, *observances, inLanguage);
         out.text(jsonLineEnd);
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "cli/output.h"
 #include "cli/results.h"
+#include "engine/calendar.h"
 #include "engine/observances.h"
 
 enum class Format { text, json };
@@ -33,9 +34,9 @@ using ObservancesAsked = const DayObservances*;
 
 // "N<TAB>W" then the seven dates as YYYY-MM-DD or "-": the day number, its weekday 1 Sunday
 // to 7 Saturday, then standard, france, uk, julian, hebrew, islamic, republican; with
-// observances, a TAB and their English names joined by "; ", or "-".
+// observances, a TAB and their names in the language joined by "; ", or "-".
 void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates,
-                  ObservancesAsked observances = nullptr);
+                  ObservancesAsked observances = nullptr, int16_t inLanguage = ENGLISH);
 
 // writeDayLine without observances for the days of a sweep, one after another: each line is
 // made from the one before, the day number counting on in place and each date rewriting only
@@ -63,14 +64,17 @@ class DayLines {
 };
 
 // "day<TAB>N<TAB>WEEKDAY" (with observances, a TAB and their names as above), then one line
-// per kind: its name, then YEAR MONTH DAY and the month's name, or "-".
-void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates,
+// per kind: its name, then YEAR MONTH DAY and the month's name, or "-"; then
+// "iso-week<TAB>YYYY-Www-D<TAB>julian-day<TAB>JDN<TAB>day-of-year" and the day of the year
+// in each kind, or "-". Names in the language.
+void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
                    ObservancesAsked observances = nullptr);
 
-// {"dayNumber":N,"weekday":W,"weekdayName":"...","standard":{"year":Y,"month":M,"day":D,
+// {"dayNumber":N,"weekday":W,"weekdayName":"...","isoWeekDate":"YYYY-Www-D",
+// "julianDayNumber":J,"standard":{"year":Y,"month":M,"day":D,"dayOfYear":K,
 // "monthName":"..."},...,"republican":null}; with observances, "observances":[{"tradition":
-// "jewish","name":"..."},...] last.
-void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates,
+// "jewish","name":"..."},...] last. Names in the language.
+void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
                   ObservancesAsked observances = nullptr);
 
 // The name of an observance in a language, in UTF-8, and as a JSON string.

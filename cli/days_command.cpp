@@ -29,8 +29,9 @@ template <typename Write> void forEachDay(int32_t first, int32_t last, Write wri
 int daysCommand(Arguments args, Output& out) {
     bool json = false;
     bool withObservances = false;
-    const std::vector<std::string_view> rest =
-        withoutFlags(args, {{"--json", &json}, {"--observances", &withObservances}});
+    const CommandLine line =
+        readCommandLine(args, {flag("--json", json), flag("--observances", withObservances)});
+    const std::vector<std::string_view>& rest = line.operands;
     expectArgumentCount(rest, 2, "days");
     const int32_t first = parseIntegerIn(rest[0], "FIRST", 1, lastDayHandled);
     const int32_t last = parseIntegerIn(rest[1], "LAST", 1, lastDayHandled);
@@ -53,9 +54,9 @@ int daysCommand(Arguments args, Output& out) {
         }
         const ObservancesAsked asked = withObservances ? &observances : nullptr;
         if (json) {
-            writeDayJson(out, n, dates, asked);
+            writeDayJson(out, n, dates, line.language, asked);
         } else {
-            writeDayLine(out, n, dates, asked);
+            writeDayLine(out, n, dates, asked, line.language);
         }
     });
     return exitSuccess;

@@ -9,7 +9,8 @@
 
 int easterCommand(Arguments args, Output& out) {
     bool json = false;
-    const std::vector<std::string_view> rest = withoutFlags(args, {{"--json", &json}});
+    const CommandLine line = readCommandLine(args, {flag("--json", json)});
+    const std::vector<std::string_view>& rest = line.operands;
     expectArgumentCount(rest, 1, "easter");
     const int32_t year = parseIntegerIn(rest[0], "YEAR", firstEasterYear, lastEasterYear);
     easterSunday(static_cast<int16_t>(year));
@@ -17,7 +18,7 @@ int easterCommand(Arguments args, Output& out) {
     if (json) {
         oldStyle = 0;
         const int32_t n = dayOfDate(GREGORIAN_STANDARD, sunday).dayNumber;
-        writeDayJson(out, n, datesOfDay(n));
+        writeDayJson(out, n, datesOfDay(n), line.language);
         return exitSuccess;
     }
     writeTabbedDate(out, sunday);

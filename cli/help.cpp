@@ -14,29 +14,38 @@ Commands:
       the days numbered FIRST to LAST (1 to 1826214) in the seven calendars
   easter [--json] YEAR
       Easter Sunday of a year from 1583 to 5000
-  observances [--json] [--french] [--tradition NAME]... KIND YEAR
+  observances [--json] [--tradition NAME]... KIND YEAR
       the feasts, fasts and Republican day names on the year page of KIND YEAR
-  page [--monday] [--french] [--old-style] [--mark SLOT DAY | --no-mark]
-       [--color=WHEN] [KIND [YEAR]]
-      the year page, with today or the day asked for in reverse video
+  page [--monday] [--old-style] [--no-title] [--mark SLOT DAY | --no-mark]
+       [--color[=WHEN]] [KIND [YEAR]]
+      the year page under its title, with today or the day asked for in reverse video
   help [COMMAND]
       this text, or everything about one command
 
 KIND   standard (or gregorian), france, uk, julian, hebrew, islamic, republican,
        in any case, or their numbers 1 to 7
-DATE   YEAR MONTH DAY, YYYY-MM-DD, or today (the local date)
+DATE   YEAR MONTH DAY, YYYY-MM-DD, or today (the local date); blanks (spaces and TABs)
+       around its words are ignored, in arguments as on standard input
 
 Options:
   -h, --help   this text; after a command, everything about that command
   --version    the program's name and version
+  --french     names of months, weekdays and calendars in French, after any command
+  --english    the same in English; the last of the two counts
+  --           ends the options: what follows is read as arguments
 
 Exit status:
-  0  done
+  0  done; also when the reader of the output closed it early (as head does): the
+     program then stops quietly
   1  the output could not be written or the input could not be read
   2  the command line, or a line of input, was refused
-  3  the date lies after the last day handled, 31 December 5000
+  3  a date lies after the last day handled, 31 December 5000 (a date of a year after
+     its calendar's last one too), given as arguments or on standard input
 
 Environment:
+  LC_ALL, LC_MESSAGES, LANG
+            the first of them that is set and not empty gives French names when it
+            starts with "fr", without --french or --english
   NO_COLOR  when set and not empty, page shows no reverse video on a terminal
   TERM      when "dumb", page shows no reverse video on a terminal
 
@@ -67,7 +76,10 @@ their reform: standard up to 4 October 1582, france up to 9 December 1582, uk up
 8 Nisan, 9 Iyar, 10 Sivan, 11 Tammuz, 12 Av, 13 Elul. Republican: 1 Vendémiaire to
 12 Fructidor, 13 the complementary days. A date that its calendar does not have
 (30 February, a day dropped by a reform, Adar II in a common year, a year outside the
-calendar's range) is refused. "today" is today's local date in KIND.
+calendar's range before its last year) is refused; a date of a year after the last one
+lies past the last day handled. "today" is today's local date in KIND. Blanks (spaces and
+TABs) around the words of a date are ignored: " 2000-01-01 " and "2000 1 1" as one
+argument are read as on a line of standard input.
 
 Options:
   --old-style  British (uk) years before 1752 begin on 25 March, in what is read and
@@ -75,16 +87,23 @@ Options:
   --json       one JSON object instead of the text below
   --observances
                the day's observances too (see dayglass-cli help observances): after
-               the weekday, a TAB and their English names joined by "; ", or "-" when
-               none; with --json an "observances" array of {"tradition":"NAME",
+               the weekday, a TAB and their names joined by "; ", or "-" when none;
+               with --json an "observances" array of {"tradition":"NAME",
                "name":"NAME"}, last
+  --french, --english
+               month, weekday and observance names in French or English
   -h, --help   this text
 
 Output: one line "day", the day number and the weekday, then one line per calendar: its
 name, then the year, month, day and month name, or "-" where the calendar has no date for
 that day (Hebrew before 1 Tishri 3764, Islamic before 1 Muharram 1, Republican outside
-22 September 1792 to 31 December 1805). Fields are separated by one TAB; text is UTF-8.
-Every date printed is read back by convert with the same KIND.
+22 September 1792 to 31 December 1805); then one line "iso-week" and the ISO 8601 week
+date YYYY-Www-D (of the Gregorian calendar carried back before its reform, D 1 Monday to
+7 Sunday), "julian-day" and the Julian Day Number, "day-of-year" and the day of its year
+in each calendar in the order above (1 Tishri, 1 Vendémiaire and, with --old-style,
+25 March begin their years; days dropped by a reform are not counted), or "-". Fields are
+separated by one TAB; text is UTF-8. Every date printed is read back by convert with the
+same KIND.
 
   $ dayglass-cli convert standard 2026-12-22
   day         739974  Tuesday
@@ -95,19 +114,25 @@ Every date printed is read back by convert with the same KIND.
   hebrew      5787    4   12  TEVET
   islamic     1448    7   12  RAJAB
   republican  -
+  iso-week    2026-W52-2  julian-day  2461397  day-of-year  356  356  356  343  102  189  -
 
-With --json: {"dayNumber":N,"weekday":W,"weekdayName":"NAME","standard":{"year":Y,
-"month":M,"day":D,"monthName":"NAME"}, ... ,"republican":null}, one line; W is 1 Sunday
-to 7 Saturday, and a calendar without a date for the day is null.
+With --json: {"dayNumber":N,"weekday":W,"weekdayName":"NAME","isoWeekDate":"YYYY-Www-D",
+"julianDayNumber":J,"standard":{"year":Y,"month":M,"day":D,"dayOfYear":K,
+"monthName":"NAME"}, ... ,"republican":null}, one line; W is 1 Sunday to 7 Saturday, and
+a calendar without a date for the day is null.
 
 A date after 31 December 5000 prints "beyond-limit" and the last day handled in KIND as
-YEAR MONTH DAY ({"beyondLimit":{"year":Y,"month":M,"day":D}} with --json), exit status 3:
+YEAR MONTH DAY ({"beyondLimit":{"year":Y,"month":M,"day":D}} with --json), exit status 3,
+given as arguments or on standard input:
 
   $ dayglass-cli convert julian 5000 11 26
   beyond-limit  5000  11  25
 
+  $ dayglass-cli convert standard 5001-01-01
+  beyond-limit  5000  12  31
+
 With "-" the dates are read from standard input, one per line, as YEAR MONTH DAY (blanks
-or TABs between), YYYY-MM-DD or today. Each line gets one line of output, in order: the
+or TABs between and around), YYYY-MM-DD or today. Each line gets one line of output, in order: the
 form of the days command, the beyond-limit line, or, for a line that is refused,
 "refused", a TAB and the reason ({"refused":"REASON"} with --json); the reason also goes
 to standard error with the line's number; a line longer than 65536 bytes is refused. Each
@@ -125,9 +150,12 @@ Prints the days numbered FIRST to LAST in the seven calendars, one line each. Da
 1 January 1 of the Julian calendar, day 1826214 is 31 December 5000 (Gregorian).
 
 Options:
-  --json         one JSON object per line, as convert --json prints it
+  --json         one JSON object per line, as convert --json prints it, the ISO week
+                 date, Julian Day Number and days of the year included
   --observances  each day's observances too, as convert --observances adds them: a
                  last field on each line, or an "observances" array with --json
+  --french, --english
+                 month, weekday and observance names in French or English
   -h, --help     this text
 
 Output: the day number, the weekday (1 Sunday to 7 Saturday), then the date in standard,
@@ -144,6 +172,8 @@ the month and the day, one TAB between them.
 
 Options:
   --json      the day in the seven calendars, as convert --json prints it
+  --french, --english
+              month and weekday names of --json in French or English
   -h, --help  this text
 
   $ dayglass-cli easter 1818
@@ -151,7 +181,8 @@ Options:
 )";
 
 constexpr std::string_view observancesText =
-    R"(Usage: dayglass-cli observances [--json] [--french] [--tradition NAME]... KIND YEAR
+    R"(Usage: dayglass-cli observances [--json] [--french | --english] [--tradition NAME]...
+                                KIND YEAR
 Prints, in page order, every observance whose day is on the year page of KIND YEAR: the
 date in KIND as YYYY-MM-DD with the months that convert reads, the weekday, the tradition
 and the name, one TAB between them, in UTF-8.
@@ -189,6 +220,7 @@ Options:
                     "day":D},"tradition":"NAME","name":"NAME"}, the note as
                     {"note":"TEXT"}
   --french          the names and weekdays in French
+  --english         the names and weekdays in English
   --tradition NAME  only this tradition; give it again for more
   -h, --help        this text
 
@@ -198,15 +230,19 @@ Options:
 )";
 
 constexpr std::string_view pageText =
-    R"(Usage: dayglass-cli page [--monday] [--french] [--old-style]
-                         [--mark SLOT DAY | --no-mark] [--color=WHEN] [KIND [YEAR]]
+    R"(Usage: dayglass-cli page [--monday] [--french | --english] [--old-style] [--no-title]
+                         [--mark SLOT DAY | --no-mark] [--color[=WHEN]] [KIND [YEAR]]
 Prints the year page of calendar KIND (default standard) for YEAR as DayGlass shows and
 prints it: its lines, the 70 columns shown, without trailing blanks, in UTF-8. Without YEAR
-the page is the year that holds today's local date, with today marked.
+the page is the year that holds today's local date, with today marked. A title line comes
+first, the year and its calendar as the window's caption names them ("1995 — Gregorian"),
+centred over the 70 columns; the page's blank first line follows it.
 
 Options:
   --monday       weeks begin on Monday
-  --french       month and weekday names in French
+  --french       month, weekday and calendar names in French
+  --english      the same in English
+  --no-title     no title line
   --old-style    British (uk) years before 1752 run from 25 March to 24 March
   --mark SLOT DAY
                  mark DAY of month block SLOT instead of today; SLOT counts the month
@@ -218,9 +254,13 @@ Options:
   --color=WHEN   the marked day in reverse video: always, never, or auto (the default:
                  when standard output is a terminal, TERM is not "dumb" and NO_COLOR is
                  unset or empty)
+  --color        the same as --color=always
   -h, --help     this text
 
-  $ dayglass-cli page standard 1995 | sed -n 2,4p
+  $ dayglass-cli page standard 1995 | sed -n 1p
+                             1995 — Gregorian
+
+  $ dayglass-cli page standard 1995 | sed -n 3,5p
          JANUARY                FEBRUARY                  MARCH
   Su Mo Tu We Th Fr Sa    Su Mo Tu We Th Fr Sa    Su Mo Tu We Th Fr Sa
    1  2  3  4  5  6  7              1  2  3  4              1  2  3  4

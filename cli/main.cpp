@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -29,12 +30,17 @@ bool isHelpOption(std::string_view arg) {
     return arg == "--help" || arg == "-h";
 }
 
-int runHelp(Arguments topics, Output& out) {
+int runHelp(Arguments args, Output& out) {
+    if (args.size() == 1 && isHelpOption(args[0])) {
+        out.text(*commandHelp("help"));
+        return exitSuccess;
+    }
+    const std::vector<std::string_view> topics = readCommandLine(args, {}).operands;
     if (topics.size() > 1) {
         throw UsageError("help takes at most one COMMAND, not " + std::to_string(topics.size()));
     }
-    if (topics.empty() || isHelpOption(topics[0])) {
-        out.text(topics.empty() ? programHelp() : *commandHelp("help"));
+    if (topics.empty()) {
+        out.text(programHelp());
         return exitSuccess;
     }
     const auto text = commandHelp(topics[0]);
@@ -48,14 +54,19 @@ int runHelp(Arguments topics, Output& out) {
 // Runs what the command line asks for; `command` is set to the command's name once known, so
 // that a refusal points at its help.
 int runCommand(Arguments args, Output& out, std::string_view& command) {
+    // "--" before the command ends the options: what follows is the command line itself.
+    const bool optionsEnded = !args.empty() && args.front() == endOfOptions;
+    if (optionsEnded) {
+        args = args.subspan(1);
+    }
     if (args.empty()) {
         throw UsageError("no command given");
     }
     const std::string_view name = args.front();
-    if (isHelpOption(name)) {
+    if (!optionsEnded && isHelpOption(name)) {
         return runHelp({}, out);
     }
-    if (name == "--version") {
+    if (!optionsEnded && name == "--version") {
         out.text(programName);
         out.text(" " DAYGLASS_VERSION "\n");
         return exitSuccess;
@@ -67,12 +78,14 @@ int runCommand(Arguments args, Output& out, std::string_view& command) {
     const auto found = std::find_if(std::begin(commands), std::end(commands),
                                     [&](const Command& c) { return c.name == name; });
     if (found == std::end(commands)) {
-        throw UsageError(name.starts_with("-") ? "unknown option " + quotedArgument(name)
-                                               : "unknown command " + quotedArgument(name));
+        throw UsageError(!optionsEnded && name.starts_with("-")
+                             ? "unknown option " + quotedArgument(name)
+                             : "unknown command " + quotedArgument(name));
     }
     command = name;
     const Arguments rest = args.subspan(1);
-    if (std::any_of(rest.begin(), rest.end(), isHelpOption)) {
+    const auto optionsEnd = std::find(rest.begin(), rest.end(), endOfOptions);
+    if (std::any_of(rest.begin(), optionsEnd, isHelpOption)) {
         out.text(*commandHelp(name));
         return exitSuccess;
     }
@@ -95,6 +108,8 @@ void printIoFailure(const IoFailure& failure) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A reader that closes the output early (head) ends the program quietly, not by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     Output out(STDOUT_FILENO);
     std::string_view command;
@@ -106,10 +121,11 @@ int main(int argc, char** argv) {
         printRefusal(error.what(), command);
         return exitUsage;
     } catch (const IoFailure& failure) {
-        // A reader that stopped reading wanted no more: nothing to tell.
-        if (!(failure.side == IoFailure::Side::output && failure.errorNumber == EPIPE)) {
-            printIoFailure(failure);
+        // A reader that stopped reading had all it wanted: nothing to tell.
+        if (failure.side == IoFailure::Side::output && failure.errorNumber == EPIPE) {
+            return exitSuccess;
         }
+        printIoFailure(failure);
         return exitIoFailure;
     }
 }

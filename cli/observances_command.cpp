@@ -32,27 +32,15 @@ Tradition parseTradition(std::string_view text) {
 
 ObservancesRequest parseRequest(Arguments args) {
     ObservancesRequest request;
-    std::vector<std::string_view> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--json") {
-            request.json = true;
-        } else if (arg == "--french") {
-            request.language = FRENCH;
-        } else if (arg == "--tradition") {
-            if (i + 1 == args.size()) {
-                throw UsageError("--tradition takes a NAME");
-            }
-            request.traditions.push_back(parseTradition(args[++i]));
-        } else if (arg.starts_with("--")) {
-            throw UsageError("unknown option " + quotedArgument(arg));
-        } else {
-            rest.push_back(arg);
-        }
-    }
-    expectArgumentCount(rest, 2, "observances");
-    request.kind = parseKind(rest[0]);
-    request.year = parseYear(request.kind, rest[1]);
+    const CommandLine line = readCommandLine(
+        args, {flag("--json", request.json),
+               {"--tradition", 1,
+                [&](Arguments values) { request.traditions.push_back(parseTradition(values[0])); },
+                "--tradition takes a NAME"}});
+    request.language = line.language;
+    expectArgumentCount(line.operands, 2, "observances");
+    request.kind = parseKind(line.operands[0]);
+    request.year = parseYear(request.kind, line.operands[1]);
     return request;
 }
 

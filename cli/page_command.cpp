@@ -32,6 +32,7 @@ struct PageRequest {
     bool mondayFirst = false;
     bool french = false;
     bool oldStyle = false;
+    bool noTitle = false;
     Mark mark = Mark::today;
     int16_t slot = 0;
     int16_t day = 0;
@@ -59,37 +60,29 @@ void chooseMark(PageRequest& request, Mark mark) {
 }
 
 PageRequest parsePageRequest(Arguments args) {
-    constexpr std::string_view colourOption = "--color=";
     PageRequest request;
-    std::vector<std::string_view> kindAndYear;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--monday") {
-            request.mondayFirst = true;
-        } else if (arg == "--french") {
-            request.french = true;
-        } else if (arg == "--old-style") {
-            request.oldStyle = true;
-        } else if (arg == "--no-mark") {
-            chooseMark(request, Mark::none);
-        } else if (arg == "--mark") {
-            chooseMark(request, Mark::given);
-            if (args.size() - i < 3) {
-                throw UsageError("--mark takes a month SLOT and a DAY");
-            }
-            request.slot =
-                static_cast<int16_t>(parseIntegerIn(args[i + 1], "SLOT", firstSlot, lastSlot));
-            request.day =
-                static_cast<int16_t>(parseIntegerIn(args[i + 2], "DAY", 1, lastDayOfMonth));
-            i += 2;
-        } else if (arg.starts_with(colourOption)) {
-            request.colour = parseColour(arg.substr(colourOption.size()));
-        } else if (arg.starts_with("--")) {
-            throw UsageError("unknown option " + quotedArgument(arg));
-        } else {
-            kindAndYear.push_back(arg);
-        }
+    bool noMark = false;
+    const CommandLine line = readCommandLine(
+        args, {flag("--monday", request.mondayFirst),
+               flag("--old-style", request.oldStyle),
+               flag("--no-title", request.noTitle),
+               flag("--no-mark", noMark),
+               {"--color", 0, [&](Arguments) { request.colour = Colour::always; }},
+               {"--color=", 1, [&](Arguments when) { request.colour = parseColour(when[0]); }},
+               {"--mark", 2,
+                [&](Arguments values) {
+                    chooseMark(request, Mark::given);
+                    request.slot = static_cast<int16_t>(
+                        parseIntegerIn(values[0], "SLOT", firstSlot, lastSlot));
+                    request.day =
+                        static_cast<int16_t>(parseIntegerIn(values[1], "DAY", 1, lastDayOfMonth));
+                },
+                "--mark takes a month SLOT and a DAY"}});
+    if (noMark) {
+        chooseMark(request, Mark::none);
     }
+    request.french = line.language == FRENCH;
+    const std::vector<std::string_view>& kindAndYear = line.operands;
     if (kindAndYear.size() > 2) {
         throw UsageError("page takes at most KIND and YEAR, not " +
                          std::to_string(kindAndYear.size()) + " arguments");
@@ -153,6 +146,16 @@ void checkGivenMark(const PageRequest& request) {
     }
 }
 
+// The page's title, as the window's caption names it, centred over the columns shown.
+void printTitle(Output& out) {
+    constexpr auto width = static_cast<std::size_t>(shownColumns);
+    const std::string title = pageTitle(viewCalendar, viewYear, language);
+    out.text(std::string(title.size() < width ? (width - title.size()) / 2 : 0, ' '));
+    out.text(cp1252::toUtf8(title));
+    // The page's first line is blank: the blank line under the title.
+    out.character('\n');
+}
+
 void printPage(Output& out, bool highlight) {
     for (int line = 0; line < layoutLines[viewCalendar]; ++line) {
         const std::string_view text = shownTextTrimmed(line);
@@ -179,6 +182,9 @@ int pageCommand(Arguments args, Output& out) {
     showRequestedYear(request);
     buildPageWith(pageBuilderFor(viewYear), viewYear);
     checkGivenMark(request);
+    if (!request.noTitle) {
+        printTitle(out);
+    }
     printPage(out, colourWanted(request.colour) && markerShown == 1 && locateMarkedDay());
     return exitSuccess;
 }

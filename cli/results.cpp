@@ -40,7 +40,7 @@ const DaysOfKinds& daysOfKinds() {
     return days;
 }
 
-// The English month and weekday names in UTF-8, converted once: months by kind and month
+// The month and weekday names in UTF-8 by language, converted once: months by kind and month
 // (up to 13, the Hebrew Elul and the Republican complementary days), weekdays 1 to 7.
 constexpr int monthSlots = 14;
 struct Utf8Names {
@@ -48,23 +48,34 @@ struct Utf8Names {
     std::array<std::string, 8> weekdays;
 };
 
-const Utf8Names& utf8Names() {
-    static const Utf8Names names = [] {
-        Utf8Names all;
-        for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-            for (int month = 1; month <= monthsInYear(kind); ++month) {
-                all.months[static_cast<std::size_t>(kind - firstCalendarKind)]
-                          [static_cast<std::size_t>(month)] =
-                    cp1252::toUtf8(monthName(kind, month, ENGLISH));
-            }
+Utf8Names utf8NamesIn(int16_t inLanguage) {
+    Utf8Names all;
+    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+        for (int month = 1; month <= monthsInYear(kind); ++month) {
+            all.months[static_cast<std::size_t>(kind - firstCalendarKind)]
+                      [static_cast<std::size_t>(month)] =
+                cp1252::toUtf8(monthName(kind, month, inLanguage));
         }
-        for (int weekday = 1; weekday <= 7; ++weekday) {
-            all.weekdays[static_cast<std::size_t>(weekday)] =
-                cp1252::toUtf8(weekdayName(GREGORIAN_STANDARD, weekday, ENGLISH));
-        }
-        return all;
-    }();
-    return names;
+    }
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        all.weekdays[static_cast<std::size_t>(weekday)] =
+            cp1252::toUtf8(weekdayName(GREGORIAN_STANDARD, weekday, inLanguage));
+    }
+    return all;
+}
+
+const Utf8Names& utf8Names(int16_t inLanguage) {
+    static const Utf8Names english = utf8NamesIn(ENGLISH);
+    static const Utf8Names french = utf8NamesIn(FRENCH);
+    return inLanguage == FRENCH ? french : english;
+}
+
+// The first day of a year of the kind.
+KindDate newYearOf(int16_t kind, int16_t year) {
+    if (kind == GREGORIAN_UK && oldStyle == 1 && year <= lastOldStyleYear) {
+        return {year, oldStyleNewYear.month, oldStyleNewYear.day};
+    }
+    return {year, 1, 1};
 }
 
 } // namespace
@@ -114,11 +125,31 @@ KindDate localToday() {
     return {static_cast<int16_t>(today.tm_year + tmYearBase),
             static_cast<int16_t>(today.tm_mon + 1), static_cast<int16_t>(today.tm_mday)};
 }
-std::string_view monthNameOf(int16_t kind, const KindDate& date) {
-    return utf8Names().months[static_cast<std::size_t>(kind - firstCalendarKind)]
-                             [static_cast<std::size_t>(date.month)];
+KindDate lastDayHandledIn(int16_t kind) {
+    return *datesOfDay(lastDayHandled)[kind - firstCalendarKind];
 }
 
-std::string_view weekdayNameOf(int32_t n) {
-    return utf8Names().weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))];
+int16_t dayOfYearOf(int16_t kind, const KindDate& date, int32_t n) {
+    // Days come in runs of one year: each kind's new year is worked out once a year.
+    struct NewYear {
+        int16_t year = 0;
+        int16_t oldStyle = 0;
+        int32_t dayNumber = 0;
+    };
+    static std::array<NewYear, calendarKindCount> newYears;
+    NewYear& known = newYears[static_cast<std::size_t>(kind - firstCalendarKind)];
+    if (known.dayNumber == 0 || known.year != date.year || known.oldStyle != oldStyle) {
+        known = {date.year, oldStyle, dayOfDate(kind, newYearOf(kind, date.year)).dayNumber};
+    }
+    return static_cast<int16_t>(n - known.dayNumber + 1);
+}
+
+std::string_view monthNameOf(int16_t kind, const KindDate& date, int16_t inLanguage) {
+    return utf8Names(inLanguage)
+        .months[static_cast<std::size_t>(kind - firstCalendarKind)]
+               [static_cast<std::size_t>(date.month)];
+}
+
+std::string_view weekdayNameOf(int32_t n, int16_t inLanguage) {
+    return utf8Names(inLanguage).weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))];
 }

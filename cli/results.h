@@ -32,8 +32,16 @@ DayOfDate dayOfDate(int16_t kind, KindDate date);
 // Today's local date in the standard Gregorian calendar.
 KindDate localToday();
 
-// The English month name of a date, in UTF-8.
-std::string_view monthNameOf(int16_t kind, const KindDate& date);
+// The date of the last day handled in a kind.
+KindDate lastDayHandledIn(int16_t kind);
 
-// The English weekday name of a day number, in UTF-8.
-std::string_view weekdayNameOf(int32_t n);
+// The day of its year that a date of the kind is, 1 for the year's first day (1 Tishri of a
+// Hebrew year, 1 Vendémiaire of a Republican one, 25 March of an Old Style British one); n is
+// its day number. Days dropped by a reform are not counted.
+int16_t dayOfYearOf(int16_t kind, const KindDate& date, int32_t n);
+
+// The month name of a date in a language, in UTF-8.
+std::string_view monthNameOf(int16_t kind, const KindDate& date, int16_t inLanguage);
+
+// The weekday name of a day number in a language, in UTF-8.
+std::string_view weekdayNameOf(int32_t n, int16_t inLanguage);

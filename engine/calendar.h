@@ -105,6 +105,22 @@ constexpr int16_t weekdayOfDayNumber(int32_t n) {
     return static_cast<int16_t>((n + 5) % 7 + 1);
 }
 
+// The Julian Day Number of a day number: the days counted from noon of 1 January 4713 BC
+// (Julian), whose day number 1 is day 1721424.
+constexpr int32_t julianDayNumberOf(int32_t n) {
+    constexpr int32_t julianDayBeforeDayOne = 1721423;
+    return n + julianDayBeforeDayOne;
+}
+
+// The ISO 8601 week date of a day number, in the Gregorian calendar carried back before its
+// reform: weeks from Monday, week 1 holding the year's first Thursday.
+struct IsoWeekDate {
+    int16_t year;
+    int16_t week;    // 1 to 53
+    int16_t weekday; // 1 Monday to 7 Sunday
+};
+IsoWeekDate isoWeekDateOf(int32_t n);
+
 // --- The date registers: one global set, all 0 at program start. ---------------------------
 extern int16_t sourceCalendar;
 extern int16_t srcYear;

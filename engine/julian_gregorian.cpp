@@ -120,6 +120,25 @@ void julianDate(int32_t n) {
     writeDayOfYear(y + 1, k, isJulianLeap(y + 1));
 }
 
+IsoWeekDate isoWeekDateOf(int32_t n) {
+    constexpr int32_t firstGregorianDay = 3; // 1 January 1 of the Gregorian calendar
+    constexpr int32_t thursday = 4;
+    // Counted from Sunday, the weekday six days on is this day's counted from Monday.
+    const int16_t weekday = weekdayOfDayNumber(n + 6);
+    // The week's Thursday as a day of the Gregorian calendar, counted 400 years on so that
+    // the days before 1 January 1 lie in a year of the count too; its year is the week's.
+    const int32_t g = n - firstGregorianDay + 1 + daysIn400GregorianYears - weekday + thursday;
+    int32_t y = g / (daysIn400GregorianYears / 400) + 1;
+    while (gregorianDaysBefore(y) >= g) {
+        --y;
+    }
+    while (gregorianDaysBefore(y + 1) < g) {
+        ++y;
+    }
+    return {static_cast<int16_t>(y - 400),
+            static_cast<int16_t>((g - gregorianDaysBefore(y) - 1) / 7 + 1), weekday};
+}
+
 void gregorianDateAfterReform(int32_t n, int16_t first, int16_t reformYear) {
     // Every day after a reform's last Julian day is a day of the Gregorian calendar, and
     // N = first is 31 December of the reform year.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/arguments.h"
@@ -98,22 +102,138 @@ TEST_F(ArgumentsTest, ArgumentsAreQuotedOnOneLineAndCutShort) {
     EXPECT_EQ(quotedArgument(accents), "'" + accents.substr(0, 80) + "...'");
 }
 
-TEST_F(ArgumentsTest, FlagsAreTakenOutAnywhere) {
-    bool json = false;
-    bool oldStyleGiven = false;
-    const std::string_view args[] = {"uk", "--json", "1750", "-", "--old-style", "2"};
-    const std::vector<std::string_view> rest =
-        withoutFlags(args, {{"--json", &json}, {"--old-style", &oldStyleGiven}});
-    EXPECT_EQ(rest, (std::vector<std::string_view>{"uk", "1750", "-", "2"}));
-    EXPECT_TRUE(json);
-    EXPECT_TRUE(oldStyleGiven);
+// The language variables as a case gives them, restored afterwards.
+class LocaleVariables {
+  public:
+    explicit LocaleVariables(std::initializer_list<std::pair<const char*, const char*>> set) {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value != nullptr ? std::optional<std::string>(value)
+                                                       : std::nullopt);
+            unsetenv(name);
+        }
+        for (const auto& [name, value] : set) {
+            setenv(name, value, 1);
+        }
+    }
+    LocaleVariables(const LocaleVariables&) = delete;
+    LocaleVariables& operator=(const LocaleVariables&) = delete;
+    ~LocaleVariables() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name, value->c_str(), 1);
+            } else {
+                unsetenv(name);
+            }
+        }
+    }
 
-    const std::string_view unknown[] = {"uk", "--jsn"};
-    try {
-        withoutFlags(unknown, {{"--json", &json}});
-        FAIL() << "accepted";
-    } catch (const UsageError& error) {
-        EXPECT_STREQ(error.what(), "unknown option '--jsn'");
+  private:
+    static constexpr const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST_F(ArgumentsTest, OptionsAnywhereUntilTheEndOfOptions) {
+    const struct {
+        std::vector<std::string_view> args;
+        std::vector<std::string_view> operands;
+        bool json;
+        std::vector<std::string_view> marked; // the values --mark took
+        int16_t language;
+    } cases[] = {
+        {{"uk", "--json", "1750", "-", "2"}, {"uk", "1750", "-", "2"}, true, {}, ENGLISH},
+        {{"--mark", "3", "15", "uk"}, {"uk"}, false, {"3", "15"}, ENGLISH},
+        {{"--french", "uk", "--english", "--french"}, {"uk"}, false, {}, FRENCH},
+        {{"--french", "--english"}, {}, false, {}, ENGLISH},
+        {{"--", "--json", "-5"}, {"--json", "-5"}, false, {}, ENGLISH},
+        {{"--json", "--", "--"}, {"--"}, true, {}, ENGLISH},
+        {{"--mark", "--", "1", "--french"}, {}, false, {"--", "1"}, FRENCH},
+    };
+    const LocaleVariables none({});
+    for (const auto& c : cases) {
+        bool json = false;
+        std::vector<std::string_view> marked;
+        const CommandLine line = readCommandLine(
+            c.args,
+            {flag("--json", json),
+             {"--mark", 2, [&](Arguments values) { marked.assign(values.begin(), values.end()); },
+              "--mark takes two"}});
+        EXPECT_EQ(line.operands, c.operands) << c.args.front();
+        EXPECT_EQ(json, c.json) << c.args.front();
+        EXPECT_EQ(marked, c.marked) << c.args.front();
+        EXPECT_EQ(line.language, c.language) << c.args.front();
+    }
+}
+
+TEST_F(ArgumentsTest, OptionsRefusedWithTheirReason) {
+    const struct {
+        std::vector<std::string_view> args;
+        const char* message;
+    } cases[] = {
+        {{"uk", "--jsn"}, "unknown option '--jsn'"},
+        {{"--json=yes"}, "unknown option '--json=yes'"},
+        {{"uk", "--mark", "3"}, "--mark takes two"},
+        {{"--French"}, "unknown option '--French'"},
+    };
+    for (const auto& c : cases) {
+        bool json = false;
+        try {
+            readCommandLine(c.args, {flag("--json", json),
+                                     {"--mark", 2, [](Arguments) {}, "--mark takes two"}});
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const UsageError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+TEST_F(ArgumentsTest, TheLanguageOfTheLocaleUnlessOneIsGiven) {
+    const struct {
+        std::initializer_list<std::pair<const char*, const char*>> variables;
+        int16_t language;
+    } cases[] = {
+        {{}, ENGLISH},
+        {{{"LANG", "fr_FR.UTF-8"}}, FRENCH},
+        {{{"LANG", "fr"}}, FRENCH},
+        {{{"LANG", "fr_CA.UTF-8"}, {"LC_MESSAGES", "en_GB.UTF-8"}}, ENGLISH},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "fr_BE.UTF-8"}}, FRENCH},
+        {{{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LC_ALL", "C"}}, ENGLISH},
+        {{{"LANG", "C"}, {"LC_ALL", "fr_CH.UTF-8"}}, FRENCH},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "fr_FR"}}, FRENCH},
+        {{{"LANG", "de_DE.UTF-8"}}, ENGLISH},
+        {{{"LANG", "FR_fr"}}, ENGLISH},
+    };
+    for (const auto& c : cases) {
+        const LocaleVariables set(c.variables);
+        EXPECT_EQ(localeLanguage(), c.language);
+        const std::string_view english[] = {"--english"};
+        EXPECT_EQ(readCommandLine(english, {}).language, ENGLISH);
+        const std::string_view french[] = {"--french"};
+        EXPECT_EQ(readCommandLine(french, {}).language, FRENCH);
+    }
+}
+
+TEST_F(ArgumentsTest, BlanksAroundTheWordsOfADate) {
+    const struct {
+        std::vector<std::string_view> texts;
+        std::vector<std::string_view> words;
+    } cases[] = {
+        {{" 2000-01-01"}, {"2000-01-01"}},
+        {{"2000-01-01 \t"}, {"2000-01-01"}},
+        {{"\t2000", " 1 ", "1"}, {"2000", "1", "1"}},
+        {{"2000 1 1"}, {"2000", "1", "1"}},
+        {{"", "  ", "today"}, {"today"}},
+        {{"1 2 3 4 5 6"}, {"1", "2", "3", "4"}},
+        {{"2000\n1"}, {"2000\n1"}},
+    };
+    for (const auto& c : cases) {
+        DateWords found;
+        for (const std::string_view text : c.texts) {
+            addDateWords(found, text);
+        }
+        const Arguments all = found.all();
+        EXPECT_EQ(std::vector<std::string_view>(all.begin(), all.end()), c.words)
+            << c.texts.front();
     }
 }
 
@@ -164,7 +284,9 @@ TEST_F(ArgumentsTest, DatesRefusedWithTheirReason) {
         {GREGORIAN_STANDARD, {"2026-02-30"}, "no such day in standard: 2026-02-30"},
         {GREGORIAN_STANDARD, {"2026", "2", "30"}, "no such day in standard: 2026 2 30"},
         {GREGORIAN_STANDARD, {"99999999999-1-1"}, "YEAR '99999999999' is out of range"},
-        {GREGORIAN_STANDARD, {"5001-01-01"}, "year 5001 is outside 1 to 5000 for standard"},
+        {GREGORIAN_STANDARD, {"5001-02-30"}, "year 5001 is outside 1 to 5000 for standard"},
+        {ISLAMIC, {"4514-02-30"}, "year 4514 is outside 1 to 4513 for islamic"},
+        {REPUBLICAN, {"15-01-01"}, "year 15 is outside 1 to 14 for republican"},
         {GREGORIAN_STANDARD, {"2000", "1", "1st"}, "DAY '1st' is not a whole number"},
         {HEBREW, {"5756-07-01"}, "no such day in hebrew: 5756-07-01"},
         {GREGORIAN_UK, {"0000-01-01"}, "year 0 is outside 1 to 5000 for uk"},
@@ -177,6 +299,27 @@ TEST_F(ArgumentsTest, DatesRefusedWithTheirReason) {
             EXPECT_STREQ(error.what(), c.message);
         }
     }
+}
+
+// A date in a year after its kind's last one lies past the last day handled.
+TEST_F(ArgumentsTest, DatesAfterTheLastYear) {
+    const struct {
+        int16_t kind;
+        std::vector<std::string_view> words;
+    } cases[] = {
+        {GREGORIAN_STANDARD, {"5001-01-01"}},
+        {GREGORIAN_UK, {"5001", "2", "29"}},
+        {JULIAN, {"32767-12-31"}},
+        {HEBREW, {"8762-07-29"}},
+        {ISLAMIC, {"4514-12-30"}},
+    };
+    for (const auto& c : cases) {
+        const SourceDate date = parseDate(c.kind, c.words);
+        EXPECT_TRUE(date.pastLastDay) << c.words[0];
+        EXPECT_EQ(date.kind, c.kind);
+    }
+    EXPECT_FALSE(
+        parseDate(GREGORIAN_STANDARD, std::vector<std::string_view>{"5000-12-31"}).pastLastDay);
 }
 
 } // namespace

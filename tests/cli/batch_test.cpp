@@ -285,9 +285,11 @@ TEST(Json, ConvertAndEasterObjects) {
     EXPECT_EQ(day.at("dayNumber"), 655146);
     EXPECT_EQ(day.at("weekday"), 1);
     EXPECT_EQ(day.at("weekdayName"), "Sunday");
-    EXPECT_EQ(
-        day.at("republican"),
-        nlohmann::json::parse(R"({"year":2,"month":13,"day":5,"monthName":"SANSCULOTIDES"})"));
+    EXPECT_EQ(day.at("republican"),
+              nlohmann::json::parse(
+                  R"({"year":2,"month":13,"day":5,"dayOfYear":365,"monthName":"SANSCULOTIDES"})"));
+    EXPECT_EQ(day.at("isoWeekDate"), "1794-W38-7");
+    EXPECT_EQ(day.at("julianDayNumber"), 2376569);
     EXPECT_EQ(day.at("standard").at("monthName"), "SEPTEMBER");
     EXPECT_EQ(day.at("hebrew").at("monthName"), "ELUL");
 
@@ -310,7 +312,8 @@ TEST(Json, ConvertAndEasterObjects) {
 
     const nlohmann::json easter = nlohmann::json::parse(runCli({"easter", "--json", "1818"}).out);
     EXPECT_EQ(easter.at("standard"),
-              nlohmann::json::parse(R"({"year":1818,"month":3,"day":22,"monthName":"MARCH"})"));
+              nlohmann::json::parse(
+                  R"({"year":1818,"month":3,"day":22,"dayOfYear":81,"monthName":"MARCH"})"));
     EXPECT_EQ(easter.at("weekdayName"), "Sunday");
 
     const CliRun batch =

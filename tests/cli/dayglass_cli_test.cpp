@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <random>
 #include <span>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "run_cli.h"
 
@@ -45,7 +48,8 @@ TEST(DayglassCli, TheReadmeExamples) {
          "julian\t1999\t12\t19\tDECEMBER\n"
          "hebrew\t5760\t4\t23\tTEVET\n"
          "islamic\t1420\t9\t24\tRAMADÂN\n"
-         "republican\t-\n",
+         "republican\t-\n"
+         "iso-week\t1999-W52-6\tjulian-day\t2451545\tday-of-year\t1\t1\t1\t353\t113\t260\t-\n",
          0},
         {{"convert", "julian", "5000", "11", "26"}, "beyond-limit\t5000\t11\t25\n", 3},
         {{"easter", "1818"}, "1818\t3\t22\n", 0},
@@ -64,7 +68,9 @@ TEST(DayglassCli, ConvertPrintsTheDayInEveryKind) {
          "julian\t1582\t10\t5\tOCTOBER\n"
          "hebrew\t5343\t1\t19\tTISRHE\n"
          "islamic\t990\t9\t17\tRAMADÂN\n"
-         "republican\t-\n",
+         "republican\t-\n"
+         // Ten days fewer in the standard year than in the others, the 278th day of each.
+         "iso-week\t1582-W41-5\tjulian-day\t2299161\tday-of-year\t278\t278\t278\t278\t19\t253\t-\n",
          0},
         // The last day handled, by number as well as by name.
         {{"convert", "1", "5000", "12", "31"},
@@ -75,7 +81,8 @@ TEST(DayglassCli, ConvertPrintsTheDayInEveryKind) {
          "julian\t5000\t11\t25\tNOVEMBER\n"
          "hebrew\t8761\t3\t29\tKISLEV\n"
          "islamic\t4513\t11\t1\tDHÛ'L-QA'DA\n"
-         "republican\t-\n",
+         "republican\t-\n"
+         "iso-week\t5001-W01-3\tjulian-day\t3547637\tday-of-year\t365\t365\t365\t330\t89\t296\t-\n",
          0},
         // The first day: no Hebrew, Islamic or Republican date yet.
         {{"convert", "julian", "1", "1", "1"},
@@ -86,10 +93,227 @@ TEST(DayglassCli, ConvertPrintsTheDayInEveryKind) {
          "julian\t1\t1\t1\tJANUARY\n"
          "hebrew\t-\n"
          "islamic\t-\n"
-         "republican\t-\n",
+         "republican\t-\n"
+         // The last days of the Gregorian year 0 carried back: its ISO week 52.
+         "iso-week\t0000-W52-6\tjulian-day\t1721424\tday-of-year\t1\t1\t1\t1\t-\t-\t-\n",
          0},
     };
     expectOutputs(cases);
+}
+
+constexpr std::array<const char*, 7> kinds = {"standard", "france",  "uk",        "julian",
+                                              "hebrew",   "islamic", "republican"};
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t tab = line.find('\t', at);
+        fields.push_back(line.substr(at, tab - at));
+        if (tab == std::string::npos) {
+            return fields;
+        }
+        at = tab + 1;
+    }
+}
+
+// The line of convert's text after the calendars: ISO week date, Julian Day Number and the day
+// of the year in each calendar.
+TEST(DayglassCli, WeekJulianDayAndDaysOfTheYear) {
+    const struct {
+        Args args;
+        std::string line;
+    } cases[] = {
+        // ISO weeks around year ends.
+        {{"convert", "standard", "2004-12-31"},
+         "iso-week\t2004-W53-5\tjulian-day\t2453371\tday-of-year\t366\t366\t366\t353\t107\t314\t-"},
+        {{"convert", "standard", "2005-01-02"},
+         "iso-week\t2004-W53-7\tjulian-day\t2453373\tday-of-year\t2\t2\t2\t355\t109\t316\t-"},
+        {{"convert", "standard", "2008-12-28"},
+         "iso-week\t2008-W52-7\tjulian-day\t2454829\tday-of-year\t363\t363\t363\t350\t90\t354\t-"},
+        {{"convert", "standard", "2008-12-29"},
+         "iso-week\t2009-W01-1\tjulian-day\t2454830\tday-of-year\t364\t364\t364\t351\t91\t1\t-"},
+        // Before the reform the week is still the Gregorian one carried back.
+        {{"convert", "julian", "1000-01-01"},
+         "iso-week\t1000-W02-1\tjulian-day\t2086308\tday-of-year\t1\t1\t1\t1\t110\t20\t-"},
+        // A year shortened by its reform counts the days it has.
+        {{"convert", "uk", "1752-12-31"},
+         "iso-week\t1752-W52-7\tjulian-day\t2361330\tday-of-year\t366\t366\t355\t355\t114\t54\t-"},
+        // Old Style years run from 25 March; 1751 ends on 31 December.
+        {{"convert", "--old-style", "uk", "1700", "3", "24"},
+         "iso-week\t1701-W14-1\tjulian-day\t2342431\tday-of-year\t94\t94\t365\t83\t203\t291\t-"},
+        {{"convert", "--old-style", "uk", "1701", "3", "25"},
+         "iso-week\t1701-W14-2\tjulian-day\t2342432\tday-of-year\t95\t95\t1\t84\t204\t292\t-"},
+        {{"convert", "--old-style", "uk", "1751", "12", "31"},
+         "iso-week\t1752-W02-2\tjulian-day\t2360975\tday-of-year\t11\t11\t282\t365\t114\t53\t-"},
+        // The Hebrew year from 1 Tishri, the Republican one from 1 Vendémiaire.
+        {{"convert", "hebrew", "5755", "1", "1"},
+         "iso-week\t1994-W36-2\tjulian-day\t2449602\tday-of-year\t249\t249\t249\t236\t1\t89\t-"},
+        {{"convert", "republican", "2", "13", "5"},
+         "iso-week\t1794-W38-7\tjulian-day\t2376569\tday-of-"
+         "year\t264\t264\t264\t253\t380\t55\t365"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.exitStatus, 0) << joined(c.args) << ' ' << run.err;
+        const std::vector<std::string> lines = linesOf(run.out);
+        ASSERT_EQ(lines.size(), 9U) << joined(c.args);
+        EXPECT_EQ(lines[8], c.line) << joined(c.args);
+        // The same numbers in the JSON of the day.
+        Args json = c.args;
+        json.insert(json.begin() + 1, "--json");
+        const std::vector<std::string> fields = fieldsOf(c.line);
+        const nlohmann::json day = nlohmann::json::parse(runCli(json).out);
+        EXPECT_EQ(day.at("isoWeekDate"), fields[1]) << joined(c.args);
+        EXPECT_EQ(std::to_string(day.at("julianDayNumber").get<int>()), fields[3]);
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            const nlohmann::json& date = day.at(kinds[k]);
+            EXPECT_EQ(date.is_null() ? "-" : std::to_string(date.at("dayOfYear").get<int>()),
+                      fields[5 + k])
+                << joined(c.args) << ' ' << kinds[k];
+        }
+    }
+}
+
+// Names of months, weekdays, calendars and observances in French after --french, or with a
+// French locale; numbers and ISO dates as in English.
+TEST(DayglassCli, FrenchOnEveryCommand) {
+    const std::string frenchDay =
+        "day\t728369\tMercredi\n"
+        "standard\t1995\t3\t15\tMARS\n"
+        "france\t1995\t3\t15\tMARS\n"
+        "uk\t1995\t3\t15\tMARS\n"
+        "julian\t1995\t3\t2\tMARS\n"
+        "hebrew\t5755\t7\t13\tVE ADAR\n"
+        "islamic\t1415\t10\t13\tSHAWWÂL\n"
+        "republican\t-\n"
+        "iso-week\t1995-W11-3\tjulian-day\t2449792\tday-of-year\t74\t74\t74\t61"
+        "\t191\t279\t-\n";
+    const std::string englishDay = runCli({"convert", "standard", "1995-03-15"}).out;
+    const std::string daysLine =
+        "728369\t4\t1995-03-15\t1995-03-15\t1995-03-15\t1995-03-02\t5755-07-13\t1415-10-13\t-\n";
+    const struct {
+        Args args;
+        std::vector<std::string> environment;
+        std::string out;
+    } cases[] = {
+        {{"convert", "--french", "standard", "1995-03-15"}, {}, frenchDay},
+        {{"convert", "standard", "1995-03-15"}, {"LANG=fr_FR.UTF-8"}, frenchDay},
+        {{"convert", "standard", "1995-03-15"}, {"LC_MESSAGES=fr_CA.UTF-8", "LANG=C"}, frenchDay},
+        {{"convert", "standard", "1995-03-15"}, {"LC_ALL=C.UTF-8", "LANG=fr_FR.UTF-8"}, englishDay},
+        {{"convert", "standard", "1995-03-15", "--english"}, {"LANG=fr_FR.UTF-8"}, englishDay},
+        {{"convert", "--french", "--observances", "standard", "2025-12-25"},
+         {},
+         "day\t739612\tJeudi\tNoël\n"},
+        {{"days", "--french", "728369", "728369"}, {}, daysLine},
+        {{"easter", "--french", "1818"}, {}, "1818\t3\t22\n"},
+        {{"observances", "--tradition", "western", "standard", "2025"},
+         {"LANG=fr_FR.UTF-8"},
+         "2025-01-06\tLundi\twestern\tÉpiphanie\n"},
+        {{"page", "standard", "1995"},
+         {"LANG=fr_FR.UTF-8"},
+         runCli({"page", "--french", "standard", "1995"}).out},
+    };
+    for (const auto& c : cases) {
+        CliStart start;
+        start.environment = c.environment;
+        const CliRun run = runCli(c.args, start);
+        EXPECT_EQ(run.exitStatus, 0) << joined(c.args) << ' ' << run.err;
+        EXPECT_EQ(run.out.substr(0, c.out.size()), c.out) << joined(c.args);
+    }
+    const struct {
+        Args args;
+        const char* weekday;
+        const char* month; // of the standard date
+    } json[] = {
+        {{"convert", "--json", "--french", "standard", "1995-03-15"}, "Mercredi", "MARS"},
+        {{"days", "--json", "--french", "730122", "730122"}, "Samedi", "JANVIER"},
+        {{"easter", "--json", "--french", "1818"}, "Dimanche", "MARS"},
+        {{"easter", "--json", "--french", "--english", "1818"}, "Sunday", "MARCH"},
+    };
+    for (const auto& c : json) {
+        const nlohmann::json day = nlohmann::json::parse(runCli(c.args).out);
+        EXPECT_EQ(day.at("weekdayName"), c.weekday) << joined(c.args);
+        EXPECT_EQ(day.at("standard").at("monthName"), c.month) << joined(c.args);
+    }
+}
+
+// Blanks around the words of a date: the same rule in an argument as on a line of input.
+TEST(DayglassCli, BlanksAroundADateInArgumentsAndInput) {
+    const std::string block = runCli({"convert", "standard", "2000-01-01"}).out;
+    const std::string line = runCli({"days", "730122", "730122"}).out;
+    const struct {
+        Args dateArgs;
+        std::string inputLine;
+    } accepted[] = {
+        {{" 2000-01-01"}, " 2000-01-01"},        {{"2000-01-01 \t"}, "2000-01-01 \t"},
+        {{"\t2000", "1 ", " 1"}, "\t2000 1  1"}, {{"2000 1 1"}, "2000 1 1"},
+        {{" 2000 1", "1"}, " 2000 1 1\r"},
+    };
+    for (const auto& c : accepted) {
+        Args args = {"convert", "standard"};
+        args.insert(args.end(), c.dateArgs.begin(), c.dateArgs.end());
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitStatus, 0) << joined(args) << ' ' << run.err;
+        EXPECT_EQ(run.out, block) << joined(args);
+        CliStart start;
+        start.input = c.inputLine + "\n";
+        const CliRun batch = runCli({"convert", "standard", "-"}, start);
+        EXPECT_EQ(batch.exitStatus, 0) << c.inputLine << ' ' << batch.err;
+        EXPECT_EQ(batch.out, line) << c.inputLine;
+    }
+    const struct {
+        Args dateArgs;
+        std::string inputLine;
+        std::string reason;
+    } refused[] = {
+        {{"2000-01-01 1"}, "2000-01-01 1", "a date is YEAR MONTH DAY, YYYY-MM-DD or today"},
+        {{" "}, " ", "no date given"},
+        {{"2000-01-01\v"}, "2000-01-01\v", "date '2000-01-01?' is not YYYY-MM-DD"},
+    };
+    for (const auto& c : refused) {
+        Args args = {"convert", "standard"};
+        args.insert(args.end(), c.dateArgs.begin(), c.dateArgs.end());
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitStatus, 2) << c.reason;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "dayglass-cli: " + c.reason);
+        CliStart start;
+        start.input = c.inputLine + "\n";
+        const CliRun batch = runCli({"convert", "standard", "-"}, start);
+        EXPECT_EQ(batch.exitStatus, 2) << c.reason;
+        EXPECT_EQ(batch.out, "refused\t" + c.reason + "\n");
+    }
+}
+
+// A date past the last day handled gives beyond-limit and exit status 3 in every form.
+TEST(DayglassCli, PastTheLastDayInEveryForm) {
+    const struct {
+        Args args;
+        std::string input;
+        std::string out;
+    } cases[] = {
+        {{"convert", "standard", "5001", "1", "1"}, "", "beyond-limit\t5000\t12\t31\n"},
+        {{"convert", "standard", "5001-01-01"}, "", "beyond-limit\t5000\t12\t31\n"},
+        {{"convert", "standard", " 9999-12-31 "}, "", "beyond-limit\t5000\t12\t31\n"},
+        {{"convert", "julian", "5000-11-26"}, "", "beyond-limit\t5000\t11\t25\n"},
+        {{"convert", "julian", "5001-01-01"}, "", "beyond-limit\t5000\t11\t25\n"},
+        {{"convert", "hebrew", "8762", "1", "1"}, "", "beyond-limit\t8761\t3\t29\n"},
+        {{"convert", "islamic", "4514-01-01"}, "", "beyond-limit\t4513\t11\t1\n"},
+        {{"convert", "--json", "uk", "5001-02-28"},
+         "",
+         "{\"beyondLimit\":{\"year\":5000,\"month\":12,\"day\":31}}\n"},
+        {{"convert", "standard", "-"},
+         "5001-01-01\n5001 1 1\n2000-01-01\n",
+         "beyond-limit\t5000\t12\t31\nbeyond-limit\t5000\t12\t31\n" +
+             runCli({"days", "730122", "730122"}).out},
+    };
+    for (const auto& c : cases) {
+        CliStart start;
+        start.input = c.input;
+        const CliRun run = runCli(c.args, start);
+        EXPECT_EQ(run.exitStatus, 3) << joined(c.args);
+        EXPECT_EQ(run.out, c.out) << joined(c.args);
+        EXPECT_EQ(run.err, "") << joined(c.args);
+    }
 }
 
 // One line of the output of a conversion, by the kind it starts with.
@@ -295,6 +519,9 @@ TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
         {{"convert", "standard", "2026-02-30", "--help"}, convert},
         {{"help", "days"}, runCli({"days", "--help"}).out},
         {{"help", "page"}, runCli({"page", "-h"}).out},
+        {{"help", "--", "page"}, runCli({"page", "-h"}).out},
+        {{"help", "--french", "page"}, runCli({"page", "-h"}).out},
+        {{"--", "help"}, program},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.args);
@@ -306,9 +533,10 @@ TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
          {"  convert [--old-style] [--json] [--observances] KIND DATE\n",
           "  convert [--old-style] [--json] [--observances] KIND -\n",
           "  days [--json] [--observances] FIRST LAST\n", "  easter [--json] YEAR\n",
-          "  observances [--json] [--french] [--tradition NAME]... KIND YEAR\n",
-          "  page [--monday] [--french] [--old-style] [--mark SLOT DAY | --no-mark]\n",
-          "  help [COMMAND]\n", "  -h, --help", "  --version", "Exit status:", "NO_COLOR"}) {
+          "  observances [--json] [--tradition NAME]... KIND YEAR\n",
+          "  page [--monday] [--old-style] [--no-title] [--mark SLOT DAY | --no-mark]\n",
+          "  help [COMMAND]\n", "  -h, --help", "  --version", "  --french", "  --english",
+          "  --  ", "Exit status:", "LC_MESSAGES", "NO_COLOR"}) {
         EXPECT_NE(program.find(synopsis), std::string::npos) << synopsis;
     }
     for (const char* command : {"convert", "days", "easter", "observances", "page"}) {
@@ -414,18 +642,28 @@ TEST(DayglassCli, RefusalsSayWhatIsWrongThenWhereHelpIs) {
         {{"convert", "standard", "+2000", "1", "1"},
          "YEAR '+2000' is not a whole number",
          "convert"},
-        {{"convert", "standard", "2000", "", "1"}, "MONTH '' is not a whole number", "convert"},
+        {{"convert", "standard", "2000", "", "1"},
+         "a date is YEAR MONTH DAY, YYYY-MM-DD or today",
+         "convert"},
+        {{"convert", "standard", "2000 1\n1 1"}, "MONTH '1?1' is not a whole number", "convert"},
+        {{"convert", "standard", "--", "--json", "2000-01-01"},
+         "a date is YEAR MONTH DAY, YYYY-MM-DD or today",
+         "convert"},
+        {{"convert", "--french=yes", "standard", "2000-01-01"},
+         "unknown option '--french=yes'",
+         "convert"},
+        {{"--", "--help"}, "unknown command '--help'", ""},
         {{"convert", "standard", "2000", "1", "99999999999"},
          "DAY '99999999999' is out of range",
          "convert"},
         {{"convert", "standard", "2000-1-1x"}, "date '2000-1-1x' is not YYYY-MM-DD", "convert"},
-        {{"convert", "standard", "5001", "1", "1"},
+        {{"convert", "standard", "5001", "2", "30"},
          "year 5001 is outside 1 to 5000 for standard",
          "convert"},
         {{"convert", "hebrew", "3763", "1", "1"},
          "year 3763 is outside 3764 to 8761 for hebrew",
          "convert"},
-        {{"convert", "islamic", "4514-01-01"},
+        {{"convert", "islamic", "4514-01-31"},
          "year 4514 is outside 1 to 4513 for islamic",
          "convert"},
         {{"convert", "republican", "15", "1", "1"},
@@ -466,7 +704,9 @@ TEST(DayglassCli, RefusalsSayWhatIsWrongThenWhereHelpIs) {
          "page takes at most KIND and YEAR, not 3 arguments",
          "page"},
         {{"page", "--sunday"}, "unknown option '--sunday'", "page"},
-        {{"page", "--color"}, "unknown option '--color'", "page"},
+        {{"page", "--color", "always"}, "unknown calendar kind 'always'", "page"},
+        {{"page", "--", "--no-title"}, "unknown calendar kind '--no-title'", "page"},
+        {{"page", "--", "--help"}, "unknown calendar kind '--help'", "page"},
         {{"page", "--color=sometimes"},
          "--color takes always, never or auto, not 'sometimes'",
          "page"},
@@ -525,8 +765,8 @@ TEST(DayglassCli, RefusalsSayWhatIsWrongThenWhereHelpIs) {
     }
 }
 
-// A command stops at the first write that fails and says why; a reader that went away
-// ends it quietly. Every case takes far less time than the whole output would.
+// A command stops at the first write that fails and says why. Every case takes far less time than
+// the whole output would.
 TEST(DayglassCli, AFailedWriteStopsTheCommand) {
     const Args commands[] = {
         {"days", "1", "1826214"},
@@ -543,20 +783,18 @@ TEST(DayglassCli, AFailedWriteStopsTheCommand) {
             << joined(args);
         EXPECT_LT(full.cpuSeconds, wholeRangeCpuSeconds) << joined(args);
 
-        CliStart closed;
-        closed.closedPipe = true;
-        const CliRun killed = runCli(args, closed);
-        EXPECT_TRUE(killed.signalled) << joined(args);
-        EXPECT_EQ(killed.exitStatus, 128 + SIGPIPE) << joined(args);
-        EXPECT_EQ(killed.err, "") << joined(args);
-        EXPECT_LT(killed.cpuSeconds, wholeRangeCpuSeconds) << joined(args);
-
-        closed.sigpipeIgnored = true;
-        const CliRun ended = runCli(args, closed);
-        EXPECT_FALSE(ended.signalled) << joined(args);
-        EXPECT_EQ(ended.exitStatus, 1) << joined(args);
-        EXPECT_EQ(ended.err, "") << joined(args);
-        EXPECT_LT(ended.cpuSeconds, wholeRangeCpuSeconds) << joined(args);
+        // A reader that went away (head) ends it quietly and as a success, whether the
+        // signal of a closed pipe comes with its default or ignored.
+        for (const bool ignored : {false, true}) {
+            CliStart closed;
+            closed.closedPipe = true;
+            closed.sigpipeIgnored = ignored;
+            const CliRun ended = runCli(args, closed);
+            EXPECT_FALSE(ended.signalled) << joined(args);
+            EXPECT_EQ(ended.exitStatus, 0) << joined(args);
+            EXPECT_EQ(ended.err, "") << joined(args);
+            EXPECT_LT(ended.cpuSeconds, wholeRangeCpuSeconds) << joined(args);
+        }
     }
 }
 

@@ -55,15 +55,55 @@ std::string pageBuiltHere(int16_t kind, uint16_t year, bool mondayFirst, bool fr
 
 TEST(PageCommand, TheExamplesOfItsIssue) {
     const std::vector<std::string> standard = linesOf(runCli({"page", "standard", "1995"}).out);
-    ASSERT_GT(standard.size(), 1U);
+    ASSERT_GT(standard.size(), 2U);
     // Page columns 9, 32 and 58: the printed line starts at page column 2.
-    EXPECT_EQ(standard[1], "       JANUARY                FEBRUARY                  MARCH");
-    EXPECT_EQ(linesOf(runCli({"page", "hebrew", "5755"}).out).size(), 45U);
-    EXPECT_EQ(linesOf(runCli({"page", "republican", "14"}).out).size(), 13U);
+    EXPECT_EQ(standard[2], "       JANUARY                FEBRUARY                  MARCH");
+    EXPECT_EQ(linesOf(runCli({"page", "--no-title", "hebrew", "5755"}).out).size(), 45U);
+    EXPECT_EQ(linesOf(runCli({"page", "--no-title", "republican", "14"}).out).size(), 13U);
     const std::vector<std::string> oldStyle =
-        linesOf(runCli({"page", "--old-style", "uk", "1701"}).out);
+        linesOf(runCli({"page", "--no-title", "--old-style", "uk", "1701"}).out);
     ASSERT_GT(oldStyle.size(), 3U);
     EXPECT_EQ(oldStyle[3].substr(0, 20), "      25 26 27 28 29");
+}
+
+// The window's caption centred over the 70 columns, then the page's blank first line.
+TEST(PageCommand, ATitleLineNamesTheYearAndItsCalendar) {
+    const struct {
+        Args args;
+        std::string title;
+        std::vector<std::string> environment;
+    } cases[] = {
+        {{"page", "standard", "1995"}, std::string(27, ' ') + "1995 — Gregorian", {}},
+        {{"page", "hebrew", "5755"}, std::string(28, ' ') + "5755 — Hebrew", {}},
+        {{"page", "--french", "hebrew", "5755"}, std::string(27, ' ') + "5755 — Hébraïque", {}},
+        {{"page", "uk", "1700"}, std::string(24, ' ') + "1700 — Gregorian (UK)", {}},
+        {{"page", "--old-style", "uk", "1700"}, std::string(24, ' ') + "1700 — Gregorian (UK)", {}},
+        {{"page", "uk", "1700"},
+         std::string(20, ' ') + "1700 — Grégorien (Royaume-Uni)",
+         {"LANG=fr_FR.UTF-8"}},
+        {{"page", "--english", "france", "1582"},
+         std::string(22, ' ') + "1582 — Gregorian (France)",
+         {"LC_ALL=fr_FR.UTF-8"}},
+        {{"page", "republican", "3"}, std::string(28, ' ') + "3 — Republican", {}},
+        {{"page", "--french", "republican", "3"}, std::string(27, ' ') + "3 — Républicain", {}},
+        {{"page", "islamic", "1416"}, std::string(28, ' ') + "1416 — Islamic", {}},
+        {{"page", "julian", "5000"}, std::string(28, ' ') + "5000 — Julian", {}},
+    };
+    for (const auto& c : cases) {
+        CliStart start;
+        start.environment = c.environment;
+        const CliRun run = runCli(c.args, start);
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        const std::vector<std::string> lines = linesOf(run.out);
+        ASSERT_GT(lines.size(), 3U);
+        EXPECT_EQ(lines[0], c.title) << c.args.back();
+        EXPECT_EQ(lines[1], "") << c.args.back();
+        EXPECT_NE(lines[2], "") << c.args.back();
+        Args untitled = c.args;
+        untitled.insert(untitled.begin() + 1, "--no-title");
+        EXPECT_EQ(runCli(untitled, start).out, run.out.substr(run.out.find('\n') + 1))
+            << c.args.back();
+    }
 }
 
 TEST(PageCommand, PrintsThePageOfTheDesktopProgram) {
@@ -94,8 +134,14 @@ TEST(PageCommand, PrintsThePageOfTheDesktopProgram) {
         const CliRun run = runCli(c.args);
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out, pageBuiltHere(c.kind, c.year, c.mondayFirst, c.french, c.oldStyle))
+        const std::string page = pageBuiltHere(c.kind, c.year, c.mondayFirst, c.french, c.oldStyle);
+        ASSERT_NE(run.out.find('\n'), std::string::npos);
+        EXPECT_EQ(run.out.substr(run.out.find('\n') + 1), page)
             << c.args[1] << ' ' << c.args.back();
+        EXPECT_EQ(page.front(), '\n'); // the blank line under the title
+        const std::string title = pageTitle(c.kind, c.year, c.french ? FRENCH : ENGLISH);
+        EXPECT_EQ(cp1252::fromUtf8(run.out.substr(0, run.out.find('\n'))),
+                  std::string((70 - title.size()) / 2, ' ') + title);
     }
 }
 
@@ -112,10 +158,11 @@ std::string placed(std::initializer_list<std::pair<std::size_t, const char*>> te
 TEST(PageCommand, LinesAreUtf8WithoutTrailingBlanks) {
     const CliRun run = runCli({"page", "--french", "islamic", "1416"});
     const std::vector<std::string> lines = linesOf(run.out);
-    ASSERT_EQ(lines.size(), 36U);
-    EXPECT_EQ(lines[0], "");
+    ASSERT_EQ(lines.size(), 37U);
+    EXPECT_EQ(lines[0], std::string(27, ' ') + "1416 — Islamique");
+    EXPECT_EQ(lines[1], "");
     // Page columns 9, 31 and 55.
-    EXPECT_EQ(lines[28], placed({{7, "SHAWWÂL"}, {29, "DHÛ'L-QA'DA"}, {53, "DHÛ'L-HIJJA"}}));
+    EXPECT_EQ(lines[29], placed({{7, "SHAWWÂL"}, {29, "DHÛ'L-QA'DA"}, {53, "DHÛ'L-HIJJA"}}));
     for (const std::string& line : lines) {
         EXPECT_TRUE(line.empty() || line.back() != ' ') << '"' << line << '"';
     }
@@ -143,49 +190,49 @@ TEST(PageCommand, OpensOnTheYearHoldingTodayWithTodayMarked) {
         std::size_t position;
     } cases[] = {
         {"1995-03-15 12:00:00",
-         {"page", "--color=always"},
+         {"page", "--no-title", "--color=always"},
          pageBuiltHere(GREGORIAN_STANDARD, 1995, false, false, false),
          5,
          57},
         // A single digit: its blank tens character is marked too.
         {"1995-01-05 12:00:00",
-         {"page", "--color=always", "standard", "1995"},
+         {"page", "--no-title", "--color=always", "standard", "1995"},
          pageBuiltHere(GREGORIAN_STANDARD, 1995, false, false, false),
          3,
          12},
         {"1995-03-15 12:00:00",
-         {"page", "--monday", "--color=always"},
+         {"page", "--no-title", "--monday", "--color=always"},
          pageBuiltHere(GREGORIAN_STANDARD, 1995, true, false, false),
          5,
          54},
         {"1996-04-15 12:00:00",
-         {"page", "hebrew", "--color=always"},
+         {"page", "--no-title", "hebrew", "--color=always"},
          pageBuiltHere(HEBREW, 5756, false, false, false),
          25,
          3},
         {"1997-03-10 12:00:00",
-         {"page", "hebrew", "--color=always"},
+         {"page", "--no-title", "hebrew", "--color=always"},
          pageBuiltHere(HEBREW, 5757, false, false, false),
          21,
          3},
         // 30 January 1701 (Julian) lies in the Old Style year 1700.
         {"1701-02-10 12:00:00",
-         {"page", "uk", "--old-style", "--color=always"},
+         {"page", "--no-title", "uk", "--old-style", "--color=always"},
          pageBuiltHere(GREGORIAN_UK, 1700, false, false, true),
          34,
          36},
         {"2024-05-01 12:00:00",
-         {"page", "republican", "--color=always"},
+         {"page", "--no-title", "republican", "--color=always"},
          pageBuiltHere(REPUBLICAN, 1, false, false, false),
          noMark,
          0},
         {"1995-03-15 12:00:00",
-         {"page", "standard", "1996", "--color=always"},
+         {"page", "--no-title", "standard", "1996", "--color=always"},
          pageBuiltHere(GREGORIAN_STANDARD, 1996, false, false, false),
          noMark,
          0},
         {"1995-03-15 12:00:00",
-         {"page", "--no-mark", "--color=always"},
+         {"page", "--no-title", "--no-mark", "--color=always"},
          pageBuiltHere(GREGORIAN_STANDARD, 1995, false, false, false),
          noMark,
          0},
@@ -200,7 +247,7 @@ TEST(PageCommand, OpensOnTheYearHoldingTodayWithTodayMarked) {
 // Today is the local date: here the clock still shows 1995 in UTC.
 TEST(PageCommand, TodayIsTheLocalDate) {
     setenv("TZ", "UTC-13", 1);
-    const CliRun run = runAt("1996-01-01 00:30:00", {"page", "--color=always"});
+    const CliRun run = runAt("1996-01-01 00:30:00", {"page", "--no-title", "--color=always"});
     unsetenv("TZ");
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(linesOf(run.out),
@@ -214,15 +261,15 @@ TEST(PageCommand, MarksTheDayAskedFor) {
         int line;
         std::size_t position;
     } cases[] = {
-        {{"page", "--mark", "13", "29", "--color=always", "hebrew", "5755"},
+        {{"page", "--no-title", "--mark", "13", "29", "--color", "hebrew", "5755"},
          pageBuiltHere(HEBREW, 5755, false, false, false),
          43,
          24},
-        {{"page", "--color=always", "--mark", "13", "6", "republican", "3"},
+        {{"page", "--no-title", "--color=always", "--mark", "13", "6", "republican", "3"},
          pageBuiltHere(REPUBLICAN, 3, false, false, false),
          39,
          40},
-        {{"page", "--old-style", "--mark", "1", "25", "--color=always", "uk", "1701"},
+        {{"page", "--no-title", "--old-style", "--mark", "1", "25", "--color=always", "uk", "1701"},
          pageBuiltHere(GREGORIAN_UK, 1701, false, false, true),
          3,
          6},
@@ -253,6 +300,8 @@ TEST(PageCommand, ReverseVideoOnlyOnATerminalThatWantsItUnlessAsked) {
         {{"page"}, {"TERM=xterm"}, true, true},
         {{"page", "--color=auto"}, {"NO_COLOR=yes", "TERM=xterm"}, true, false},
         {{"page", "--color=always"}, {"NO_COLOR=1", "TERM=dumb"}, false, true},
+        {{"page", "--color"}, {"NO_COLOR=1", "TERM=dumb"}, false, true},
+        {{"page", "--color", "--color=never"}, {}, true, false},
     };
     for (const auto& c : cases) {
         std::string environment;
@@ -268,7 +317,7 @@ TEST(PageCommand, ReverseVideoOnlyOnATerminalThatWantsItUnlessAsked) {
         EXPECT_EQ(run.out.find(std::string(markOn) + "15" + markOff) != std::string::npos, c.marked)
             << c.args.back() << ' ' << environment
             << (c.onTerminal ? "on a terminal" : "in a file");
-        EXPECT_EQ(linesOf(run.out).size(), 36U);
+        EXPECT_EQ(linesOf(run.out).size(), 37U);
     }
 }
 

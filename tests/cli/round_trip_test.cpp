@@ -35,6 +35,24 @@ int32_t dayReadBack(int16_t kind, std::vector<std::string_view> words) {
     return dayOfDate(kind, {date.year, date.month, date.day}).dayNumber;
 }
 
+// The day of the year printed for the date of day n in the kind: the day that many days back
+// (day 1 its own) is in the same year, the day before it in none or another.
+void expectDayOfYear(int16_t kind, int32_t n, std::string_view printed) {
+    const int32_t k = parseInteger(printed, "day of the year");
+    const int16_t year = datesOfDay(n)[kind - firstCalendarKind]->year;
+    const int32_t newYear = n - k + 1;
+    ASSERT_GE(k, 1) << kindName(kind) << ' ' << n;
+    ASSERT_LE(k, 385) << kindName(kind) << ' ' << n;
+    if (newYear < 1) {
+        return; // a year begun before day 1
+    }
+    ASSERT_EQ(datesOfDay(newYear)[kind - firstCalendarKind]->year, year)
+        << kindName(kind) << ' ' << n;
+    const auto before =
+        newYear > 1 ? datesOfDay(newYear - 1)[kind - firstCalendarKind] : std::nullopt;
+    ASSERT_TRUE(!before || before->year != year) << kindName(kind) << ' ' << n;
+}
+
 // Reads back each date of day n as days and convert print it.
 void expectDayReadsBack(WrittenText& written, int32_t n) {
     const DatesOfDay dates = datesOfDay(n);
@@ -44,10 +62,13 @@ void expectDayReadsBack(WrittenText& written, int32_t n) {
     const std::vector<std::string_view> fields = splitOn(line, '\t');
     ASSERT_EQ(fields.size(), 9U) << line;
 
-    writeDayBlock(written.out(), n, dates);
+    writeDayBlock(written.out(), n, dates, ENGLISH);
     const std::string block = written.take();
     const std::vector<std::string_view> blockLines = splitOn(block, '\n');
-    ASSERT_EQ(blockLines.size(), 9U) << block; // day, the seven kinds, and the end
+    ASSERT_EQ(blockLines.size(), 10U) << block; // day, the seven kinds, the counts, the end
+    const std::vector<std::string_view> counts = splitOn(blockLines[8], '\t');
+    ASSERT_EQ(counts.size(), 12U) << blockLines[8];
+    ASSERT_EQ(counts[4], "day-of-year");
 
     for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
         const std::string_view iso = fields[static_cast<std::size_t>(kind) + 1];
@@ -62,6 +83,7 @@ void expectDayReadsBack(WrittenText& written, int32_t n) {
         ASSERT_EQ(kindLine.size(), 5U) << blockLines[kind];
         ASSERT_EQ(dayReadBack(kind, {kindLine[1], kindLine[2], kindLine[3]}), n)
             << blockLines[kind];
+        expectDayOfYear(kind, n, counts[static_cast<std::size_t>(kind) + 4]);
     }
 }
 

@@ -127,6 +127,21 @@ CliRun spawnCli(const std::vector<std::string>& args, const CliStart& start,
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
+    // The language variables of the tests' own locale are left out: the start gives its own.
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view text(*variable);
+        if (!text.starts_with("LC_ALL=") && !text.starts_with("LC_MESSAGES=") &&
+            !text.starts_with("LANG=")) {
+            variables.emplace_back(text);
+        }
+    }
+    variables.insert(variables.end(), start.environment.begin(), start.environment.end());
+    std::vector<char*> envp;
+    for (std::string& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
 
     std::optional<Terminal> terminal;
     if (start.onTerminal) {
@@ -175,7 +190,7 @@ CliRun spawnCli(const std::vector<std::string>& args, const CliStart& start,
     const auto previousSigpipe = std::signal(SIGPIPE, SIG_IGN);
     pid_t pid = 0;
     const int spawnError =
-        posix_spawnp(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
+        posix_spawnp(&pid, argv.front(), &actions, &attributes, argv.data(), envp.data());
     std::signal(SIGPIPE, previousSigpipe);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);

@@ -26,6 +26,9 @@ struct CliStart {
     bool closedPipe = false;
     // With closedPipe: SIGPIPE ignored (writes fail with EPIPE) instead of its default.
     bool sigpipeIgnored = false;
+    // Variables added to the environment ("LANG=fr_FR.UTF-8"), which has none of LC_ALL,
+    // LC_MESSAGES and LANG otherwise.
+    std::vector<std::string> environment;
     // What standard input holds; without it standard input is empty.
     std::string input;
     // A file to open as standard input instead.

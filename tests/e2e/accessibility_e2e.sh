@@ -92,7 +92,8 @@ expect_in_tree 'text "1995, standard Gregorian calendar" (Today: Wednesday 15 Ma
 expect_in_tree 'Hebrew: 13 Ve Adar 5755'
 expect_in_tree 'Fast of Esther) focused'
 
-faketime "$today" "$cli" page --color=never >"$work/cli-page.txt"
+# The window reads the page lines alone: its title is the window's name.
+faketime "$today" "$cli" page --no-title --color=never >"$work/cli-page.txt"
 $reader page >"$work/reader-page.txt"
 cmp -s "$work/cli-page.txt" "$work/reader-page.txt" ||
     fail "the page read differs from dayglass-cli page:$(echo; diff "$work/cli-page.txt" "$work/reader-page.txt")"
