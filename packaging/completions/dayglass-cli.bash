@@ -1,0 +1,82 @@
+# bash completion for dayglass-cli: its commands, their options, calendar kinds and today.
+
+_dayglass_cli() {
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    local prev=${COMP_WORDS[COMP_CWORD - 1]}
+    local commands="convert days easter observances page help"
+    local kinds="standard gregorian france uk julian hebrew islamic republican"
+    local traditions="western orthodox jewish islamic republican"
+    local common="--french --english -h --help"
+    local command="" ended="" operands=0 i=1 word
+
+    # --color=WHEN arrives as three words: --color, = and WHEN.
+    if [[ $prev == "=" && ${COMP_WORDS[COMP_CWORD - 2]} == --color ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "always never auto" -- "$cur")
+        return
+    fi
+    if [[ $cur == "=" && $prev == --color ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "always never auto")
+        return
+    fi
+    if [[ $prev == --tradition ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$traditions" -- "$cur")
+        return
+    fi
+
+    while ((i < COMP_CWORD)); do
+        word=${COMP_WORDS[i]}
+        if [[ -z $command ]]; then
+            case $word in
+                --) ;;
+                -*) ;;
+                *) command=$word ;;
+            esac
+        elif [[ -n $ended || $word != -* ]]; then
+            if [[ $word != "=" && ${COMP_WORDS[i - 1]} != "=" ]]; then
+                operands=$((operands + 1))
+            fi
+        elif [[ $word == -- ]]; then
+            ended=1
+        elif [[ $word == --mark ]]; then
+            i=$((i + 2)) # its SLOT and DAY
+        elif [[ $word == --tradition ]]; then
+            i=$((i + 1)) # its NAME
+        fi
+        i=$((i + 1))
+    done
+
+    local options="" values=""
+    case $command in
+        "")
+            options="-h --help --version"
+            values=$commands
+            ;;
+        convert)
+            options="--old-style --json --observances $common"
+            case $operands in
+                0) values=$kinds ;;
+                1) values="today -" ;;
+            esac
+            ;;
+        days) options="--json --observances $common" ;;
+        easter) options="--json $common" ;;
+        observances)
+            options="--json --tradition $common"
+            [[ $operands == 0 ]] && values=$kinds
+            ;;
+        page)
+            options="--monday --old-style --no-title --mark --no-mark --color --color= $common"
+            [[ $operands == 0 ]] && values=$kinds
+            ;;
+        help) [[ $operands == 0 ]] && values=$commands ;;
+    esac
+    if [[ -z $ended && $cur == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+        # No blank after an option that takes its value after '='.
+        [[ ${COMPREPLY[*]} == --color= ]] && compopt -o nospace 2>/dev/null
+    else
+        mapfile -t COMPREPLY < <(compgen -W "$values" -- "$cur")
+    fi
+}
+
+complete -F _dayglass_cli dayglass-cli

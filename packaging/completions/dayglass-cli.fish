@@ -1,0 +1,50 @@
+# fish completion for dayglass-cli: its commands, their options, calendar kinds and today.
+
+set -l commands convert days easter observances page help
+set -l kinds standard gregorian france uk julian hebrew islamic republican
+
+complete -c dayglass-cli -f
+complete -c dayglass-cli -n "not __fish_seen_subcommand_from $commands" -a "$commands"
+complete -c dayglass-cli -n "not __fish_seen_subcommand_from $commands" -s h -l help -d 'Usage'
+complete -c dayglass-cli -n "not __fish_seen_subcommand_from $commands" -l version -d 'Version'
+
+# Options of every command.
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances page" -l french -d 'Names in French'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances page" -l english -d 'Names in English'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances page" -s h -l help -d 'Everything about the command'
+
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances" -l json -d 'JSON Lines'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days" -l observances -d "The day's observances"
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert page" -l old-style -d 'British years from 25 March'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l tradition -x -a 'western orthodox jewish islamic republican' -d 'Only this tradition'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l monday -d 'Weeks from Monday'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l no-title -d 'No title line'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l mark -x -d 'Mark SLOT DAY'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l no-mark -d 'Mark no day'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l color -a 'always never auto' -d 'Reverse video'
+
+# The calendar kind, then for convert a date: today, or - for standard input.
+function __dayglass_cli_operands
+    set -l words (commandline -opc)
+    set -e words[1]
+    set -l count 0
+    set -l skip 0
+    set -l ended 0
+    for word in $words[2..-1]
+        if test $skip -gt 0
+            set skip (math $skip - 1)
+        else if test $ended -eq 0; and test "$word" = --
+            set ended 1
+        else if test $ended -eq 0; and test "$word" = --mark
+            set skip 2
+        else if test $ended -eq 0; and test "$word" = --tradition
+            set skip 1
+        else if test $ended -eq 1; or not string match -q -- '-*' $word
+            set count (math $count + 1)
+        end
+    end
+    echo $count
+end
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert observances page; and test (__dayglass_cli_operands) -eq 0" -a "$kinds"
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert; and test (__dayglass_cli_operands) -eq 1" -a 'today -'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from help; and test (__dayglass_cli_operands) -eq 0" -a "$commands"
