@@ -326,10 +326,7 @@ void DayLines::write(Output& out, const DaySweep& sweep) {
 }
 
 bool DayLines::followsOn(const DaySweep& sweep) const {
-    // One more digit in the day number makes a new line too.
-    return day_ != 0 && sweep.day == day_ + 1 && sweep.day < sameKindsTo_ &&
-           !std::all_of(line_.begin(), line_.begin() + static_cast<std::ptrdiff_t>(numberSize_),
-                        [](char c) { return c == '9'; });
+    return day_ != 0 && sweep.day == day_ + 1 && sweep.day < sameShapeTo_;
 }
 
 void DayLines::change(char* copy, std::size_t at, std::string_view text) {
@@ -374,9 +371,15 @@ void DayLines::makeLine(const DaySweep& sweep) {
     char* const end = putDayFields(line_.data(), sweep.day, dates);
     *end = '\n';
     size_ = static_cast<std::size_t>(end + 1 - line_.data());
-    sameKindsTo_ = nextChangeOfKindsShown(sweep.day);
     numberSize_ =
         static_cast<std::size_t>(std::find(line_.begin(), line_.end(), '\t') - line_.begin());
+    // A kind that begins or ends being shown, or one more digit in the day number, makes a
+    // new line.
+    int32_t oneMoreDigit = 1;
+    for (std::size_t digit = 0; digit < numberSize_; ++digit) {
+        oneMoreDigit *= 10;
+    }
+    sameShapeTo_ = std::min(nextChangeOfKindsShown(sweep.day), oneMoreDigit);
     std::size_t at = numberSize_ + 2; // the tab and the weekday
     for (std::size_t k = 0; k < dates.size(); ++k) {
         fieldAt_[k] = dates[k] ? at + 1 : 0; // after its tab

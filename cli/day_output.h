@@ -56,7 +56,7 @@ class DayLines {
     std::array<char, dayLineRoom> line_{};
     std::size_t size_ = 0;
     int32_t day_ = 0;         // the day of line_; 0 before the first
-    int32_t sameKindsTo_ = 0; // the kinds shown stay those of line_ up to the day before this
+    int32_t sameShapeTo_ = 0; // line_ keeps its fields and their places up to the day before
     KindDates dates_{};       // the sweep's dates of line_
     std::size_t numberSize_ = 0;
     // Where each date's field starts, 0 for a kind with no date.
