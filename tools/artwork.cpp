@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string_view>
 
 namespace art {
 
@@ -239,6 +241,18 @@ Canvas drawBranch() {
 
 // --- Hourglass -----------------------------------------------------------------------------
 
+// The hourglass in its box: u across (0 on the axis, -0.5 to 0.5), v down (0 to 1).
+constexpr double hourglassPlate = 0.065; // the height of each end plate
+constexpr double postAt = 0.42;          // where each post stands, either side of the axis
+constexpr double postHalfWidth = 0.025;
+constexpr double postLitSide = 0.012; // the left of a post's axis beyond this is lit
+constexpr double topSandFrom = 0.27;  // the sand of the top bulb, below this height
+
+// The top of the sand piled in the bottom bulb, a from the axis.
+double sandPileTop(double a) {
+    return 0.71 + 0.15 * std::min(1.0, a / 0.3);
+}
+
 // Half the glass's width at height v of the box (0 top, 1 bottom): two bulbs and a neck.
 double glassHalfWidth(double v, double plate) {
     const double fromNeck = std::min(1.0, std::abs(v - 0.5) / (0.5 - plate));
@@ -254,7 +268,7 @@ Colour sandShade(double across) {
 }
 
 void drawHourglass(Canvas& canvas, Box box, Colour inside) {
-    constexpr double plate = 0.065;
+    constexpr double plate = hourglassPlate;
     const double line = std::max(1.0, box.width * 0.014);
     canvas.paint([&](double x, double y) -> std::optional<Colour> {
         const double u = (x - box.left) / box.width - 0.5; // 0 on the axis
@@ -270,11 +284,12 @@ void drawHourglass(Canvas& canvas, Box box, Colour inside) {
             }
             return edge < 0.35 && v < 0.5 ? orange : wood;
         }
-        const double fromPost = u - (u < 0 ? -0.42 : 0.42);
+        const double fromPost = u - (u < 0 ? -postAt : postAt);
         const double bulge = 0.03 * std::exp(-std::pow((v - 0.5) / 0.06, 2)) +
                              0.015 * std::exp(-std::pow((std::min(v, 1 - v) - 0.11) / 0.02, 2));
-        if (std::abs(fromPost) < 0.025 + bulge) {
-            return fromPost < -0.012 - bulge ? orange : wood; // turned posts, lit from the left
+        if (std::abs(fromPost) < postHalfWidth + bulge) {
+            return fromPost < -postLitSide - bulge ? orange
+                                                   : wood; // turned posts, lit from the left
         }
         const double half = glassHalfWidth(v, plate);
         const double a = std::abs(u);
@@ -287,10 +302,10 @@ void drawHourglass(Canvas& canvas, Box box, Colour inside) {
         const double across = u / half;
         const bool topBulb = v < 0.5;
         const double dip = 0.07 * std::exp(-std::pow(u / 0.08, 2));
-        if (topBulb && v > 0.27 + dip) {
+        if (topBulb && v > topSandFrom + dip) {
             return sandShade(across);
         }
-        const double pile = 0.71 + 0.15 * std::min(1.0, a / 0.3);
+        const double pile = sandPileTop(a);
         if (!topBulb && v > pile) {
             return sandShade(across);
         }
@@ -339,38 +354,152 @@ Canvas drawSablierIcon(int size) {
     return canvas;
 }
 
-// A calendar leaf with a small hourglass standing before it.
-Canvas drawDayglassIcon(int size) {
-    Canvas canvas(size, size, dialogFace);
-    const double unit = size / 32.0;
-    auto box = [&](double left, double top, double right, double bottom, Colour colour) {
-        canvas.fillWhere(
-            [&](double x, double y) {
-                return x >= left * unit && x < right * unit && y >= top * unit && y < bottom * unit;
-            },
-            colour);
+// A calendar leaf with a small hourglass standing before it, in units of a 32-unit square.
+struct Leaf {
+    double left, top, right, bottom;
+    Colour colour;
+};
+
+std::vector<Leaf> calendarLeaf() {
+    std::vector<Leaf> boxes = {
+        {1, 3, 25, 30, buttonShadow},
+        {2, 4, 24, 29, white},
+        {2, 4, 24, 10, red},
     };
-    box(1, 3, 25, 30, buttonShadow);
-    box(2, 4, 24, 29, white);
-    box(2, 4, 24, 10, red);
     for (const double ring : {7.0, 18.0}) {
-        box(ring, 1.5, ring + 2, 6, black);
+        boxes.push_back({ring, 1.5, ring + 2, 6, black});
     }
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             const double left = 4 + column * 5;
             const double top = 12 + row * 4.2;
-            box(left, top, left + 3, top + 2.5, row == 2 && column == 1 ? red : flagBlue);
+            boxes.push_back(
+                {left, top, left + 3, top + 2.5, row == 2 && column == 1 ? red : flagBlue});
         }
     }
-    drawHourglass(canvas, {17 * unit, 11 * unit, 15 * unit, 21 * unit}, white);
+    return boxes;
+}
+
+constexpr double iconUnits = 32;
+constexpr Box iconHourglass{17, 11, 15, 21};
+
+Canvas drawDayglassIcon(int size) {
+    Canvas canvas(size, size, dialogFace);
+    const double unit = size / iconUnits;
+    for (const Leaf& box : calendarLeaf()) {
+        canvas.fillWhere(
+            [&](double x, double y) {
+                return x >= box.left * unit && x < box.right * unit && y >= box.top * unit &&
+                       y < box.bottom * unit;
+            },
+            box.colour);
+    }
+    drawHourglass(canvas,
+                  {iconHourglass.left * unit, iconHourglass.top * unit, iconHourglass.width * unit,
+                   iconHourglass.height * unit},
+                  white);
     return canvas;
+}
+
+// --- The icon as scalable vector graphics ----------------------------------------------------
+
+std::string svgColour(Colour colour) {
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        text += digits[palette[colour] >> shift & 0xF];
+    }
+    return text;
+}
+
+std::string svgNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", value);
+    return text;
+}
+
+std::string svgRect(double left, double top, double right, double bottom, Colour colour) {
+    return "<rect x=\"" + svgNumber(left) + "\" y=\"" + svgNumber(top) + "\" width=\"" +
+           svgNumber(right - left) + "\" height=\"" + svgNumber(bottom - top) + "\" fill=\"" +
+           svgColour(colour) + "\"/>\n";
+}
+
+std::string svgPolygon(const std::vector<Point>& corners, Colour colour,
+                       std::string_view extra = {}) {
+    std::string points;
+    for (const Point& p : corners) {
+        points += (points.empty() ? "" : " ") + svgNumber(p.x) + "," + svgNumber(p.y);
+    }
+    return "<polygon points=\"" + points + "\" fill=\"" + svgColour(colour) + "\"" +
+           std::string(extra) + "/>\n";
+}
+
+// The outline of the glass in the hourglass's box (x = u + 0.5), narrowed by `inset`.
+std::vector<Point> glassOutline(double inset) {
+    constexpr int steps = 48;
+    constexpr double plate = hourglassPlate;
+    std::vector<Point> left;
+    std::vector<Point> right;
+    for (int i = 0; i <= steps; ++i) {
+        const double v = plate + (1 - 2 * plate) * i / steps;
+        const double half = std::max(0.0, glassHalfWidth(v, plate) - inset);
+        left.push_back({0.5 - half, v});
+        right.push_back({0.5 + half, v});
+    }
+    left.insert(left.end(), right.rbegin(), right.rend());
+    return left;
+}
+
+// The hourglass of the raster drawing in flat shapes, its sand clipped by the glass; in the
+// units of its box, scaled into place by the caller.
+std::string svgHourglass(Colour inside, double lineWidth) {
+    constexpr double plate = hourglassPlate;
+    std::string shapes;
+    shapes += svgRect(0, 0, 1, plate, wood) + svgRect(0, 0, 1, plate * 0.35, orange);
+    shapes += svgRect(0, 1 - plate, 1, 1, wood);
+    for (const double side : {-postAt, postAt}) {
+        const double axis = 0.5 + side;
+        shapes += svgRect(axis - postHalfWidth, plate, axis + postHalfWidth, 1 - plate, wood);
+        shapes += svgRect(axis - postHalfWidth, plate, axis - postLitSide, 1 - plate, orange);
+    }
+    shapes += svgPolygon(glassOutline(0), glass);
+    shapes +=
+        "<clipPath id=\"inside\">" + svgPolygon(glassOutline(lineWidth), inside) + "</clipPath>\n";
+    shapes += svgPolygon(glassOutline(lineWidth), inside);
+    std::vector<Point> pile = {{0, 1}};
+    constexpr int steps = 24;
+    for (int i = 0; i <= steps; ++i) {
+        const double u = -0.5 + static_cast<double>(i) / steps;
+        pile.push_back({u + 0.5, sandPileTop(std::abs(u))});
+    }
+    pile.push_back({1, 1});
+    const std::string clipped = " clip-path=\"url(#inside)\"";
+    shapes += "<g" + clipped + ">\n" + svgRect(0, topSandFrom, 1, 0.5, sand) +
+              svgPolygon(pile, sand) + svgRect(0.494, 0.45, 0.506, sandPileTop(0), sand) + "</g>\n";
+    return shapes;
 }
 
 } // namespace
 
 Canvas drawIcon(Icon icon, int size) {
     return icon == Icon::dayglass ? drawDayglassIcon(size) : drawSablierIcon(size);
+}
+
+std::string drawIconSvg() {
+    const std::string units = svgNumber(iconUnits);
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      units + "\" height=\"" + units + "\" viewBox=\"0 0 " + units + " " + units +
+                      "\">\n";
+    for (const Leaf& box : calendarLeaf()) {
+        svg += svgRect(box.left, box.top, box.right, box.bottom, box.colour);
+    }
+    const Box& h = iconHourglass;
+    constexpr double glassLine = 0.03; // of the box's width, as the larger bitmaps draw it
+    svg += "<g transform=\"translate(" + svgNumber(h.left) + " " + svgNumber(h.top) + ") scale(" +
+           svgNumber(h.width) + " " + svgNumber(h.height) + ")\">\n" +
+           svgHourglass(white, glassLine) + "</g>\n";
+    return svg + "</svg>\n";
 }
 
 std::vector<Picture> drawBitmapResources() {

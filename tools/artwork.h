@@ -23,4 +23,7 @@ enum class Icon { dayglass, sablier };
 // An icon at any size, on dialogFace, which stands for transparency.
 Canvas drawIcon(Icon icon, int size);
 
+// The program's icon as scalable vector graphics: the shapes of its bitmaps in flat colours.
+std::string drawIconSvg();
+
 } // namespace art

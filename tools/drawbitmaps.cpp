@@ -1,5 +1,6 @@
 // Draws the program's pictures at build time: writes the C++ source that holds the bitmap
-// resources, and the program's icon as PNG files for the desktop's icon theme.
+// resources, and the program's icon as PNG files of each size and one SVG file for the
+// desktop's icon theme.
 //
 // drawbitmaps OUTPUT.cpp ICON_FOLDER ICON_NAME SIZE...
 
@@ -130,6 +131,9 @@ int main(int argc, char** argv) {
                 icons / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
             writeFile(folder / iconFile, art::encodePng(smoothIcon(art::Icon::dayglass, size)));
         }
+        const std::string svg = art::drawIconSvg();
+        writeFile(icons / "scalable" / "apps" / (std::string(argv[3]) + ".svg"),
+                  std::vector<uint8_t>(svg.begin(), svg.end()));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "drawbitmaps: %s\n", failure.what());
         return 1;

@@ -26,8 +26,10 @@ class WrittenText {
     std::string take() {
         out_.flush();
         std::string text(static_cast<std::size_t>(lseek(fd_, 0, SEEK_END)), '\0');
-        pread(fd_, text.data(), text.size(), 0);
-        ftruncate(fd_, 0);
+        if (pread(fd_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) ||
+            ftruncate(fd_, 0) != 0) {
+            throw std::runtime_error("cannot read back the memory file");
+        }
         lseek(fd_, 0, SEEK_SET);
         return text;
     }

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the Debian package and checks what it holds: lintian, the AppStream metadata, the
-# desktop entry, the manual pages against each program's --help, the icons and the version.
+# Builds the Debian package and checks what it holds: lintian, the hardening, the AppStream
+# metadata, the desktop entry, the manual pages against each program's --help, the icons, the
+# shell completions and the version.
 #
 # check_package.sh CPACK_CONFIG WORK_FOLDER APP_ID
 set -u
@@ -26,15 +27,34 @@ version=$(dpkg-deb -f "$deb" Version)
 echo "package: $(basename "$deb"), version $version"
 dpkg-deb -c "$deb" | awk '{ print $1, $6 }'
 
-# Errors and warnings refuse the package; information tags are only shown.
-lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 ||
+# Errors and warnings refuse the package; of the information and pedantic tags only those
+# known here pass: sections the compiler leaves, French words and the program's own message
+# captions taken for misspellings, and the command-line program, whose calls to the C
+# library that could be fortified all have sizes that the compiler cannot know.
+lintian --fail-on error,warning --display-info --pedantic "$deb" >"$work/lintian.log" 2>&1 ||
     fail "lintian reports errors or warnings"
-echo "lintian:"
+echo "lintian --pedantic:"
 grep -v 'running with root privileges' "$work/lintian.log"
+unexplained=$(grep -E '^[IPX]: ' "$work/lintian.log" | grep -v -E \
+    -e ': binary-has-unneeded-section \.comment \[usr/bin/dayglass(-cli)?\]$' \
+    -e ': spelling-error-in-binary (Langage Language|MINIMUN MINIMUM|exemple example) \[usr/bin/dayglass\]$' \
+    -e ': hardening-no-fortify-functions \[usr/bin/dayglass-cli\]$')
+[ -z "$unexplained" ] || fail "lintian tags that are not known: $unexplained"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 share=$root/usr/share
+
+# Both programs hardened as Debian's packages are: read-only relocations bound at start and
+# a stack protector.
+for name in dayglass dayglass-cli; do
+    binary=$root/usr/bin/$name
+    readelf -l -W "$binary" | grep -q GNU_RELRO || fail "$name has no read-only relocations"
+    readelf -d -W "$binary" | grep -q -E 'FLAGS.*BIND_NOW' || fail "$name is not bound at start"
+    readelf --dyn-syms -W "$binary" | grep -q __stack_chk_fail || fail "$name has no stack protector"
+done
+readelf --dyn-syms -W "$root/usr/bin/dayglass" | grep -q -E '__[a-z]+_chk' ||
+    fail "dayglass calls no fortified function"
 
 metainfo=$share/metainfo/$app_id.metainfo.xml
 appstreamcli validate --pedantic --no-net --no-color "$metainfo" >"$work/appstream.log" 2>&1 ||
@@ -49,6 +69,11 @@ grep -q "<release version=\"$version\"" "$metainfo" ||
     fail "the metadata's release is not version $version"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metadata does not launch $app_id.desktop"
+for element in '<summary xml:lang="fr">' '<p xml:lang="fr">' '<url type="bugtracker">https://' \
+    '<url type="vcs-browser">https://' '<color type="primary" scheme_preference="light">#' \
+    '<color type="primary" scheme_preference="dark">#'; do
+    grep -q -F "$element" "$metainfo" || fail "the metadata has no $element"
+done
 
 desktop=$share/applications/$app_id.desktop
 desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 || fail "desktop-file-validate fails"
@@ -58,11 +83,39 @@ program=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "$root/usr/bin/$program" ] || fail "the desktop entry starts $program, which is not installed"
 # Qt names the window's class after the program: docks match the window to the entry by it.
 grep -qx "StartupWMClass=$program" "$desktop" || fail "the desktop entry's StartupWMClass is not $program"
+grep -q '^Keywords\[fr\]=calendrier;' "$desktop" || fail "the desktop entry has no French keywords"
 
-# Only the program's own icon goes into the theme.
-others=$(find "$share/icons" -type f ! -name "$app_id.png")
+# Only the program's own icon goes into the theme, as bitmaps and once scalable.
+others=$(find "$share/icons" -type f ! -name "$app_id.png" ! -path "*/scalable/apps/$app_id.svg")
 [ -z "$others" ] || fail "icons that nothing shows: $others"
 [ -n "$(find "$share/icons" -type f -name "$app_id.png")" ] || fail "no icon $app_id.png"
+# The scalable icon, drawn large, is the picture of the largest bitmap.
+svg=$share/icons/hicolor/scalable/apps/$app_id.svg
+largest=$share/icons/hicolor/256x256/apps/$app_id.png
+if rsvg-convert -w 256 -h 256 -b white "$svg" -o "$work/svg.png" &&
+    convert "$largest" -background white -flatten "$work/png.png"; then
+    difference=$(compare -metric RMSE "$work/svg.png" "$work/png.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+    echo "scalable icon against the 256-pixel one: root-mean-square difference $difference"
+    awk -v d="$difference" 'BEGIN { exit !(d < 0.1) }' ||
+        fail "the scalable icon differs from the bitmaps ($difference)"
+else
+    fail "the scalable icon $svg cannot be drawn"
+fi
+
+# dayglass-cli's completions, where each shell finds those of the installed packages.
+XDG_DATA_DIRS=$share bash --norc --noprofile -c \
+    '. /usr/share/bash-completion/bash_completion && _completion_loader dayglass-cli;
+     complete -p dayglass-cli' 2>/dev/null | grep -q -- '-F _dayglass_cli ' ||
+    fail "bash-completion does not load the completion of dayglass-cli"
+found=$(zsh -f -c 'fpath=("$1" $fpath); autoload -U compinit; compinit -u -D;
+                   print -r -- $_comps[dayglass-cli]' zsh "$share/zsh/vendor-completions")
+[ "$found" = _dayglass-cli ] || fail "zsh does not find the completion of dayglass-cli"
+# fish loads a command's completion once the command is found, reading a configuration of
+# its own in the home folder given.
+mkdir -p "$work/home"
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+    XDG_DATA_DIRS=$share PATH=$root/usr/bin:$PATH fish -c 'complete -C "dayglass-cli obs"' |
+    grep -q '^observances' || fail "fish does not find the completion of dayglass-cli"
 
 zcat "$share/doc/dayglass/changelog.gz" | head -n 1 | grep -q "^dayglass ($version) " ||
     fail "the changelog does not begin with version $version"
