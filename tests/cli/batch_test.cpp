@@ -19,18 +19,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    for (std::size_t at = 0;;) {
-        const std::size_t end = line.find('\t', at);
-        fields.push_back(line.substr(at, end - at));
-        if (end == std::string::npos) {
-            return fields;
-        }
-        at = end + 1;
-    }
-}
-
 CliRun runWithInput(const Args& args, const std::string& input) {
     CliStart start;
     start.input = input;

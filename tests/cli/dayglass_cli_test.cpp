@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <csignal>
 #include <random>
 #include <span>
@@ -9,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/arguments.h"
+#include "engine/calendar.h"
 #include "run_cli.h"
 
 namespace {
@@ -101,21 +102,6 @@ TEST(DayglassCli, ConvertPrintsTheDayInEveryKind) {
     expectOutputs(cases);
 }
 
-constexpr std::array<const char*, 7> kinds = {"standard", "france",  "uk",        "julian",
-                                              "hebrew",   "islamic", "republican"};
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    for (std::size_t at = 0;;) {
-        const std::size_t tab = line.find('\t', at);
-        fields.push_back(line.substr(at, tab - at));
-        if (tab == std::string::npos) {
-            return fields;
-        }
-        at = tab + 1;
-    }
-}
-
 // The line of convert's text after the calendars: ISO week date, Julian Day Number and the day
 // of the year in each calendar.
 TEST(DayglassCli, WeekJulianDayAndDaysOfTheYear) {
@@ -165,11 +151,11 @@ TEST(DayglassCli, WeekJulianDayAndDaysOfTheYear) {
         const nlohmann::json day = nlohmann::json::parse(runCli(json).out);
         EXPECT_EQ(day.at("isoWeekDate"), fields[1]) << joined(c.args);
         EXPECT_EQ(std::to_string(day.at("julianDayNumber").get<int>()), fields[3]);
-        for (std::size_t k = 0; k < kinds.size(); ++k) {
-            const nlohmann::json& date = day.at(kinds[k]);
+        for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+            const nlohmann::json& date = day.at(kindName(kind));
             EXPECT_EQ(date.is_null() ? "-" : std::to_string(date.at("dayOfYear").get<int>()),
-                      fields[5 + k])
-                << joined(c.args) << ' ' << kinds[k];
+                      fields[static_cast<std::size_t>(kind) + 4])
+                << joined(c.args) << ' ' << kindName(kind);
         }
     }
 }

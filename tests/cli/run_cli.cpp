@@ -251,3 +251,15 @@ std::vector<std::string> linesOf(const std::string& text) {
     }
     return lines;
 }
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = line.find('\t', at);
+        fields.push_back(line.substr(at, end - at));
+        if (end == std::string::npos) {
+            return fields;
+        }
+        at = end + 1;
+    }
+}

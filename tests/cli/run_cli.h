@@ -44,3 +44,6 @@ CliStart atLocalTime(const char* localTime, const std::vector<std::string>& envi
 
 // The lines of a program's output, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);
+
+// The TAB-separated fields of a line.
+std::vector<std::string> fieldsOf(const std::string& line);
