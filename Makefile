@@ -2,14 +2,14 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test fuzz screenshots clean
+.PHONY: deps build run test lint fuzz screenshots clean
 .DEFAULT_GOAL := build
 
 deps:
 	./scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDAYGLASS_CHECK_JOBS=$(JOBS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Without a display the program cannot open its window: make says so in one line before it
@@ -23,8 +23,13 @@ run:
 	$(MAKE) build
 	./$(BUILD_DIR)/shell/dayglass
 
+# Every test, the lint checks among them.
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The format, clang-tidy and shellcheck checks alone (the ctest label lint).
+lint: build
+	./scripts/lint -j $(JOBS) $(BUILD_DIR)
 
 # Builds the fuzz harnesses with clang in their own folder and runs each for FUZZ_SECONDS;
 # the corpora grow in $(FUZZ_DIR)/corpus from one run to the next.

@@ -157,10 +157,10 @@ int16_t monthsInYear(int16_t kind);
 // Whether y m d is a day of the calendar kind, in the numbering convert() reads (Hebrew
 // slots 1 to 13, Adar II only in a leap year; Republican month 13 the complementary days): a
 // year of the kind's range, a month of that year, a day of that month, outside the reform
-// gaps and, for the Republican calendar, no later than 10 Nivôse XIV. With oldStyle a British
+// gaps and, for the Republican calendar, no later than 10 Nivôse XIV. With oldStyleOn a British
 // date from 1 January to 24 March of a year up to 1751 lies in the following year, as
 // convert() writes it (so 1751 and year 0 hold such dates too).
-bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle);
+bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyleOn);
 
 // The date registers and the Hebrew registers as a caller found them, put back when it is
 // done: for code that converts on the way without being asked for a conversion.

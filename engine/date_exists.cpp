@@ -10,16 +10,16 @@ constexpr int32_t adarTwo = 7;
 
 // convert() writes 1 January to 24 March of year 1 as Old Style year 0, so that year is
 // accepted for those days.
-bool yearInRange(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
+bool yearInRange(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyleOn) {
     const YearRange range = yearRangeOf(kind);
     if (y == range.first - 1) {
-        return oldStyleShifted(kind, y, m, d, oldStyle);
+        return oldStyleShifted(kind, y, m, d, oldStyleOn);
     }
     return y >= range.first && y <= range.last;
 }
 
-int32_t civilMonthLength(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
-    const int32_t countedYear = oldStyleShifted(kind, y, m, d, oldStyle) ? y + 1 : y;
+int32_t civilMonthLength(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyleOn) {
+    const int32_t countedYear = oldStyleShifted(kind, y, m, d, oldStyleOn) ? y + 1 : y;
     return civilDaysInMonth(kind, static_cast<int16_t>(countedYear), static_cast<int16_t>(m));
 }
 
@@ -37,7 +37,7 @@ int32_t hebrewMonthLengthInYear(int32_t y, int32_t slot) {
     return hebrewMonthLength(static_cast<int16_t>(slot), hebrewYearKind);
 }
 
-int32_t monthLength(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
+int32_t monthLength(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyleOn) {
     switch (kind) {
     case HEBREW:
         return hebrewMonthLengthInYear(y, m);
@@ -46,7 +46,7 @@ int32_t monthLength(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle
     case REPUBLICAN:
         return republicanDaysInMonth(static_cast<int16_t>(y), static_cast<int16_t>(m));
     default:
-        return civilMonthLength(kind, y, m, d, oldStyle);
+        return civilMonthLength(kind, y, m, d, oldStyleOn);
     }
 }
 
@@ -74,12 +74,12 @@ int16_t monthsInYear(int16_t kind) {
     return kind == HEBREW || kind == REPUBLICAN ? lunisolarMonths : civilMonths;
 }
 
-bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyle) {
+bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyleOn) {
     if (kind < firstCalendarKind || kind > lastCalendarKind) {
         return false;
     }
-    if (!yearInRange(kind, y, m, d, oldStyle) || m < 1 || m > monthsInYear(kind) || d < 1 ||
-        d > monthLength(kind, y, m, d, oldStyle)) {
+    if (!yearInRange(kind, y, m, d, oldStyleOn) || m < 1 || m > monthsInYear(kind) || d < 1 ||
+        d > monthLength(kind, y, m, d, oldStyleOn)) {
         return false;
     }
     return !inReformGap(kind, y, m, d) && !(kind == REPUBLICAN && afterLastRepublicanDay(y, m, d));

@@ -139,5 +139,5 @@ void showStandardDate(int16_t year, int16_t month, int16_t day) {
     dstYear = dstMonth = dstDay = 0;
     const KindDate shown = convertDate(GREGORIAN_STANDARD, {year, month, day}, viewCalendar);
     viewYear = static_cast<uint16_t>(shown.year == 0 ? 1 : shown.year);
-    markConvertedDay(pageBuilderFor(viewYear) == PageBuilder::oldStyle);
+    markConvertedDay(pageBuilderFor(viewYear) == PageBuilder::oldStyleYear);
 }

@@ -4,14 +4,14 @@
 
 PageBuilder pageBuilderFor(uint16_t year) {
     if (viewCalendar == GREGORIAN_UK && oldStyle != 0 && year <= lastOldStyleYear) {
-        return PageBuilder::oldStyle;
+        return PageBuilder::oldStyleYear;
     }
     return viewCalendar == HEBREW ? PageBuilder::hebrew : PageBuilder::civil;
 }
 
 void buildPageWith(PageBuilder builder, uint16_t year) {
     switch (builder) {
-    case PageBuilder::oldStyle:
+    case PageBuilder::oldStyleYear:
         buildOldStyleYear(year);
         break;
     case PageBuilder::hebrew:

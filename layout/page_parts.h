@@ -84,7 +84,9 @@ void writeWeekdayRow(int line, int band);
 struct DayGap {
     int16_t lastBefore = 0;
     int16_t firstAfter = 0;
-    int16_t days() const { return lastBefore == 0 ? 0 : firstAfter - lastBefore - 1; }
+    int16_t days() const {
+        return static_cast<int16_t>(lastBefore == 0 ? 0 : firstAfter - lastBefore - 1);
+    }
 };
 
 // One month as one block of a band shows it.

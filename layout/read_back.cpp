@@ -69,7 +69,7 @@ int16_t decodeWeekCell(int line, int column) {
     const int fromColumns = column / blockColumnDivisor;
     const int k = fromColumns >= weekBlocks ? weekBlocks - 1 : fromColumns;
     const int slot = weekBlocks * (line / weekBandLines) + k + 1;
-    if (pageBuilderFor(viewYear) == PageBuilder::oldStyle) {
+    if (pageBuilderFor(viewYear) == PageBuilder::oldStyleYear) {
         srcMonth = oldStyleMonthOfSlot(slot);
     } else if (viewCalendar == HEBREW) {
         srcMonth = hebrewMonthOfSlot(slot);

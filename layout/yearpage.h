@@ -48,7 +48,7 @@ void buildCivilYear(uint16_t year);    // Gregorian kinds, Julian, Islamic, Repu
 void buildHebrewYear(uint16_t year);   // HEBREW
 void buildOldStyleYear(uint16_t year); // GREGORIAN_UK in Old Style, up to lastOldStyleYear
 
-enum class PageBuilder : int16_t { civil, hebrew, oldStyle };
+enum class PageBuilder : int16_t { civil, hebrew, oldStyleYear };
 // The builder of the page of viewCalendar for year, given oldStyle. The Hebrew and Old Style
 // pages are built at every paint, the civil page only when the page cache differs.
 PageBuilder pageBuilderFor(uint16_t year);

@@ -101,8 +101,8 @@ bool decodeUncompressed(std::span<const uint8_t> bits, const InfoHeader& header,
 // Writes run-length pixels bottom-up; pixels past the right or top edge are dropped.
 class RunWriter {
   public:
-    RunWriter(DecodedBitmap& picture, const std::array<uint32_t, 256>& colours)
-        : picture(picture), colours(colours) {}
+    RunWriter(DecodedBitmap& target, const std::array<uint32_t, 256>& table)
+        : picture(target), colours(table) {}
 
     void put(unsigned index) {
         if (x < picture.width && line < picture.height) {
@@ -191,7 +191,8 @@ std::optional<DecodedBitmap> decodeDib(std::span<const uint8_t> resource) {
     if (header.colorsUsed > fullTable) {
         return std::nullopt;
     }
-    const std::size_t tableBytes = 4u * (header.colorsUsed != 0 ? header.colorsUsed : fullTable);
+    const std::size_t tableBytes =
+        std::size_t{4} * (header.colorsUsed != 0 ? header.colorsUsed : fullTable);
     if (header.size > resource.size() || resource.size() - header.size < tableBytes) {
         return std::nullopt;
     }

@@ -163,7 +163,7 @@ bool breaksLineFormat(std::string_view section, std::string_view key, std::strin
 
 class FileDescriptor {
   public:
-    explicit FileDescriptor(int fd = -1) : fd(fd) {}
+    explicit FileDescriptor(int descriptor = -1) : fd(descriptor) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
@@ -215,7 +215,7 @@ struct ReadContent {
 
 ReadContent readUpToCap(int fd) {
     ReadContent read;
-    std::array<char, 64 * 1024> buffer{};
+    std::array<char, std::size_t{64} * 1024> buffer{};
     for (;;) {
         const ssize_t got = ::read(fd, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) {

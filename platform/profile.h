@@ -10,7 +10,7 @@
 #include <string_view>
 
 // Settings hold a few short keys; a larger file is not one and is neither read nor replaced.
-inline constexpr std::size_t PROFILE_SIZE_CAP = 1024 * 1024;
+inline constexpr std::size_t PROFILE_SIZE_CAP = std::size_t{1024} * 1024;
 
 struct ProfileEntry {
     std::string_view key;

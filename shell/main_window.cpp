@@ -246,7 +246,7 @@ void runCommand(WindowHandle window, uintptr_t command) {
 void showConvertedDate(WindowHandle window) {
     viewYear = static_cast<uint16_t>(dstYear);
     viewCalendar = targetCalendar;
-    markConvertedDay(pageBuilderFor(viewYear) == PageBuilder::oldStyle);
+    markConvertedDay(pageBuilderFor(viewYear) == PageBuilder::oldStyleYear);
     markedDayIsToday = false;
     markCalendarKind(window);
     updateScrollRange(window);

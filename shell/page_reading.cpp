@@ -148,7 +148,7 @@ const char* calendarName(int16_t kind, int16_t pageLanguage) {
 
 std::string pageName() {
     std::string name = std::to_string(viewYear) + ", " + calendarName(viewCalendar, language);
-    if (pageBuilderFor(viewYear) == PageBuilder::oldStyle) {
+    if (pageBuilderFor(viewYear) == PageBuilder::oldStyleYear) {
         name += inFrench() ? ", ancien style" : ", Old Style";
     }
     return name;

@@ -42,7 +42,7 @@ constexpr int markedDayWidth = 2;
 void buildPageWhenNeeded(uint16_t year) {
     const PageBuilder builder = pageBuilderFor(year);
     const PageCache wanted{viewCalendar, year, weekStartsSunday, language,
-                           static_cast<int16_t>(builder == PageBuilder::oldStyle)};
+                           static_cast<int16_t>(builder == PageBuilder::oldStyleYear)};
     if (builder != PageBuilder::civil || wanted != pageCache) {
         buildPageWith(builder, year);
     }

@@ -32,10 +32,12 @@ Canvas drawArrowButton(bool up) {
     const std::vector<Point> upwards = {{7.5, 2},  {12.5, 7.5}, {9.5, 7.5}, {9.5, 12},
                                         {5.5, 12}, {5.5, 7.5},  {2.5, 7.5}};
     std::vector<Point> arrow;
+    arrow.reserve(upwards.size());
     for (const Point& p : upwards) {
         arrow.push_back({p.x, up ? p.y : side - p.y});
     }
     std::vector<Point> shadow;
+    shadow.reserve(arrow.size());
     for (const Point& p : arrow) {
         shadow.push_back({p.x + 0.8, p.y + 0.8});
     }
@@ -55,6 +57,7 @@ void drawExitDoor(Canvas& canvas, int left) {
                                       {left + 25.0, 20}, {left + 15.0, 28}, {left + 15.0, 23},
                                       {left + 4.0, 23}};
     std::vector<Point> shadow;
+    shadow.reserve(arrow.size());
     for (const Point& p : arrow) {
         shadow.push_back({p.x + 1, p.y + 1});
     }

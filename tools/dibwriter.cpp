@@ -108,6 +108,7 @@ std::vector<uint8_t> encodeRunLength4(const Canvas& canvas) {
     std::vector<uint8_t> out;
     for (int y = canvas.height() - 1; y >= 0; --y) {
         std::vector<Colour> row;
+        row.reserve(static_cast<std::size_t>(canvas.width()));
         for (int x = 0; x < canvas.width(); ++x) {
             row.push_back(canvas.at(x, y));
         }

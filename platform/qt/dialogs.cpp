@@ -36,7 +36,7 @@ class ProgramRadioButton : public QRadioButton {
 // wider than the field is refused, and the text and cursor stay as they were, whoever set them.
 class FitsWidth : public QValidator {
   public:
-    explicit FitsWidth(QLineEdit* edit) : QValidator(edit), edit(edit) {}
+    explicit FitsWidth(QLineEdit* field) : QValidator(field), edit(field) {}
 
     State validate(QString& text, int&) const override {
         const QMargins margins = edit->textMargins();

@@ -361,7 +361,7 @@ void drawBitmap(DeviceContext context, int x, int y, const DecodedBitmap& bitmap
         return;
     }
     const QImage picture(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width,
-                         bitmap.height, bitmap.width * 4, QImage::Format_RGB32);
+                         bitmap.height, qsizetype{bitmap.width} * 4, QImage::Format_RGB32);
     draw(context, [&](QPainter& painter, const ContextRecord&) {
         // Nearest pixels: on a high-DPI surface each picture pixel becomes a whole block.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -389,11 +389,12 @@ void restorePixels(DeviceContext context, SavedPixels saved) {
     if (found == drawing().saved.end()) {
         return;
     }
-    const auto [rect, copy] = found->second;
+    const QPoint topLeft(found->second.first.left, found->second.first.top);
+    const QImage copy = found->second.second;
     drawing().saved.erase(found);
     draw(context, [&](QPainter& painter, const ContextRecord&) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(rect.left, rect.top), copy);
+        painter.drawImage(topLeft, copy);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     });
 }

@@ -277,9 +277,9 @@ void ClientArea::fitSurface() {
     resized.setDevicePixelRatio(ratio);
     resized.fill(background);
     if (!surface.isNull() && surface.devicePixelRatio() == ratio) {
-        QPainter painter(&resized);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(0, 0), surface);
+        QPainter copier(&resized);
+        copier.setCompositionMode(QPainter::CompositionMode_Source);
+        copier.drawImage(QPoint(0, 0), surface);
     }
     surface = resized;
 }
@@ -319,8 +319,8 @@ void ClientArea::paintEvent(QPaintEvent*) {
         fitSurface();
         invalidate(true);
     }
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), surface);
+    QPainter screen(this);
+    screen.drawImage(QPoint(0, 0), surface);
 }
 
 void ClientArea::resizeEvent(QResizeEvent*) {

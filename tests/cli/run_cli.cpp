@@ -123,6 +123,7 @@ CliRun spawnCli(const std::vector<std::string>& args, const CliStart& start,
     words.push_back(DAYGLASS_CLI_PATH);
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) {
         argv.push_back(word.data());
     }

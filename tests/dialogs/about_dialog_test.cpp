@@ -21,16 +21,19 @@ TEST_F(AboutDialogTest, OpensWithTheFocusOnOk) {
 }
 
 TEST_F(AboutDialogTest, EnterOkEscapeAndTheCloseButtonCloseIt) {
-    const std::pair<const char*, std::function<void(WindowHandle)>> closes[] = {
+    const struct {
+        const char* name;
+        std::function<void(WindowHandle)> close;
+    } closes[] = {
         {"Enter", [](WindowHandle dialog) { pt::pressEnter(dialog); }},
         {"OK", [](WindowHandle dialog) { pt::clickControl(dialog, IDOK); }},
         {"Escape", [](WindowHandle dialog) { pt::pressEscape(dialog); }},
         {"the close button", [](WindowHandle dialog) { pt::closeWindow(dialog); }},
     };
-    for (const auto& [name, close] : closes) {
-        SCOPED_TRACE(name);
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
         const intptr_t result = runDialog("ABOUTIR", APROPO, [&](WindowHandle dialog) {
-            close(dialog);
+            c.close(dialog);
             EXPECT_TRUE(pt::isDialogEnded(dialog));
         });
         EXPECT_EQ(result, 0);

@@ -3,6 +3,7 @@
 // presses the picture buttons.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -127,7 +128,7 @@ class ConversionDialogTest : public DialogTest {
 TEST_F(ConversionDialogTest, LabelsFollowTheLanguageAndTheRepublicanButtonKeepsItsOwn) {
     struct Case {
         int16_t lang;
-        std::vector<std::string> labels; // 1420, then 1402 to 1408
+        std::array<std::string, 8> labels; // 1420, then 1402 to 1408
     } const cases[] = {
         {ENGLISH,
          {"                    Convert in", "GREGORIAN-FRENCH", "GREGORIAN-ENGLISH",
@@ -146,7 +147,7 @@ TEST_F(ConversionDialogTest, LabelsFollowTheLanguageAndTheRepublicanButtonKeepsI
             for (uint16_t id = firstTargetButton; id <= lastTargetButton; ++id) {
                 labels.push_back(getDlgItemText(dialog, id, 100));
             }
-            EXPECT_EQ(labels, c.labels);
+            EXPECT_EQ(labels, std::vector<std::string>(c.labels.begin(), c.labels.end()));
             leave(dialog);
         });
     }
@@ -278,7 +279,7 @@ TEST_F(ConversionDialogTest, AConversionChecksItsButtonAloneAndKeepsTheSourceLin
 // The Hebrew weekday is worked out from the year's new year; it must be the day's own.
 TEST_F(ConversionDialogTest, TheHebrewResultHasTheDaysTrueWeekdayInEitherWeekOrder) {
     using namespace std::chrono;
-    for (const int16_t sundayFirst : {1, 0}) {
+    for (const int16_t sundayFirst : std::initializer_list<int16_t>{1, 0}) {
         for (int step = 0; step < 60; ++step) {
             const sys_days when = sys_days{1600y / January / 1} + days{step * 20011};
             const year_month_day date{when};

@@ -275,7 +275,7 @@ TEST_F(EasterDialogTest, OkTakesATypedYearAndHoldsItToTheBoundsWithABeep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << '"' << c.typed << '"');
-        const std::size_t beepsBefore = pt::beeps().size();
+        const auto beepsBefore = static_cast<std::ptrdiff_t>(pt::beeps().size());
         runEaster([&](WindowHandle dialog) {
             typeYearAndOk(dialog, c.typed);
             EXPECT_FALSE(pt::isDialogEnded(dialog));
@@ -289,22 +289,25 @@ TEST_F(EasterDialogTest, OkTakesATypedYearAndHoldsItToTheBoundsWithABeep) {
 }
 
 TEST_F(EasterDialogTest, OkRecomputesOnlyAfterAnEditAndClosesOtherwise) {
-    const std::pair<const char*, std::function<void(WindowHandle)>> oks[] = {
+    const struct {
+        const char* name;
+        std::function<void(WindowHandle)> ok;
+    } oks[] = {
         {"OK button", [](WindowHandle dialog) { pt::clickControl(dialog, EASTER_OK_BUTTON); }},
         {"Enter", [](WindowHandle dialog) { pt::pressEnter(dialog); }},
     };
-    for (const auto& [name, ok] : oks) {
-        SCOPED_TRACE(name);
+    for (const auto& c : oks) {
+        SCOPED_TRACE(c.name);
         const intptr_t result = runEaster([&](WindowHandle dialog) {
             pt::typeText(dialog, EASTER_YEAR_FIELD, "2000");
-            ok(dialog);
+            c.ok(dialog);
             EXPECT_FALSE(pt::isDialogEnded(dialog));
             EXPECT_EQ(dateField(dialog), " 23 APRIL 2000 ");
             pt::typeText(dialog, EASTER_YEAR_FIELD, "6000");
-            ok(dialog);
+            c.ok(dialog);
             EXPECT_FALSE(pt::isDialogEnded(dialog));
             EXPECT_EQ(yearField(dialog), "5000");
-            ok(dialog);
+            c.ok(dialog);
             EXPECT_TRUE(pt::isDialogEnded(dialog));
         });
         EXPECT_EQ(result, 0);

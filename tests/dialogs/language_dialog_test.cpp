@@ -139,7 +139,10 @@ TEST_F(LanguageDialogTest, AChoiceTakesEffectAtOnceAndOkKeepsIt) {
 }
 
 TEST_F(LanguageDialogTest, EveryWayOfCancellingPutsBackTheLanguageOfTheOpening) {
-    const std::pair<const char*, std::function<void(WindowHandle)>> cancels[] = {
+    const struct {
+        const char* name;
+        std::function<void(WindowHandle)> cancel;
+    } cancels[] = {
         {"exit picture",
          [](WindowHandle dialog) {
              pt::leftClick(dialog, {230, 220});
@@ -147,14 +150,14 @@ TEST_F(LanguageDialogTest, EveryWayOfCancellingPutsBackTheLanguageOfTheOpening) 
         {"Escape", [](WindowHandle dialog) { pt::pressEscape(dialog); }},
         {"close button", [](WindowHandle dialog) { pt::closeWindow(dialog); }},
     };
-    for (const auto& [name, cancel] : cancels) {
-        SCOPED_TRACE(name);
+    for (const auto& c : cancels) {
+        SCOPED_TRACE(c.name);
         language = ENGLISH;
         setHotSpotTexts(ENGLISH);
         const intptr_t result = runLanguageDialog([&](WindowHandle dialog) {
             pt::leftClick(dialog, {73, 170}); // the French flag
             ASSERT_EQ(language, FRENCH);
-            cancel(dialog);
+            c.cancel(dialog);
             EXPECT_TRUE(pt::isDialogEnded(dialog));
         });
         EXPECT_EQ(result, 0);
@@ -185,7 +188,7 @@ struct ChoiceOutcome {
 // Each arrow key moves the choice to the other language, round the ends, exactly as a click on
 // that language's flag does; the keyboard's focus stands on the chosen button.
 TEST_F(LanguageDialogTest, EachArrowKeyChoosesTheOtherLanguageAsItsFlagDoes) {
-    const auto outcome = [this](WindowHandle dialog) {
+    const auto outcome = [](WindowHandle dialog) {
         return ChoiceOutcome{language, checkedLanguage(dialog), showCalendarTip(), leaveDialogTip(),
                              pt::pictureButtons(dialog)};
     };

@@ -70,10 +70,11 @@ TEST_F(ArithmeticTest, LeapYearsOfEveryKind) {
         EXPECT_EQ(isLeapYear(GREGORIAN_UK, c.year), c.uk) << c.year;
         EXPECT_EQ(isLeapYear(JULIAN, c.year), c.julian) << c.year;
     }
-    for (const int16_t y : {2, 5, 7, 10, 13, 16, 18, 21, 24, 26, 29, 32, 1415}) {
+    for (const int16_t y :
+         std::initializer_list<int16_t>{2, 5, 7, 10, 13, 16, 18, 21, 24, 26, 29, 32, 1415}) {
         EXPECT_EQ(isLeapYear(ISLAMIC, y), 1) << y;
     }
-    for (const int16_t y : {1, 3, 30, 60, 1416}) {
+    for (const int16_t y : std::initializer_list<int16_t>{1, 3, 30, 60, 1416}) {
         EXPECT_EQ(isLeapYear(ISLAMIC, y), 0) << y;
     }
     for (int16_t y = 1; y <= 14; ++y) {

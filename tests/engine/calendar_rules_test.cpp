@@ -157,7 +157,7 @@ bool comesBack(int16_t kind, KindDate date) {
     return targetCalendar == kind && back == expected;
 }
 
-int monthsOf(int16_t kind) {
+int16_t monthsOf(int16_t kind) {
     return kind == HEBREW || kind == REPUBLICAN ? 13 : 12;
 }
 

@@ -207,7 +207,7 @@ TEST_F(ConversionTest, PaschalFullMoonsOf1900To2199FollowOneCycle) {
 }
 
 TEST_F(ConversionTest, PaschalFullMoonOfANegativeYearIsStillAFullMoonDate) {
-    for (const int16_t y : {-1, -18, -19, -32768}) {
+    for (const int16_t y : std::initializer_list<int16_t>{-1, -18, -19, -32768}) {
         const MonthDay moon = paschalFullMoon(y);
         EXPECT_TRUE((moon.month == 3 && moon.day >= 21) || (moon.month == 4 && moon.day <= 18))
             << y;

@@ -5,10 +5,10 @@ namespace {
 using HebrewTest = EngineTest;
 
 TEST_F(HebrewTest, LeapYearsOfTheCycle) {
-    for (const int16_t y : {5755, 5757, 5760, 3765, 8759}) {
+    for (const int16_t y : std::initializer_list<int16_t>{5755, 5757, 5760, 3765, 8759}) {
         EXPECT_EQ(hebrewIsLeap(y), 1) << y;
     }
-    for (const int16_t y : {5756, 5758, 3763, 3764}) {
+    for (const int16_t y : std::initializer_list<int16_t>{5756, 5758, 3763, 3764}) {
         EXPECT_EQ(hebrewIsLeap(y), 0) << y;
     }
 }

@@ -56,8 +56,8 @@ TEST_F(PageStateTest, TheBuilderFollowsKindStyleAndYear) {
         PageBuilder builder;
     };
     const Choice choices[] = {
-        {GREGORIAN_UK, true, 1751, PageBuilder::oldStyle},
-        {GREGORIAN_UK, true, 1, PageBuilder::oldStyle},
+        {GREGORIAN_UK, true, 1751, PageBuilder::oldStyleYear},
+        {GREGORIAN_UK, true, 1, PageBuilder::oldStyleYear},
         {GREGORIAN_UK, true, 1752, PageBuilder::civil},
         {GREGORIAN_UK, false, 1700, PageBuilder::civil},
         {GREGORIAN_STANDARD, true, 1700, PageBuilder::civil},
@@ -199,6 +199,6 @@ TEST_P(OpeningTest, TodayIsMarkedOnItsYear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, OpeningTest, ::testing::ValuesIn(openingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

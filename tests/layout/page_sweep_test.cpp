@@ -279,9 +279,9 @@ std::vector<SweepRange> sweepRanges() {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, PageSweepTest, ::testing::ValuesIn(sweepRanges()),
-                         [](const auto& info) {
-                             return std::string(info.param.name) +
-                                    (info.param.mondayFirst ? "MondayFirst" : "SundayFirst");
+                         [](const auto& test) {
+                             return std::string(test.param.name) +
+                                    (test.param.mondayFirst ? "MondayFirst" : "SundayFirst");
                          });
 
 } // namespace

@@ -249,7 +249,7 @@ TEST_P(PageTextTest, RunsStandAtTheirColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageTextTest, ::testing::ValuesIn(pageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // 1751 ended on 31 December: December stands alone in its band and the page has four bands.
 TEST_F(LayoutTest, OldStyle1751ClearsEverythingRightOfDecember) {

@@ -66,7 +66,7 @@ TEST_P(LocateTest, FindsTheCellOfTheMarkedDay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MarkedDays, LocateTest, ::testing::ValuesIn(locateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct DecodeCase {
     const char* name;
@@ -120,7 +120,7 @@ TEST_P(DecodeTest, ReadsTheDateOfTheCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClickedCells, DecodeTest, ::testing::ValuesIn(decodeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Window geometry of the tests below: 8-pixel characters, 16-pixel lines.
 constexpr int charWidth = 8;

@@ -55,6 +55,7 @@ inline std::vector<uint8_t> dibResource(const DibFields& fields,
 // Distinct colours for a table of any length.
 inline std::vector<uint32_t> distinctColours(int count) {
     std::vector<uint32_t> colours;
+    colours.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         colours.push_back(static_cast<uint32_t>((i * 37 + 11) % 256 << 16 |
                                                 (i * 91 + 3) % 256 << 8 | (i * 173 + 5) % 256));
@@ -76,6 +77,7 @@ struct DibSample {
 inline std::vector<uint32_t> opaque(const std::vector<uint32_t>& colours,
                                     const std::vector<int>& indices) {
     std::vector<uint32_t> pixels;
+    pixels.reserve(indices.size());
     for (const int index : indices) {
         pixels.push_back(0xFF000000 | colours[index]);
     }

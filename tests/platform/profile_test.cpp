@@ -189,90 +189,90 @@ struct UnusualPathCase {
 TEST_F(ProfileFile, UnusualPathsNeverBlockAndAreWrittenOnlyWhenAFileIsMeant) {
     constexpr unsigned alarmSeconds = 10;
     const UnusualPathCase cases[] = {
-        {"folder", true, [](const fs::path&, const fs::path& file) { fs::create_directory(file); },
+        {"folder", true, [](const fs::path&, const fs::path& path) { fs::create_directory(path); },
          FileExistence::otherError, "xxx", false,
-         [](const fs::path& folder, const fs::path& file) {
-             EXPECT_TRUE(fs::is_directory(file) && fs::is_empty(file));
-             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
+         [](const fs::path& dir, const fs::path& path) {
+             EXPECT_TRUE(fs::is_directory(path) && fs::is_empty(path));
+             EXPECT_EQ(namesIn(dir), std::set<std::string>{"dayglass.ini"});
          }},
         {"FIFO", true,
-         [](const fs::path&, const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         [](const fs::path&, const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
          FileExistence::otherError, "xxx", false,
-         [](const fs::path& folder, const fs::path& file) {
-             EXPECT_TRUE(fs::is_fifo(file));
-             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
+         [](const fs::path& dir, const fs::path& path) {
+             EXPECT_TRUE(fs::is_fifo(path));
+             EXPECT_EQ(namesIn(dir), std::set<std::string>{"dayglass.ini"});
          }},
         {"link to /dev/zero", true,
-         [](const fs::path&, const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         [](const fs::path&, const fs::path& path) { fs::create_symlink("/dev/zero", path); },
          FileExistence::otherError, "xxx", false,
-         [](const fs::path& folder, const fs::path& file) {
-             EXPECT_EQ(fs::read_symlink(file), "/dev/zero");
-             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
+         [](const fs::path& dir, const fs::path& path) {
+             EXPECT_EQ(fs::read_symlink(path), "/dev/zero");
+             EXPECT_EQ(namesIn(dir), std::set<std::string>{"dayglass.ini"});
          }},
         {"link to a file", true,
-         [](const fs::path& folder, const fs::path& file) {
-             fs::create_directory(folder / "real");
-             std::ofstream(folder / "real" / "target.ini", std::ios::binary) << STORED;
-             fs::create_symlink("real/target.ini", file);
+         [](const fs::path& dir, const fs::path& path) {
+             fs::create_directory(dir / "real");
+             std::ofstream(dir / "real" / "target.ini", std::ios::binary) << STORED;
+             fs::create_symlink("real/target.ini", path);
          },
          FileExistence::found, "old", true,
-         [](const fs::path& folder, const fs::path& file) {
-             EXPECT_EQ(fs::read_symlink(file), "real/target.ini");
-             EXPECT_EQ(fileContent(folder / "real" / "target.ini"), "[a]\nk=new\n");
-             EXPECT_EQ(namesIn(folder / "real"),
+         [](const fs::path& dir, const fs::path& path) {
+             EXPECT_EQ(fs::read_symlink(path), "real/target.ini");
+             EXPECT_EQ(fileContent(dir / "real" / "target.ini"), "[a]\nk=new\n");
+             EXPECT_EQ(namesIn(dir / "real"),
                        (std::set<std::string>{"target.ini", "target.ini.lock"}));
          }},
         {"dangling link into missing folders", true,
-         [](const fs::path&, const fs::path& file) {
-             fs::create_symlink("somewhere/missing/deeper/real.ini", file);
+         [](const fs::path&, const fs::path& path) {
+             fs::create_symlink("somewhere/missing/deeper/real.ini", path);
          },
          FileExistence::notFound, "xxx", false,
-         [](const fs::path& folder, const fs::path& file) {
-             EXPECT_EQ(fs::read_symlink(file), "somewhere/missing/deeper/real.ini");
-             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
+         [](const fs::path& dir, const fs::path& path) {
+             EXPECT_EQ(fs::read_symlink(path), "somewhere/missing/deeper/real.ini");
+             EXPECT_EQ(namesIn(dir), std::set<std::string>{"dayglass.ini"});
          }},
         {"dangling link into an existing folder", true,
-         [](const fs::path& folder, const fs::path& file) {
-             fs::create_directory(folder / "real");
-             fs::create_symlink(folder / "real" / "target.ini", file);
+         [](const fs::path& dir, const fs::path& path) {
+             fs::create_directory(dir / "real");
+             fs::create_symlink(dir / "real" / "target.ini", path);
          },
          FileExistence::notFound, "xxx", true,
-         [](const fs::path& folder, const fs::path& file) {
-             EXPECT_TRUE(fs::is_symlink(file));
-             EXPECT_EQ(fileContent(folder / "real" / "target.ini"), "[a]\nk=new\n");
+         [](const fs::path& dir, const fs::path& path) {
+             EXPECT_TRUE(fs::is_symlink(path));
+             EXPECT_EQ(fileContent(dir / "real" / "target.ini"), "[a]\nk=new\n");
          }},
         {"unreadable file", false,
-         [](const fs::path&, const fs::path& file) {
-             std::ofstream(file, std::ios::binary) << STORED;
-             fs::permissions(file, fs::perms::owner_write);
+         [](const fs::path&, const fs::path& path) {
+             std::ofstream(path, std::ios::binary) << STORED;
+             fs::permissions(path, fs::perms::owner_write);
          },
          FileExistence::otherError, "xxx", false,
-         [](const fs::path& folder, const fs::path& file) {
-             fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
-             EXPECT_EQ(fileContent(file), STORED);
-             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
+         [](const fs::path& dir, const fs::path& path) {
+             fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
+             EXPECT_EQ(fileContent(path), STORED);
+             EXPECT_EQ(namesIn(dir), std::set<std::string>{"dayglass.ini"});
          }},
         {"read-only file", false,
-         [](const fs::path&, const fs::path& file) {
-             std::ofstream(file, std::ios::binary) << STORED;
-             fs::permissions(file, fs::perms::owner_read);
+         [](const fs::path&, const fs::path& path) {
+             std::ofstream(path, std::ios::binary) << STORED;
+             fs::permissions(path, fs::perms::owner_read);
          },
          FileExistence::found, "old", false,
-         [](const fs::path& folder, const fs::path& file) {
-             EXPECT_EQ(fileContent(file), STORED);
-             EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read);
-             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
+         [](const fs::path& dir, const fs::path& path) {
+             EXPECT_EQ(fileContent(path), STORED);
+             EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read);
+             EXPECT_EQ(namesIn(dir), std::set<std::string>{"dayglass.ini"});
          }},
         {"file over the size cap", true,
-         [](const fs::path&, const fs::path& file) {
-             std::ofstream(file, std::ios::binary)
+         [](const fs::path&, const fs::path& path) {
+             std::ofstream(path, std::ios::binary)
                  << STORED << std::string(PROFILE_SIZE_CAP + 1 - STORED.size(), ';');
          },
          FileExistence::found, "xxx", false,
-         [](const fs::path& folder, const fs::path& file) {
-             EXPECT_EQ(fs::file_size(file), PROFILE_SIZE_CAP + 1);
-             EXPECT_TRUE(fileContent(file).starts_with(STORED));
-             EXPECT_EQ(namesIn(folder), std::set<std::string>{"dayglass.ini"});
+         [](const fs::path& dir, const fs::path& path) {
+             EXPECT_EQ(fs::file_size(path), PROFILE_SIZE_CAP + 1);
+             EXPECT_TRUE(fileContent(path).starts_with(STORED));
+             EXPECT_EQ(namesIn(dir), std::set<std::string>{"dayglass.ini"});
          }},
     };
     for (const UnusualPathCase& c : cases) {

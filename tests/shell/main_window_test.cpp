@@ -284,10 +284,11 @@ TEST_F(MainWindowTest, LanguageCommandSavesTheChoiceAndRepaintsOnlyOnAChange) {
         std::string_view firstMonth; // centred over the first block of line 1
         std::string caption;
     };
-    for (const Step& step :
-         {Step{FRENCH, "&Quitter", "FRANÇAIS"_cp1252, true, "JANVIER", "1995 — Grégorien"_cp1252},
-          Step{FRENCH, "&Quitter", "FRANÇAIS"_cp1252, false, "JANVIER", "1995 — Grégorien"_cp1252},
-          Step{ENGLISH, "E&xit", "ENGLISH", true, "JANUARY", "1995 — Gregorian"_cp1252}}) {
+    const Step steps[] = {
+        {FRENCH, "&Quitter", "FRANÇAIS"_cp1252, true, "JANVIER", "1995 — Grégorien"_cp1252},
+        {FRENCH, "&Quitter", "FRANÇAIS"_cp1252, false, "JANVIER", "1995 — Grégorien"_cp1252},
+        {ENGLISH, "E&xit", "ENGLISH", true, "JANUARY", "1995 — Gregorian"_cp1252}};
+    for (const Step& step : steps) {
         answerLanguage(step.choice);
         const int invalidations = testing_::invalidationCount(window);
         choose(COMMAND_LANGUAGE);

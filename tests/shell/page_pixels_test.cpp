@@ -33,7 +33,7 @@ const QColor YELLOW(255, 255, 0);
 // The pieces of one line, drawn one after the other on their own painters.
 class PlainLine {
   public:
-    PlainLine(QImage& image, int y) : image(image), y(y) {}
+    PlainLine(QImage& picture, int row) : image(picture), y(row) {}
 
     // Draws the piece at x and gives back where the next one starts.
     int draw(int x, std::string_view piece, const QColor& background) {
@@ -185,8 +185,8 @@ TEST_P(PagePixels, TooltipLeavesThePageAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPageKind, PagePixels, ::testing::ValuesIn(pageCases),
-                         [](const ::testing::TestParamInfo<PageCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<PageCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 } // namespace

@@ -420,9 +420,9 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         RebuildCase{"Old Style, scrolled", GREGORIAN_UK, 1700, 1, scrollOneLine, true},
         RebuildCase{"Hebrew, scrolled", HEBREW, 5755, 0, scrollOneLine, true}),
-    [](const ::testing::TestParamInfo<RebuildCase>& info) {
+    [](const ::testing::TestParamInfo<RebuildCase>& test) {
         std::string name;
-        for (const char c : std::string_view(info.param.what)) {
+        for (const char c : std::string_view(test.param.what)) {
             if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
                 name += c;
             }

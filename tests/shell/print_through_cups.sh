@@ -101,7 +101,7 @@ if [ -z "$port" ]; then
     exit 1
 fi
 
-export CUPS_SERVER=127.0.0.1:$port
+export CUPS_SERVER="127.0.0.1:$port"
 export HOME="$work/home"
 export QT_QPA_PLATFORM=offscreen
 lpadmin -p DayGlassPDF -v "file://$work/out/page.pdf" -P "$ppd" -E 2>/dev/null

@@ -68,7 +68,7 @@ TEST_P(PrintedPageTest, CentresTheCaptionAndThePageLines) {
     EXPECT_EQ(caption.y, top / 2);
 
     for (int line = 0; line < c.lines; ++line) {
-        const testing_::TextRun& run = runs[static_cast<std::size_t>(1 + line)];
+        const testing_::TextRun& run = runs[1 + static_cast<std::size_t>(line)];
         EXPECT_EQ(run.text, shownText(line)) << line;
         EXPECT_EQ(run.x, CENTRE - 70 * PRINTER_CHAR_WIDTH / 2) << line;
         EXPECT_EQ(run.y, top + line * PRINTER_PITCH) << line;
@@ -128,7 +128,7 @@ TEST_F(PrintingTest, WithoutADefaultPrinterTheMessageOffersAPdfInTheLanguage) {
         SCOPED_TRACE(c.caption);
         writeSettings(std::string("[dayglass]\nLANGUAGE=") +
                       (c.language == FRENCH ? "FRANÇAIS"_cp1252 : "ENGLISH") + "\n");
-        const platform::WindowHandle window = restart();
+        restart();
         testing_::queueMessageBoxAnswer(platform::IDYES);
         choose(COMMAND_PRINT); // and the save dialog is cancelled
         EXPECT_TRUE(testing_::printedDocuments().empty());

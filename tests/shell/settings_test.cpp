@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     UNUSABLE_FILE_TEXT.size() + PROFILE_SIZE_CAP;
                          },
                          "File too large"}),
-    [](const ::testing::TestParamInfo<UnusableFileCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<UnusableFileCase>& test) { return test.param.name; });
 
 class FirstRunNotSavedTest : public SettingsNotSavedTest,
                              public ::testing::WithParamInterface<int16_t> {};
