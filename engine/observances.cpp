@@ -715,13 +715,13 @@ DayObservances observancesOn(int32_t n) {
     return found;
 }
 
-std::string observanceName(const Observance& observance, int16_t language) {
-    std::string name = language == FRENCH ? observance.french : observance.english;
+std::string observanceName(const Observance& observance, int16_t lang) {
+    std::string name = lang == FRENCH ? observance.french : observance.english;
     const int16_t day = observance.dayOfFeast;
     if (day == 0) {
         return name;
     }
-    if (language == FRENCH) {
+    if (lang == FRENCH) {
         return name + " (" + std::to_string(day) + (day == 1 ? "er" : "e") + " jour)";
     }
     return name + " (day " + std::to_string(day) + ")";
@@ -740,8 +740,8 @@ std::optional<Tradition> traditionOfKeyword(std::string_view keyword) {
     return std::nullopt;
 }
 
-const char* islamicSightingNote(int16_t language) {
-    return language == FRENCH
+const char* islamicSightingNote(int16_t lang) {
+    return lang == FRENCH
                ? "Les jours musulmans suivent le calendrier tabulaire ; là où le mois commence "
                  "quand on voit la nouvelle lune, ils peuvent différer d'un ou deux jours."_cp1252
                : "The Islamic days follow the tabular calendar; where the month begins when the "

@@ -43,11 +43,11 @@ DayObservances observancesOn(int32_t n);
 
 // The name in a language (ENGLISH or FRENCH), with the day of a feast kept several days:
 // "Sukkot (day 2)", "Souccot (2e jour)".
-std::string observanceName(const Observance& observance, int16_t language);
+std::string observanceName(const Observance& observance, int16_t lang);
 
 // "western", "orthodox", "jewish", "islamic", "republican": the word the command line reads.
 std::string_view traditionKeyword(Tradition tradition);
 std::optional<Tradition> traditionOfKeyword(std::string_view keyword);
 
 // Said once wherever Islamic observances are listed, code-page-1252.
-const char* islamicSightingNote(int16_t language);
+const char* islamicSightingNote(int16_t lang);

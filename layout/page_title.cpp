@@ -24,17 +24,17 @@ constexpr const char* titleSeparator = " — "_cp1252;
 
 } // namespace
 
-std::string_view calendarTitle(int16_t kind, int16_t language) {
+std::string_view calendarTitle(int16_t kind, int16_t lang) {
     if (kind < firstCalendarKind || kind > lastCalendarKind) {
         return {};
     }
     const CalendarTitle& names = calendarTitles[kind];
-    return language == FRENCH ? names.french : names.english;
+    return lang == FRENCH ? names.french : names.english;
 }
 
-std::string pageTitle(int16_t kind, uint16_t year, int16_t language) {
+std::string pageTitle(int16_t kind, uint16_t year, int16_t lang) {
     std::string title = std::to_string(year);
-    const std::string_view calendar = calendarTitle(kind, language);
+    const std::string_view calendar = calendarTitle(kind, lang);
     if (!calendar.empty()) {
         title += titleSeparator;
         title += calendar;
