@@ -39,7 +39,7 @@ char* put(char* at, std::string_view text) {
 
 // A value of 0 to 99 as two digits: 7 is "07".
 char* putTwoDigits(char* at, int value) {
-    std::memcpy(at, digitPairs + 2 * value, 2);
+    std::memcpy(at, digitPairs + 2 * static_cast<std::ptrdiff_t>(value), 2);
     return at + 2;
 }
 

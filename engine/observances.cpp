@@ -626,8 +626,9 @@ int32_t easterDayOf(Tradition tradition, int16_t y) {
 void fillYear(const TraditionRules& tradition, int16_t y, int32_t firstDay, TraditionYear& year) {
     year.year = y;
     year.firstDay = firstDay != 0 ? firstDay : dayOf(tradition.kind, y, 1, 1);
-    year.lastDay = tradition.kind == HEBREW ? year.firstDay + hebrewYearLength(y) - 1
-                                            : dayOf(tradition.kind, y + 1, 1, 1) - 1;
+    year.lastDay = tradition.kind == HEBREW
+                       ? year.firstDay + hebrewYearLength(y) - 1
+                       : dayOf(tradition.kind, static_cast<int16_t>(y + 1), 1, 1) - 1;
     year.days.fill(DayEntry{});
     const int32_t hebrewStart =
         tradition.kind == HEBREW ? year.firstDay - hebrewDaysIntoYear(y, tishri, 1) : 0;
