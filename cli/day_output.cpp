@@ -266,12 +266,11 @@ struct NameForms {
     std::string json;
 };
 
-const NameForms& nameForms(const Observance& observance, int16_t language) {
+const NameForms& nameForms(const Observance& observance, int16_t lang) {
     static std::unordered_map<NameKey, NameForms, NameKeyHash> names;
-    const auto [at, isNew] =
-        names.try_emplace({observance.english, observance.dayOfFeast, language});
+    const auto [at, isNew] = names.try_emplace({observance.english, observance.dayOfFeast, lang});
     if (isNew) {
-        at->second.utf8 = cp1252::toUtf8(observanceName(observance, language));
+        at->second.utf8 = cp1252::toUtf8(observanceName(observance, lang));
         at->second.json = jsonString(at->second.utf8);
     }
     return at->second;
@@ -279,12 +278,12 @@ const NameForms& nameForms(const Observance& observance, int16_t language) {
 
 } // namespace
 
-const std::string& observanceNameUtf8(const Observance& observance, int16_t language) {
-    return nameForms(observance, language).utf8;
+const std::string& observanceNameUtf8(const Observance& observance, int16_t lang) {
+    return nameForms(observance, lang).utf8;
 }
 
-const std::string& observanceNameJson(const Observance& observance, int16_t language) {
-    return nameForms(observance, language).json;
+const std::string& observanceNameJson(const Observance& observance, int16_t lang) {
+    return nameForms(observance, lang).json;
 }
 
 void writeTabbedDate(Output& out, const KindDate& date) {

@@ -78,8 +78,8 @@ void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLan
                   ObservancesAsked observances = nullptr);
 
 // The name of an observance in a language, in UTF-8, and as a JSON string.
-const std::string& observanceNameUtf8(const Observance& observance, int16_t language);
-const std::string& observanceNameJson(const Observance& observance, int16_t language);
+const std::string& observanceNameUtf8(const Observance& observance, int16_t lang);
+const std::string& observanceNameJson(const Observance& observance, int16_t lang);
 
 // A date past the last day handled: "beyond-limit" and the last day handled in the kind
 // asked for, as YEAR MONTH DAY or {"beyondLimit":{"year":Y,"month":M,"day":D}}.

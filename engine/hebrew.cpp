@@ -233,7 +233,7 @@ void hebrewDateOf(int32_t n) {
     int32_t year = epochYear + static_cast<int32_t>(i);
     int32_t dayBefore = newYearDays[static_cast<std::size_t>(i)] - 1;
     // Past the table, which no day handled reaches: count on year by year.
-    for (int16_t length = hebrewYearLength(static_cast<int16_t>(year)); n - dayBefore > length;
+    for (int32_t length = hebrewYearLength(static_cast<int16_t>(year)); n - dayBefore > length;
          length = hebrewYearLength(static_cast<int16_t>(year))) {
         dayBefore += length;
         ++year;

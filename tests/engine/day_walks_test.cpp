@@ -24,7 +24,7 @@ KindDate nextCivilDay(KindDate date, bool gregorian) {
 // British date before 25 March of a year up to 1751 written a year earlier (1752 began on
 // 1 January).
 TEST_F(DayWalkTest, CivilDatesOfEveryKindWithAndWithoutOldStyle) {
-    for (const int16_t on : {0, 1}) {
+    for (const int16_t on : std::initializer_list<int16_t>{0, 1}) {
         for (const int16_t kind : {GREGORIAN_STANDARD, GREGORIAN_FRANCE, GREGORIAN_UK, JULIAN}) {
             const Reform& reform = reformOf(kind);
             KindDate julian = dateOf(1, 1, 1);
