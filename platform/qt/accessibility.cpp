@@ -64,7 +64,8 @@ void pressPicture(const QPointer<ClientArea>& area, const Rect& button) {
 // The mouse goes through it to the client area beneath, as before.
 class PictureButtonWidget : public QWidget {
   public:
-    PictureButtonWidget(ClientArea* area, const PictureButton& button) : QWidget(area), area(area) {
+    PictureButtonWidget(ClientArea* client, const PictureButton& button)
+        : QWidget(client), area(client) {
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         take(button);

@@ -339,7 +339,10 @@ TEST_F(EasterDialogTest, ItsTwoFieldsAreNamedInTheLanguage) {
 }
 
 TEST_F(EasterDialogTest, EscapeAndTheCloseButtonLeaveAsTheExitPicture) {
-    const std::pair<const char*, std::function<void(WindowHandle)>> ways[] = {
+    const struct {
+        const char* name;
+        std::function<void(WindowHandle)> leave;
+    } ways[] = {
         {"the exit picture",
          [](WindowHandle dialog) {
              pt::leftClick(dialog, {200, 160});
@@ -347,12 +350,12 @@ TEST_F(EasterDialogTest, EscapeAndTheCloseButtonLeaveAsTheExitPicture) {
         {"Escape", [](WindowHandle dialog) { pt::pressEscape(dialog); }},
         {"the close button", [](WindowHandle dialog) { pt::closeWindow(dialog); }},
     };
-    for (const auto& [way, leave] : ways) {
-        SCOPED_TRACE(way);
-        const intptr_t result = runEaster([&leave](WindowHandle dialog) {
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        const intptr_t result = runEaster([&way](WindowHandle dialog) {
             sendMessage(dialog, WM_COMMAND, IDOK, 0); // not the OK button's id
             EXPECT_FALSE(pt::isDialogEnded(dialog));
-            leave(dialog);
+            way.leave(dialog);
             EXPECT_TRUE(pt::isDialogEnded(dialog));
         });
         EXPECT_EQ(result, 0);

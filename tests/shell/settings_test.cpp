@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                             std::filesystem::permissions(file, std::filesystem::perms::owner_read);
                         },
                         "Permission denied"}),
-    [](const ::testing::TestParamInfo<RefusedSaveCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<RefusedSaveCase>& test) { return test.param.name; });
 
 // The program's own folder is private whatever the umask; the file follows the umask.
 TEST_F(MainWindowTest, TheFirstRunMakesAPrivateFolderAndAFileOfTheUmask) {
