@@ -353,7 +353,8 @@ void DayLines::stepOn(const DaySweep& sweep, char* copy) {
         const KindDate& date = *sweep.dates[k];
         const KindDate& before = *dates_[k];
         if (date.year == before.year && date.month == before.month) {
-            change(copy, fieldAt_[k] + isoDayAt, {digitPairs + 2 * date.day, 2});
+            change(copy, fieldAt_[k] + isoDayAt,
+                   {digitPairs + 2 * static_cast<std::ptrdiff_t>(date.day), 2});
             continue;
         }
         if (!results) {

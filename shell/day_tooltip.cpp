@@ -45,7 +45,7 @@ Cell cellOfDigit(int o) {
     const int line = o / pageColumns;
     const int column = o % pageColumns;
     const bool tens =
-        column + 1 < pageColumns && isDigit(yearGrid[static_cast<std::size_t>(o + 1)]);
+        column + 1 < pageColumns && isDigit(yearGrid[static_cast<std::size_t>(o) + 1]);
     return {line, tens ? column : column - 1};
 }
 

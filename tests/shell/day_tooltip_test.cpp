@@ -2,6 +2,7 @@
 // dialogs' tooltips; gone when the pointer leaves the day; off with Option > Observances.
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ TEST_F(DayTooltipTest, GivesTheDayInEveryCalendarAndWhatFallsOnItInTheLanguage) 
     const struct {
         int16_t language;
         const char* option;
-        std::vector<std::string> lines;
+        std::array<std::string, 8> lines;
     } cases[] = {
         {ENGLISH,
          "&Observances",
@@ -91,7 +92,8 @@ TEST_F(DayTooltipTest, GivesTheDayInEveryCalendarAndWhatFallsOnItInTheLanguage) 
                                          COMMAND_OBSERVANCES),
                   c.option);
         restOnMarch15();
-        EXPECT_EQ(tooltipLines(), c.lines) << c.language;
+        EXPECT_EQ(tooltipLines(), std::vector<std::string>(c.lines.begin(), c.lines.end()))
+            << c.language;
         EXPECT_TRUE(yellowBoxDrawn());
         // Readers hear the same lines after the day's name.
         std::string heard = "Today: ";
