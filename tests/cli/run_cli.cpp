@@ -139,6 +139,7 @@ CliRun spawnCli(const std::vector<std::string>& args, const CliStart& start,
     }
     variables.insert(variables.end(), start.environment.begin(), start.environment.end());
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& variable : variables) {
         envp.push_back(variable.data());
     }
