@@ -10,6 +10,8 @@
 #include "shell/day_cursor.h"
 #include "shell/day_tooltip.h"
 
+#include <algorithm>
+
 bool markedDayIsToday = true;
 
 namespace {
@@ -39,13 +41,20 @@ int textOffsetOfLine(int line) {
     return offset;
 }
 
-// "VE ADAR" as "Ve Adar": the page's capitals read as words.
+// "VE ADAR" as "Ve Adar": the page's capitals read as words, but the numeral of "RABIA II"
+// stays "II".
 std::string wordCase(std::string_view name) {
     std::string words(name);
-    for (std::size_t i = 1; i < words.size(); ++i) {
-        if (words[i - 1] != ' ') {
-            words[i] = cp1252::lowerCase(words[i]);
+    std::size_t start = 0;
+    while (start < words.size()) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        const bool numeral = words.find_first_not_of('I', start) >= end;
+        if (!numeral) {
+            for (std::size_t i = start + 1; i < end; ++i) {
+                words[i] = cp1252::lowerCase(words[i]);
+            }
         }
+        start = end + 1;
     }
     return words;
 }

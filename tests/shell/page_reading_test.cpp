@@ -223,6 +223,10 @@ TEST_F(PageReadingTest, EachKindOfPageAndItsMarkedDayAreNamedInFull) {
          "Converted day: Monday 25 March 1700"},
         {ISLAMIC, 1414, 0, ENGLISH, 9, 18, "1414, Islamic calendar",
          "Converted day: Tuesday 18 Ramadân 1414"_cp1252},
+        {ISLAMIC, 1416, 0, ENGLISH, 6, 7, "1416, Islamic calendar",
+         "Converted day: Wednesday 7 Jumâda II 1416"_cp1252},
+        {ISLAMIC, 1416, 0, FRENCH, 4, 1, "1416, calendrier islamique",
+         "Jour converti : Lundi 1 Rabia II 1416"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
