@@ -45,9 +45,11 @@ bool isDecoration(const QWidget* widget) {
 }
 
 // A click at the centre of a picture button, once the reader's call has returned: the click
-// may run a dialog or end one.
-void pressPicture(const QPointer<ClientArea>& area, const Rect& button) {
-    QTimer::singleShot(0, area, [area, button] {
+// may run a dialog or end one. A picture pressed from the keyboard keeps the focus, as a push
+// button does, wherever the dialog puts it for a click, so that it can be pressed again.
+void pressPicture(const QPointer<ClientArea>& area, const Rect& button,
+                  const QPointer<QWidget>& keyboardFocus = nullptr) {
+    QTimer::singleShot(0, area, [area, button, keyboardFocus] {
         const WindowHandle window = area->owner();
         const Point centre{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
         const Point screen = clientToScreen(window, centre);
@@ -55,6 +57,9 @@ void pressPicture(const QPointer<ClientArea>& area, const Rect& button) {
         deliverInput({window, WM_LBUTTONDOWN, MK_LBUTTON, point, screen});
         if (platform::isWindow(window)) {
             deliverInput({window, WM_LBUTTONUP, 0, point, screen});
+        }
+        if (keyboardFocus != nullptr && keyboardFocus->isVisible()) {
+            keyboardFocus->setFocus(Qt::OtherFocusReason);
         }
     });
 }
@@ -80,6 +85,7 @@ class PictureButtonWidget : public QWidget {
     }
 
     void press() const { pressPicture(area, picture); }
+    void pressFromKeyboard() { pressPicture(area, picture, this); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -98,7 +104,7 @@ class PictureButtonWidget : public QWidget {
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            press();
+            pressFromKeyboard();
             return;
         default:
             event->ignore(); // Escape and the rest go on to the dialog

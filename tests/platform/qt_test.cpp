@@ -352,6 +352,36 @@ TEST_F(QtDialogs, TabReachesThePictureButtonsAndSpaceOrEnterPressesThem) {
     EXPECT_EQ(dialogLog.presses, (std::vector<Point>{{215, 50}, {215, 80}}));
 }
 
+// A dialog that sends the focus to its field on a press: a picture pressed from the keyboard
+// keeps the focus, to be pressed again; a click leaves the focus where the dialog put it.
+TEST_F(QtDialogs, PicturePressedFromTheKeyboardKeepsTheFocus) {
+    dialogLog.endOnCommand = false;
+    dialogLog.focusOnPress = yearField;
+    std::vector<QString> focused;
+    runDialog("PAQUE", [&](WindowHandle dialog) {
+        setPictureButtons(dialog, {{{200, 40, 230, 60}, "Up"}});
+        const auto focusName = [] {
+            return QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                ->text(QAccessible::Name);
+        };
+        QWidget* field = qt::widgetOf(getDlgItem(dialog, yearField));
+        setControlName(getDlgItem(dialog, yearField), "Year");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        focused.push_back(focusName());
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QTest::qWait(50);
+            focused.push_back(focusName());
+        }
+        QTest::mouseClick(qt::clientWidgetOf(dialog), Qt::LeftButton, {}, QPoint(215, 50));
+        focused.push_back(focusName());
+    });
+    EXPECT_EQ(focused, (std::vector<QString>{"Up", "Up", "Up", "Year"}));
+    EXPECT_EQ(dialogLog.presses, (std::vector<Point>(3, Point{215, 50})));
+}
+
 // --- Main window ------------------------------------------------------------------------
 
 class QtMainWindow : public WindowSystemTest {

@@ -10,6 +10,9 @@ intptr_t dialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, int
         return dialogLog.keepKeys ? 1 : 0;
     case WM_LBUTTONDOWN:
         dialogLog.presses.push_back(pointFromLParam(lParam));
+        if (dialogLog.focusOnPress != 0) {
+            setFocus(getDlgItem(dialog, dialogLog.focusOnPress));
+        }
         return 0;
     case WM_INITDIALOG:
         dialogLog.dialog = dialog;

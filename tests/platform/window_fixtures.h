@@ -73,6 +73,7 @@ struct DialogLog {
     bool endDuringInit = false; // ends with 9 in WM_INITDIALOG
     bool endOnCommand = true;   // ends with any command but a radio button's
     bool keepKeys = false;      // the procedure handles the keys, nothing else sees them
+    uint16_t focusOnPress = 0;  // a control the procedure gives the focus on a press
 };
 inline DialogLog dialogLog;
 intptr_t dialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);
