@@ -23,7 +23,7 @@ run:
 	$(MAKE) build
 	./$(BUILD_DIR)/shell/dayglass
 
-# Every test, the lint checks among them.
+# Every test, the lint checks and the unit tests under the sanitizers among them.
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 

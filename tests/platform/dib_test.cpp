@@ -36,7 +36,7 @@ std::vector<uint8_t> withLe16(std::vector<uint8_t> resource, std::size_t at, uin
 }
 
 std::vector<uint8_t> shortenedBy(std::vector<uint8_t> resource, std::size_t bytes) {
-    resource.resize(resource.size() - bytes);
+    resource.erase(resource.end() - static_cast<std::ptrdiff_t>(bytes), resource.end());
     return resource;
 }
 
