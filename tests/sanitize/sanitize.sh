@@ -7,8 +7,10 @@ set -eu
 
 case "${1:-}" in
 build)
-    [ $# -eq 5 ] || [ $# -eq 6 ] ||
-        { echo "usage: sanitize.sh build SOURCE_FOLDER BUILD_FOLDER JOBS COMPILER [LAUNCHER]" >&2; exit 2; }
+    if [ $# -ne 5 ] && [ $# -ne 6 ]; then
+        echo "usage: sanitize.sh build SOURCE_FOLDER BUILD_FOLDER JOBS COMPILER [LAUNCHER]" >&2
+        exit 2
+    fi
     cmake -S "$2" -B "$3" -DDAYGLASS_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER="$5" -DCMAKE_CXX_COMPILER_LAUNCHER="${6:-}" >/dev/null
     cmake --build "$3" -j "$4"
