@@ -222,6 +222,14 @@ void sendCommandOnClick(QAbstractButton* button, WindowHandle dialog, WindowHand
     });
 }
 
+// Radio buttons without a tab stop of their own: Tab comes back to the checked one, so a
+// keyboard that has left the group can return to it; the mouse gives none of them the focus.
+void tabToTheCheckedRadio(QRadioButton* radio) {
+    QObject::connect(radio, &QAbstractButton::toggled, radio, [radio](bool checked) {
+        radio->setFocusPolicy(checked ? Qt::TabFocus : Qt::NoFocus);
+    });
+}
+
 QWidget* makeControlWidget(const DialogControl& control, QWidget* parent) {
     const QString text = toQString(control.text);
     const Qt::Alignment alignment = (control.style & CONTROL_CENTERED) != 0
@@ -392,6 +400,10 @@ void core::buildControl(WindowHandle handle) {
     widget->setMouseTracking(true);
     if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
         sendCommandOnClick(button, dialog, handle, control.id);
+    }
+    auto* radio = dynamic_cast<QRadioButton*>(widget);
+    if (radio != nullptr && (control.style & CONTROL_TAB_STOP) == 0) {
+        tabToTheCheckedRadio(radio);
     }
     record.frame = widget;
     rememberWidget(widget, handle);

@@ -352,6 +352,29 @@ TEST_F(QtDialogs, TabReachesThePictureButtonsAndSpaceOrEnterPressesThem) {
     EXPECT_EQ(dialogLog.presses, (std::vector<Point>{{215, 50}, {215, 80}}));
 }
 
+// Radio buttons without a tab stop: Tab passes them by until one is checked, then stops on
+// that one, so that a keyboard can come back to the group.
+TEST_F(QtDialogs, TabComesBackToTheCheckedRadioButton) {
+    dialogLog.endOnCommand = false;
+    std::vector<QString> focused;
+    runDialog("PAQUE", [&](WindowHandle dialog) {
+        setControlName(getDlgItem(dialog, yearField), "Year");
+        QWidget* field = qt::widgetOf(getDlgItem(dialog, yearField));
+        const auto tabTwice = [&] {
+            field->setFocus();
+            for (int step = 0; step < 2; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                focused.push_back(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                                      ->text(QAccessible::Name));
+            }
+        };
+        tabTwice();
+        checkRadioButton(dialog, englishRadio, englishRadio, englishRadio);
+        tabTwice();
+    });
+    EXPECT_EQ(focused, (std::vector<QString>{"OK", "Year", "ENGLISH", "OK"}));
+}
+
 // A dialog that sends the focus to its field on a press: a picture pressed from the keyboard
 // keeps the focus, to be pressed again; a click leaves the focus where the dialog put it.
 TEST_F(QtDialogs, PicturePressedFromTheKeyboardKeepsTheFocus) {
