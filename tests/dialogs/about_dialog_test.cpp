@@ -21,19 +21,16 @@ TEST_F(AboutDialogTest, OpensWithTheFocusOnOk) {
 }
 
 TEST_F(AboutDialogTest, EnterOkEscapeAndTheCloseButtonCloseIt) {
-    const struct {
-        const char* name;
-        std::function<void(WindowHandle)> close;
-    } closes[] = {
+    const DialogAction closes[] = {
         {"Enter", [](WindowHandle dialog) { pt::pressEnter(dialog); }},
         {"OK", [](WindowHandle dialog) { pt::clickControl(dialog, IDOK); }},
         {"Escape", [](WindowHandle dialog) { pt::pressEscape(dialog); }},
         {"the close button", [](WindowHandle dialog) { pt::closeWindow(dialog); }},
     };
-    for (const auto& c : closes) {
-        SCOPED_TRACE(c.name);
+    for (const DialogAction& close : closes) {
+        SCOPED_TRACE(close.name);
         const intptr_t result = runDialog("ABOUTIR", APROPO, [&](WindowHandle dialog) {
-            c.close(dialog);
+            close.act(dialog);
             EXPECT_TRUE(pt::isDialogEnded(dialog));
         });
         EXPECT_EQ(result, 0);

@@ -17,6 +17,12 @@
 #include "platform/testing/testing.h"
 #include "resources/dialog_templates.h"
 
+// One way of acting on an open dialog, named for the trace of a table of such ways.
+struct DialogAction {
+    const char* name;
+    std::function<void(platform::WindowHandle)> act;
+};
+
 class DialogTest : public ::testing::Test {
   protected:
     void SetUp() override { resetAll(); }

@@ -289,25 +289,22 @@ TEST_F(EasterDialogTest, OkTakesATypedYearAndHoldsItToTheBoundsWithABeep) {
 }
 
 TEST_F(EasterDialogTest, OkRecomputesOnlyAfterAnEditAndClosesOtherwise) {
-    const struct {
-        const char* name;
-        std::function<void(WindowHandle)> ok;
-    } oks[] = {
+    const DialogAction oks[] = {
         {"OK button", [](WindowHandle dialog) { pt::clickControl(dialog, EASTER_OK_BUTTON); }},
         {"Enter", [](WindowHandle dialog) { pt::pressEnter(dialog); }},
     };
-    for (const auto& c : oks) {
-        SCOPED_TRACE(c.name);
+    for (const DialogAction& ok : oks) {
+        SCOPED_TRACE(ok.name);
         const intptr_t result = runEaster([&](WindowHandle dialog) {
             pt::typeText(dialog, EASTER_YEAR_FIELD, "2000");
-            c.ok(dialog);
+            ok.act(dialog);
             EXPECT_FALSE(pt::isDialogEnded(dialog));
             EXPECT_EQ(dateField(dialog), " 23 APRIL 2000 ");
             pt::typeText(dialog, EASTER_YEAR_FIELD, "6000");
-            c.ok(dialog);
+            ok.act(dialog);
             EXPECT_FALSE(pt::isDialogEnded(dialog));
             EXPECT_EQ(yearField(dialog), "5000");
-            c.ok(dialog);
+            ok.act(dialog);
             EXPECT_TRUE(pt::isDialogEnded(dialog));
         });
         EXPECT_EQ(result, 0);
@@ -339,10 +336,7 @@ TEST_F(EasterDialogTest, ItsTwoFieldsAreNamedInTheLanguage) {
 }
 
 TEST_F(EasterDialogTest, EscapeAndTheCloseButtonLeaveAsTheExitPicture) {
-    const struct {
-        const char* name;
-        std::function<void(WindowHandle)> leave;
-    } ways[] = {
+    const DialogAction ways[] = {
         {"the exit picture",
          [](WindowHandle dialog) {
              pt::leftClick(dialog, {200, 160});
@@ -350,12 +344,12 @@ TEST_F(EasterDialogTest, EscapeAndTheCloseButtonLeaveAsTheExitPicture) {
         {"Escape", [](WindowHandle dialog) { pt::pressEscape(dialog); }},
         {"the close button", [](WindowHandle dialog) { pt::closeWindow(dialog); }},
     };
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
-        const intptr_t result = runEaster([&way](WindowHandle dialog) {
+    for (const DialogAction& leave : ways) {
+        SCOPED_TRACE(leave.name);
+        const intptr_t result = runEaster([&leave](WindowHandle dialog) {
             sendMessage(dialog, WM_COMMAND, IDOK, 0); // not the OK button's id
             EXPECT_FALSE(pt::isDialogEnded(dialog));
-            way.leave(dialog);
+            leave.act(dialog);
             EXPECT_TRUE(pt::isDialogEnded(dialog));
         });
         EXPECT_EQ(result, 0);

@@ -139,10 +139,7 @@ TEST_F(LanguageDialogTest, AChoiceTakesEffectAtOnceAndOkKeepsIt) {
 }
 
 TEST_F(LanguageDialogTest, EveryWayOfCancellingPutsBackTheLanguageOfTheOpening) {
-    const struct {
-        const char* name;
-        std::function<void(WindowHandle)> cancel;
-    } cancels[] = {
+    const DialogAction cancels[] = {
         {"exit picture",
          [](WindowHandle dialog) {
              pt::leftClick(dialog, {230, 220});
@@ -150,14 +147,14 @@ TEST_F(LanguageDialogTest, EveryWayOfCancellingPutsBackTheLanguageOfTheOpening) 
         {"Escape", [](WindowHandle dialog) { pt::pressEscape(dialog); }},
         {"close button", [](WindowHandle dialog) { pt::closeWindow(dialog); }},
     };
-    for (const auto& c : cancels) {
-        SCOPED_TRACE(c.name);
+    for (const DialogAction& cancel : cancels) {
+        SCOPED_TRACE(cancel.name);
         language = ENGLISH;
         setHotSpotTexts(ENGLISH);
         const intptr_t result = runLanguageDialog([&](WindowHandle dialog) {
             pt::leftClick(dialog, {73, 170}); // the French flag
             ASSERT_EQ(language, FRENCH);
-            c.cancel(dialog);
+            cancel.act(dialog);
             EXPECT_TRUE(pt::isDialogEnded(dialog));
         });
         EXPECT_EQ(result, 0);

@@ -258,23 +258,20 @@ TEST_F(YearDialogTest, TheYearFieldIsNamedByItsQuestion) {
 // Escape and the close button leave as the exit picture does, holding a rejected year to the
 // range; other commands leave the dialog open.
 TEST_F(YearDialogTest, EscapeAndTheCloseButtonLeaveAsTheExitPicture) {
-    const struct {
-        const char* name;
-        std::function<void(WindowHandle)> leave;
-    } ways[] = {
+    const DialogAction ways[] = {
         {"the exit picture", [](WindowHandle dialog) { pressExitPicture(dialog); }},
         {"Escape", [](WindowHandle dialog) { pt::pressEscape(dialog); }},
         {"the close button", [](WindowHandle dialog) { pt::closeWindow(dialog); }},
     };
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
+    for (const DialogAction& leave : ways) {
+        SCOPED_TRACE(leave.name);
         viewCalendar = HEBREW;
         viewYear = 5755;
-        const intptr_t result = runYearDialog([&way](WindowHandle dialog) {
+        const intptr_t result = runYearDialog([&leave](WindowHandle dialog) {
             EXPECT_EQ(sendMessage(dialog, WM_COMMAND, IDOK, 0), 1);
             EXPECT_FALSE(pt::isDialogEnded(dialog));
             typeAndAccept(dialog, "19a5");
-            way.leave(dialog);
+            leave.act(dialog);
             EXPECT_TRUE(pt::isDialogEnded(dialog));
         });
         EXPECT_EQ(result, 0);
