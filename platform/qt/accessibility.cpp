@@ -329,13 +329,13 @@ void setAccessibleText(WindowHandle window, const AccessibleText& text) {
         tellReaders(
             QAccessibleTextUpdateEvent(area, 0, toQString(before.text), toQString(text.text)));
     }
+    // Readers follow the caret by its moves; a selection there is told besides.
+    tellReaders(QAccessibleTextCursorEvent(area, text.caret));
     if (text.selectionLength > 0) {
         QAccessibleTextSelectionEvent selection(area, text.caret,
                                                 text.caret + text.selectionLength);
         selection.setCursorPosition(text.caret);
         tellReaders(std::move(selection));
-    } else {
-        tellReaders(QAccessibleTextCursorEvent(area, text.caret));
     }
 }
 

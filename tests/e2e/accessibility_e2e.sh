@@ -218,6 +218,16 @@ done
 expect_in_tree 'text "1996, standard Gregorian calendar"'
 echo "ok Next announces the page's new name and text to readers"
 
+# A day-cursor move is a caret move for readers, which follow the caret by those.
+$reader listen 3 >"$work/heard.txt" &
+listener=$!
+wait_until "$patience" grep -q listening "$work/heard.txt" || fail "the listener does not listen"
+type_keys "$main" Right
+wait "$listener" || fail "the listener failed"
+grep -q "^object:text-caret-moved" "$work/heard.txt" ||
+    fail "Right told readers no caret move:$(echo; cat "$work/heard.txt")"
+echo "ok a day-cursor move is told as a caret move"
+
 type_keys "$main" alt+f x
 wait_for_program_end
 [ "$program_status" = 0 ] || fail "exit status $program_status"

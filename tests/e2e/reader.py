@@ -6,8 +6,8 @@ reader.py tree              the accessible tree of every window but its menu and
 reader.py page              the page text of the main window
 reader.py marked            the reader's caret and selection on the page, and its description
 reader.py press NAME        presses the button or radio button of that name through its action
-reader.py listen SECONDS    "listening" once it listens, then for that long the changes of text
-                            and name that texts announce
+reader.py listen SECONDS    "listening" once it listens, then for that long the changes of text,
+                            name and caret that texts announce
 """
 import sys
 
@@ -94,7 +94,10 @@ def listen(seconds):
             heard.append(f"{event.type} {event.detail1} {event.detail2}")
 
     pyatspi.Registry.registerEventListener(
-        on_event, "object:text-changed", "object:property-change:accessible-name"
+        on_event,
+        "object:text-changed",
+        "object:property-change:accessible-name",
+        "object:text-caret-moved",
     )
     print("listening", flush=True)
     GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
