@@ -240,7 +240,10 @@ CliStart atLocalTime(const char* localTime, const std::vector<std::string>& envi
     start.wrapper.push_back(
         "ASAN_OPTIONS=" + std::string(asanOptions != nullptr ? asanOptions : "") +
         ":verify_asan_link_order=0");
-    start.wrapper.insert(start.wrapper.end(), {"faketime", localTime});
+    // The library itself rather than its `faketime` starter, which leaves a semaphore behind
+    // when it is killed and then fails for a later process given the same id.
+    start.wrapper.push_back("LD_PRELOAD=" DAYGLASS_LIBFAKETIME);
+    start.wrapper.push_back("FAKETIME=@" + std::string(localTime));
     return start;
 }
 

@@ -18,7 +18,7 @@ CliRun runCli(const std::vector<std::string>& args, const char* stdoutPath = nul
 
 // How the program is started.
 struct CliStart {
-    // A program that starts it, found on PATH, with its arguments: {"faketime", "1995-03-15"}.
+    // A program that starts it, found on PATH, with its arguments: {"time", "-f", "%M"}.
     std::vector<std::string> wrapper;
     // Standard output on a terminal (a pseudo-terminal in raw mode) instead of a file.
     bool onTerminal = false;
@@ -37,9 +37,9 @@ struct CliStart {
 
 CliRun runCli(const std::vector<std::string>& args, const CliStart& start);
 
-// A start with the clock at a local time ("1995-03-15 12:00:00") under env, after the
-// environment words given ("-u", "NO_COLOR", "TERM=dumb"). A sanitized build lets
-// libfaketime be preloaded ahead of its runtime.
+// A start with the clock at a local time ("1995-03-15 12:00:00"), running on from there,
+// under env, after the environment words given ("-u", "NO_COLOR", "TERM=dumb"): libfaketime
+// preloaded, which a sanitized build lets come ahead of its runtime.
 CliStart atLocalTime(const char* localTime, const std::vector<std::string>& environment = {});
 
 // The lines of a program's output, without their line ends.

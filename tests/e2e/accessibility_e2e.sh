@@ -30,7 +30,7 @@ skipped=77
 today='1995-03-15 12:00:00'
 patience=20
 
-for tool in Xvfb openbox xdotool import convert faketime setsid dbus-run-session; do
+for tool in Xvfb openbox xdotool import convert setsid dbus-run-session; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "accessibility_e2e: $tool is not installed"
         exit $skipped
@@ -38,6 +38,10 @@ for tool in Xvfb openbox xdotool import convert faketime setsid dbus-run-session
 done
 if [ ! -x "$bus_launcher" ] || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
     echo "accessibility_e2e: at-spi2-core or python3-pyatspi is not installed"
+    exit $skipped
+fi
+if [ ! -f "$libfaketime" ]; then
+    echo "accessibility_e2e: libfaketime is not installed"
     exit $skipped
 fi
 
@@ -84,8 +88,8 @@ tab_to() {
 }
 
 # --- The page. ------------------------------------------------------------------------------
-start_program "$work/program.log" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faketime "$today" \
-    "$dayglass"
+start_program "$work/program.log" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    LD_PRELOAD="$libfaketime" FAKETIME="@$today" "$dayglass"
 main=$(wait_until 30 window_captioned "1995 — Gregorian") || fail "no main window captioned 1995 — Gregorian"
 # The description: the day's name, then what its tooltip shows, one line each.
 expect_in_tree 'text "1995, standard Gregorian calendar" (Today: Wednesday 15 March 1995' main
@@ -93,7 +97,7 @@ expect_in_tree 'Hebrew: 13 Ve Adar 5755'
 expect_in_tree 'Fast of Esther) focused'
 
 # The window reads the page lines alone: its title is the window's name.
-faketime "$today" "$cli" page --no-title --color=never >"$work/cli-page.txt"
+LD_PRELOAD="$libfaketime" FAKETIME="@$today" "$cli" page --no-title --color=never >"$work/cli-page.txt"
 $reader page >"$work/reader-page.txt"
 cmp -s "$work/cli-page.txt" "$work/reader-page.txt" ||
     fail "the page read differs from dayglass-cli page:$(echo; diff "$work/cli-page.txt" "$work/reader-page.txt")"

@@ -28,12 +28,16 @@ skipped=77
 today='1995-03-15 12:00:00'
 patience=20 # seconds that any one thing the program shows may take to come
 
-for tool in Xvfb openbox xdotool import convert compare faketime setsid pdftotext; do
+for tool in Xvfb openbox xdotool import convert compare setsid pdftotext; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "dayglass_e2e: $tool is not installed"
         exit $skipped
     fi
 done
+if [ ! -f "$libfaketime" ]; then
+    echo "dayglass_e2e: libfaketime is not installed"
+    exit $skipped
+fi
 
 mkdir -p "$shots"
 rm -f "$shots/failure.png"
@@ -82,7 +86,10 @@ expect_clean_exit() {
     [ "$program_status" = 0 ] || fail "exit status $program_status"
 }
 
-run_program() { start_program "$work/program$1.log" faketime "$today" "$dayglass"; }
+run_program() {
+    start_program "$work/program$1.log" env LD_PRELOAD="$libfaketime" FAKETIME="@$today" \
+        "$dayglass"
+}
 
 # --- First run. -----------------------------------------------------------------------------
 run_program 1

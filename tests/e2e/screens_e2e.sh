@@ -22,12 +22,16 @@ patience=20 # seconds that any one thing the program shows may take to come
 screen_width=1024
 screen_height=768
 
-for tool in Xvfb openbox xdotool import convert faketime setsid; do
+for tool in Xvfb openbox xdotool import convert setsid; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "screens_e2e: $tool is not installed"
         exit $skipped
     fi
 done
+if [ ! -f "$libfaketime" ]; then
+    echo "screens_e2e: libfaketime is not installed"
+    exit $skipped
+fi
 
 mkdir -p "$shots"
 rm -f "$shots/screens-failure.png"
@@ -55,7 +59,8 @@ run_program() {
     today=$2
     shift 2
     # shellcheck disable=SC2086 # the program's arguments, one a word
-    start_program "$work/$log.log" env "$@" faketime "$today" "$dayglass" $program_args
+    start_program "$work/$log.log" env "$@" LD_PRELOAD="$libfaketime" FAKETIME="@$today" \
+        "$dayglass" $program_args
 }
 
 # --- Twice the scale. ------------------------------------------------------------------------
@@ -179,7 +184,8 @@ echo "ok -reverse reaches Qt; the window's class is the desktop entry's $entry_c
 # -platform offscreen: the program runs without a display, and ends when it is stopped.
 (
     unset DISPLAY
-    start_program "$work/offscreen.log" timeout 3 faketime '1995-03-15 12:00:00' "$dayglass" \
+    start_program "$work/offscreen.log" timeout 3 env LD_PRELOAD="$libfaketime" \
+        FAKETIME='@1995-03-15 12:00:00' "$dayglass" \
         -platform offscreen
     wait_for_program_end
     [ "$program_status" = 124 ] ||

@@ -16,6 +16,12 @@ poll_pause=0.05 # seconds between two looks of wait_until
 
 now_ms() { date +%s%3N; }
 
+# libfaketime, preloaded with FAKETIME="@1995-03-15 12:00:00" to start a program's clock at
+# that local time and let it run on: found by the build (DAYGLASS_LIBFAKETIME), or else
+# asked of its package. Its `faketime` starter is not used: killed, it leaves a semaphore
+# behind, and a later starter given the same process id then fails.
+libfaketime=${DAYGLASS_LIBFAKETIME:-$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' || true)}
+
 # Makes the folder `work` for everything; whatever way the script ends, the display and the
 # program end and the folder goes.
 use_temporary_folder() {
