@@ -1,5 +1,8 @@
 #include "shell/main_window.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "dialogs/dialogs.h"
 #include "engine/calendar.h"
 #include "layout/yearpage.h"
@@ -311,13 +314,32 @@ std::optional<CursorMove> cursorMoveOfKey(uintptr_t key) {
     }
 }
 
+// Brings the cursor's cell into sight after a move: with its month's name and weekday row
+// when it stands in the month's first week, with the page's top left corner on its first day.
+void scrollCursorIntoView(WindowHandle window, const PageDay& cell, CursorMove move) {
+    // The top line as the page opens, and the scroll bar's least position.
+    constexpr int pageTopLine = 1;
+    if (move == CursorMove::firstDay) {
+        scrollCellIntoView(window, cell.line, cell.column, pageTopLine, firstShownColumn);
+        return;
+    }
+    constexpr int monthHeadingLines = 2;
+    const std::vector<PageDay> days = pageDays();
+    const auto monthStart = std::find_if(
+        days.begin(), days.end(), [&cell](const PageDay& day) { return day.slot == cell.slot; });
+    const bool firstWeek = monthStart != days.end() && monthStart->line == cell.line;
+    const int firstLine =
+        firstWeek ? std::max(pageTopLine, cell.line - monthHeadingLines) : cell.line;
+    scrollCellIntoView(window, cell.line, cell.column, firstLine, cell.column);
+}
+
 void moveCursorWithKey(WindowHandle window, CursorMove move) {
     if (!moveDayCursor(move)) {
         platform::messageBeep(platform::BEEP_STANDARD);
         return;
     }
     if (const std::optional<PageDay> cell = dayCursorCell()) {
-        scrollCellIntoView(window, cell->line, cell->column);
+        scrollCursorIntoView(window, *cell, move);
     }
     repaintYearPage(window);
     dayCursorMoved(window);

@@ -36,6 +36,8 @@ constexpr int linePitchesAroundPage = 2;
 
 // The marked day is two characters: the tens and the units of its cell.
 constexpr int markedDayWidth = 2;
+// The day cursor's frame, outside its cell.
+constexpr int cursorFrameWidth = 2;
 
 // The Old Style and Hebrew pages are built at every paint; the civil and Republican page
 // only when something it depends on changed since it was built.
@@ -80,13 +82,12 @@ int columnX(int column) {
 // pixels wide, clear of the digits and one line pitch high so that it stays off the next
 // line's digits; it shows on white and on yellow alike.
 void drawDayCursor(platform::DeviceContext dc, const PageDay& cell, int x) {
-    constexpr int frameWidth = 2;
     const std::string_view text = shownText(cell.line);
     const std::size_t before = static_cast<std::size_t>(cell.column - firstShownColumn);
     const int left = x + textWidth(dc, text.substr(0, before));
     const int right = left + textWidth(dc, text.substr(before, markedDayWidth));
     const int top = (cell.line - scrollTop + 1) * linePitch;
-    for (int ring = 1; ring <= frameWidth; ++ring) {
+    for (int ring = 1; ring <= cursorFrameWidth; ++ring) {
         platform::frameRect(dc, {left - ring, top - ring, right + ring, top + linePitch + ring},
                             pageTextColor);
     }
@@ -233,22 +234,30 @@ void scrollYearPageSideways(platform::WindowHandle window, uintptr_t code, int16
 }
 
 bool scrollCellIntoView(platform::WindowHandle window, int line, int column) {
+    return scrollCellIntoView(window, line, column, line, column);
+}
+
+bool scrollCellIntoView(platform::WindowHandle window, int line, int column, int firstLine,
+                        int firstColumn) {
     const platform::Rect client = platform::getClientRect(window);
     const int16_t oldTop = scrollTop;
     const int16_t oldLeft = scrollLeft;
-    // Line L is drawn from y = (L - scrollTop + 1) * linePitch, one pitch high.
-    const int linesInSight = client.height() / linePitch - 1;
-    if (line < scrollTop) {
-        scrollTop = static_cast<int16_t>(line);
-    } else if (line >= scrollTop + linesInSight) {
+    // Line L is drawn from y = (L - scrollTop + 1) * linePitch, one pitch high, and the
+    // cursor's frame reaches below it.
+    const int linesInSight = (client.height() - cursorFrameWidth) / linePitch - 1;
+    if (firstLine < scrollTop) {
+        scrollTop = static_cast<int16_t>(firstLine);
+    }
+    if (line >= scrollTop + linesInSight) {
         scrollTop = static_cast<int16_t>(line - linesInSight + 1);
     }
     scrollTop = std::clamp<int16_t>(scrollTop, 0, maxScroll);
-    const int left = columnX(column);
+    const int left = columnX(firstColumn);
     const int right = columnX(column + markedDayWidth);
-    if (left - scrollLeft < 0) {
+    if (left - scrollLeft < leftEdge) {
         scrollLeft = static_cast<int16_t>(left - leftEdge);
-    } else if (right - scrollLeft > client.width()) {
+    }
+    if (right - scrollLeft > client.width() - leftEdge) {
         scrollLeft = static_cast<int16_t>(right + leftEdge - client.width());
     }
     scrollLeft = std::clamp<int16_t>(scrollLeft, 0, maxScrollLeft);

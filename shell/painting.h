@@ -51,8 +51,13 @@ void scrollYearPage(platform::WindowHandle window, uintptr_t code, int16_t thumb
 void scrollYearPageSideways(platform::WindowHandle window, uintptr_t code, int16_t thumbPosition);
 
 // Scrolls the page as little as needed to show the two characters of page line `line` from
-// `column` whole, and sets the scroll bars. True when it moved; the caller repaints.
+// `column` whole, with the day cursor's frame around them, and sets the scroll bars. True
+// when it moved; the caller repaints.
 bool scrollCellIntoView(platform::WindowHandle window, int line, int column);
+// The same, bringing along the lines from `firstLine` and the columns from `firstColumn` on
+// the cell's upper left as far as the window holds them with the cell.
+bool scrollCellIntoView(platform::WindowHandle window, int line, int column, int firstLine,
+                        int firstColumn);
 // Scrolls the marked day into view, when the page shows it, and repaints when that moved.
 void scrollMarkedDayIntoView(platform::WindowHandle window);
 // After a resize: the same, unless the user scrolled since the day was last brought into view.

@@ -2,6 +2,7 @@
 // calendar, how it is drawn and scrolled into view, and Enter converting its day as a
 // double-click does.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -391,6 +392,76 @@ TEST_F(DayCursorTest, ThePageScrollsToKeepTheCursorsDayInView) {
         EXPECT_GE(cell->line, scrollTop);
         EXPECT_LT(cell->line, scrollTop + wholeLines);
         EXPECT_EQ(testing_::scrollBar(window).position, scrollTop);
+    }
+}
+
+// Walking the whole page with the keys in a small window, every cursor frame is drawn whole
+// inside the window, a month's first week comes with the month's name and weekday row above
+// it, and Home shows the page from its top left corner.
+TEST_F(DayCursorTest, TheCursorsFrameAndItsMonthsHeadingsComeIntoSight) {
+    const struct {
+        const char* what;
+        int16_t kind;
+        uint16_t year;
+        platform::Size client;
+    } cases[] = {
+        {"Gregorian", GREGORIAN_STANDARD, 1995, {640, 200}},
+        {"Gregorian, narrow", GREGORIAN_STANDARD, 1995, {300, 203}},
+        {"Republican, whole lines to the bottom edge", REPUBLICAN, 1, {640, 208}},
+        {"Republican, narrow, a pixel below them", REPUBLICAN, 1, {300, 225}},
+    };
+    start();
+    platform::setFocus(window);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_::resizeClient(window, c.client);
+        showMarked(c.kind, c.year, 0, 1, 10);
+        const std::vector<PageDay> days = pageDays();
+        auto check = [&](uintptr_t key) {
+            const std::optional<PageDay> cell = dayCursorCell();
+            ASSERT_TRUE(cell);
+            SCOPED_TRACE(testing::Message()
+                         << "key " << key << " to " << cell->day << "/" << cell->slot);
+            testing_::clearDrawing();
+            testing_::paint(window);
+            int frames = 0;
+            for (const testing_::FilledRect& drawn : testing_::filledRects()) {
+                if (drawn.window == window && drawn.frameOnly) {
+                    ++frames;
+                    EXPECT_GE(drawn.rect.left, 0);
+                    EXPECT_GE(drawn.rect.top, 0);
+                    EXPECT_LE(drawn.rect.right, c.client.width);
+                    EXPECT_LE(drawn.rect.bottom, c.client.height);
+                }
+            }
+            EXPECT_GT(frames, 0) << "the cursor is out of sight";
+            const auto monthStart = std::find_if(
+                days.begin(), days.end(), [&](const PageDay& d) { return d.slot == cell->slot; });
+            if (monthStart->line == cell->line) {
+                EXPECT_LE(scrollTop, cell->line - 2) << "the month's headings are hidden";
+            }
+            if (key == HOME) {
+                EXPECT_EQ(scrollTop, 1) << "the top line as the page opens";
+                EXPECT_EQ(scrollLeft, 0);
+            }
+            EXPECT_EQ(testing_::scrollBar(window).position, scrollTop);
+        };
+        for (const uintptr_t key : {END, HOME}) {
+            press(key);
+            check(key);
+        }
+        for (const uintptr_t key : {DOWN, UP}) {
+            const std::size_t beepsBefore = beeps();
+            for (int step = 0; step < 60 && beeps() == beepsBefore; ++step) {
+                press(key);
+                check(key);
+            }
+            EXPECT_GT(beeps(), beepsBefore) << "the walk did not reach the page's edge";
+        }
+        press(END);
+        check(END);
+        press(HOME);
+        check(HOME);
     }
 }
 
