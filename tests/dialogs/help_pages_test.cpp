@@ -107,6 +107,9 @@ TEST_F(HelpPagesTest, UsingHelpHasAPageOfItsOwnInBothLanguages) {
     ASSERT_TRUE(page.has_value());
     EXPECT_NE(page->body.find("Using Help"), std::string::npos);
     EXPECT_NE(page->body.find("Comment utiliser l'Aide"), std::string::npos);
+    // The help window closes with Escape, as the program's other windows do.
+    EXPECT_NE(page->body.find("Escape or its close button"), std::string::npos);
+    EXPECT_NE(page->body.find("Échap ou son bouton de fermeture"_cp1252), std::string::npos);
 }
 
 } // namespace
