@@ -43,8 +43,8 @@ in_bash() {
     bash --norc --noprofile -c '
         source "$1"
         shift
-        spec=$(complete -p dayglass-cli) || exit 3
-        function=${spec#*-F }
+        registration=$(complete -p dayglass-cli) || exit 3
+        function=${registration#*-F }
         function=${function%% *}
         COMP_WORDS=("$@")
         COMP_CWORD=$(($# - 1))

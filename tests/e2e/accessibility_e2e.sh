@@ -30,18 +30,9 @@ skipped=77
 today='1995-03-15 12:00:00'
 patience=20
 
-for tool in Xvfb openbox xdotool import convert setsid dbus-run-session; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "accessibility_e2e: $tool is not installed"
-        exit $skipped
-    fi
-done
+require_tools accessibility_e2e Xvfb openbox xdotool import convert setsid dbus-run-session
 if [ ! -x "$bus_launcher" ] || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
     echo "accessibility_e2e: at-spi2-core or python3-pyatspi is not installed"
-    exit $skipped
-fi
-if [ ! -f "$libfaketime" ]; then
-    echo "accessibility_e2e: libfaketime is not installed"
     exit $skipped
 fi
 

@@ -24,20 +24,10 @@ set -eu
 
 dayglass=$1
 shots=$2
-skipped=77
 today='1995-03-15 12:00:00'
 patience=20 # seconds that any one thing the program shows may take to come
 
-for tool in Xvfb openbox xdotool import convert compare setsid pdftotext; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "dayglass_e2e: $tool is not installed"
-        exit $skipped
-    fi
-done
-if [ ! -f "$libfaketime" ]; then
-    echo "dayglass_e2e: libfaketime is not installed"
-    exit $skipped
-fi
+require_tools dayglass_e2e Xvfb openbox xdotool import convert compare setsid pdftotext
 
 mkdir -p "$shots"
 rm -f "$shots/failure.png"

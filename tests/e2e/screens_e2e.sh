@@ -22,16 +22,7 @@ patience=20 # seconds that any one thing the program shows may take to come
 screen_width=1024
 screen_height=768
 
-for tool in Xvfb openbox xdotool import convert setsid; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "screens_e2e: $tool is not installed"
-        exit $skipped
-    fi
-done
-if [ ! -f "$libfaketime" ]; then
-    echo "screens_e2e: libfaketime is not installed"
-    exit $skipped
-fi
+require_tools screens_e2e Xvfb openbox xdotool import convert setsid
 
 mkdir -p "$shots"
 rm -f "$shots/screens-failure.png"

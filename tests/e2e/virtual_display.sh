@@ -22,6 +22,23 @@ now_ms() { date +%s%3N; }
 # behind, and a later starter given the same process id then fails.
 libfaketime=${DAYGLASS_LIBFAKETIME:-$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' || true)}
 
+# Ends the test as skipped (77), saying what is missing, unless every tool named is on PATH
+# and libfaketime is installed. $1 names the test in the message.
+require_tools() {
+    test_name=$1
+    shift
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "$test_name: $tool is not installed"
+            exit 77
+        fi
+    done
+    if [ ! -f "$libfaketime" ]; then
+        echo "$test_name: libfaketime is not installed"
+        exit 77
+    fi
+}
+
 # Makes the folder `work` for everything; whatever way the script ends, the display and the
 # program end and the folder goes.
 use_temporary_folder() {
