@@ -15,14 +15,23 @@
 
 namespace {
 
-// The file as lines without their '\n'; a '\r' before it stays part of the line.
+// The UTF-8 byte-order mark that some editors put at the start of a file.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// The file as lines without their '\n'; a '\r' before it stays part of the line. A
+// byte-order mark is set aside, so that it hides no first section, and written back.
 struct ProfileText {
     std::vector<std::string> lines;
     bool finalNewline = false;
+    bool byteOrderMark = false;
 };
 
 ProfileText splitLines(std::string_view content) {
     ProfileText text;
+    text.byteOrderMark = content.starts_with(byteOrderMark);
+    if (text.byteOrderMark) {
+        content.remove_prefix(byteOrderMark.size());
+    }
     std::size_t start = 0;
     while (start < content.size()) {
         const std::size_t end = content.find('\n', start);
@@ -42,8 +51,8 @@ std::string joinLines(const ProfileText& text) {
     for (const std::string& line : text.lines) {
         size += line.size();
     }
-    std::string content;
-    content.reserve(size);
+    std::string content(text.byteOrderMark ? byteOrderMark : "");
+    content.reserve(content.size() + size);
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         content += text.lines[i];
         if (i + 1 < text.lines.size() || text.finalNewline) {
@@ -252,6 +261,11 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// The folder a file is in; the working folder for a bare name.
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
 std::string temporaryPrefix(const std::filesystem::path& file) {
     return file.filename().string() + ".tmp-";
 }
@@ -261,7 +275,7 @@ std::string temporaryPrefix(const std::filesystem::path& file) {
 void removeAbandonedTemporaries(const std::filesystem::path& file) {
     const std::string prefix = temporaryPrefix(file);
     std::error_code error;
-    std::filesystem::directory_iterator entries(file.parent_path(), error);
+    std::filesystem::directory_iterator entries(folderOf(file), error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         if (entries->path().filename().string().starts_with(prefix)) {
             std::filesystem::remove(entries->path(), error);
@@ -287,7 +301,7 @@ Change changeOf(const std::filesystem::path& file, std::string_view section,
             return {{}, {}, errno};
         }
         struct stat folder {};
-        if (::stat(file.parent_path().c_str(), &folder) != 0) {
+        if (::stat(folderOf(file).c_str(), &folder) != 0) {
             return {{}, {}, errno};
         }
         if (!S_ISDIR(folder.st_mode)) {
@@ -321,11 +335,20 @@ Change changeOf(const std::filesystem::path& file, std::string_view section,
     return {std::move(*changed), status.st_mode & 07777, 0};
 }
 
+// The rename lives in the folder's entries: synced, it survives a power loss.
+int syncFolder(const std::filesystem::path& folder) {
+    const FileDescriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.get() < 0) {
+        return errno;
+    }
+    return ::fsync(opened.get()) == 0 ? 0 : errno;
+}
+
 // Writes beside the file, then renames over it: readers see the old or the new file. A new
 // file is created 0666 less the umask; a replaced one keeps its mode. 0, or the reason.
 int replaceFile(const std::filesystem::path& file, const Change& change) {
     const std::filesystem::path temporary =
-        file.parent_path() / (temporaryPrefix(file) + std::to_string(::getpid()));
+        folderOf(file) / (temporaryPrefix(file) + std::to_string(::getpid()));
     constexpr mode_t newFileMode = 0666;
     FileDescriptor out(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode));
@@ -347,8 +370,9 @@ int replaceFile(const std::filesystem::path& file, const Change& change) {
     }
     if (error != 0) {
         ::unlink(temporary.c_str());
+        return error;
     }
-    return error;
+    return syncFolder(folderOf(file));
 }
 
 int lockExclusively(int fd) {
@@ -400,8 +424,10 @@ std::filesystem::path configHome() {
     if (configured != nullptr && std::filesystem::path(configured).is_absolute()) {
         return configured;
     }
+    // A relative HOME is ignored as a relative XDG_CONFIG_HOME is: it would put the settings
+    // under whatever folder the program was started in.
     const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0') {
+    if (home == nullptr || !std::filesystem::path(home).is_absolute()) {
         const passwd* user = ::getpwuid(::getuid());
         home = user != nullptr ? user->pw_dir : "";
     }

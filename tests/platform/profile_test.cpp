@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <random>
 #include <set>
 #include <sstream>
@@ -78,6 +79,8 @@ TEST_F(ProfileFile, ReadFindsKeysOfTheirSectionWhateverTheCase) {
         {"[a]\nkey without value\nk=v\n", "a", "key without value", "xxx"},
         {"\x01\x02\xff\n[a]\n\x00garbage\nk=v\n"sv, "a", "k", "v"},
         {"[a]\n\xC7=upper\n", "a", "\xE7", "xxx"}, // only ASCII letters fold
+        {"\xEF\xBB\xBF[a]\nk=v\n", "a", "k", "v"}, // after a byte-order mark
+        {"\xEF\xBB\xBFk=v\n[a]\n", "a", "k", "xxx"},
         {"[a]\n\xC7=upper\n", "a", "\xC7", "upper"},
         {"", "a", "k", "xxx"},
     };
@@ -124,6 +127,10 @@ TEST_F(ProfileFile, WriteChangesOnlyItsKeyAndKeepsEveryOtherLine) {
         {"[a]\r\nx=1\r\n", "a", "y", "3", "[a]\r\nx=1\r\ny=3\r\n"},
         {"[a]\nk=first\n[a]\nk=second\n", "a", "k", "new", "[a]\nk=new\n[a]\nk=second\n"},
         {"\x01\xff\n[a]\n", "a", "k", "", "\x01\xff\n[a]\nk=\n"},
+        // A byte-order mark some editors put first is kept, and hides no section.
+        {"\xEF\xBB\xBF[a]\nx=1\n", "a", "x", "2", "\xEF\xBB\xBF[a]\nx=2\n"},
+        {"\xEF\xBB\xBF[a]\r\nx=1\r\n", "a", "y", "3", "\xEF\xBB\xBF[a]\r\nx=1\r\ny=3\r\n"},
+        {"\xEF\xBB\xBF", "a", "k", "v", "\xEF\xBB\xBF[a]\nk=v\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
@@ -389,6 +396,29 @@ TEST_F(ProfileFile, AWriterKilledAtRandomNeverTearsTheFile) {
     RecordProperty("roundsLeavingATemporaryFile", leftTemporaries);
 }
 
+// A file named without its folder lives in the working folder: created there, and a killed
+// writer's temporary files are found there too.
+TEST_F(ProfileFile, ABareFileNameIsWrittenInTheWorkingFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    std::ofstream("dayglass.ini.tmp-123") << "[a]\nk=torn";
+    const bool created = writeProfileString("dayglass.ini", "a", "k", "new").error == 0;
+    const bool replaced = writeProfileString("dayglass.ini", "a", "k", "newer").error == 0;
+    fs::current_path(before);
+    EXPECT_TRUE(created);
+    EXPECT_TRUE(replaced);
+    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"dayglass.ini", "dayglass.ini.lock"}));
+    EXPECT_EQ(read("a", "k"), "newer");
+}
+
+// One write, for the system-call trace of profile_sync_test.sh: the folder must be synced
+// after the file is renamed into it, or a power loss may forget the rename.
+TEST_F(ProfileFile, OneWriteForTheSyncTrace) {
+    setContent(STORED);
+    ASSERT_TRUE(writeProfileString(file, "a", "k", "new"));
+    EXPECT_EQ(read("a", "k"), "new");
+}
+
 TEST_F(ProfileFile, ExistenceTellsNotFoundFromFound) {
     EXPECT_EQ(testFileExistence(file), FileExistence::notFound);
     EXPECT_EQ(testFileExistence(folder / "missing" / "dayglass.ini"), FileExistence::notFound);
@@ -510,6 +540,14 @@ TEST_F(SettingsPath, FollowsTheConfigurationHomeOrFallsBackUnderHome) {
     EXPECT_EQ(settingsPath(), fs::path("/home/someone/.config/dayglass/dayglass.ini"));
     ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(settingsPath(), fs::path("/home/someone/.config/dayglass/dayglass.ini"));
+    // A relative HOME is ignored like a relative XDG_CONFIG_HOME: the account's home stands.
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const fs::path accountSettings = fs::path(user->pw_dir) / ".config/dayglass/dayglass.ini";
+    for (const char* home : {"relative/home", "", "."}) {
+        ::setenv("HOME", home, 1);
+        EXPECT_EQ(settingsPath(), accountSettings) << home;
+    }
 }
 
 // The configuration home and the settings folder below it are made private, whatever the
