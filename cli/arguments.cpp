@@ -9,11 +9,10 @@
 #include "cli/results.h"
 #include "cp1252/cp1252.h"
 #include "engine/calendar.h"
+#include "engine/calendar_kinds.h"
 
 namespace {
 
-constexpr std::string_view kindNames[] = {"standard", "france",  "uk",        "julian",
-                                          "hebrew",   "islamic", "republican"};
 constexpr std::string_view standardAlias = "gregorian";
 constexpr std::string_view todayWord = "today";
 
@@ -236,16 +235,16 @@ void addDateWords(DateWords& found, std::string_view text) {
 }
 
 std::string_view kindName(int16_t kind) {
-    return kindNames[kind - firstCalendarKind];
+    return calendarKindRow(kind).keyword;
 }
 
 int16_t parseKind(std::string_view text) {
     if (cp1252::equalIgnoringAsciiCase(text, standardAlias)) {
         return GREGORIAN_STANDARD;
     }
-    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-        if (cp1252::equalIgnoringAsciiCase(text, kindName(kind)) || text == std::to_string(kind)) {
-            return kind;
+    for (const CalendarKindRow& row : calendarKinds) {
+        if (cp1252::equalIgnoringAsciiCase(text, row.keyword) || text == std::to_string(row.kind)) {
+            return row.kind;
         }
     }
     throw UsageError("unknown calendar kind " + quotedArgument(text));

@@ -15,6 +15,7 @@
 #include "dialogs/hot_spots.h"
 #include "dialogs/picture_names.h"
 #include "engine/calendar.h"
+#include "engine/calendar_kinds.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
 #include "resources/resource_names.h"
@@ -27,26 +28,22 @@ using platform::WindowHandle;
 constexpr int32_t noFirstDay = std::numeric_limits<int32_t>::min();
 constexpr int32_t noLastDay = std::numeric_limits<int32_t>::max();
 
+// In the order of the buttons; their labels are the kinds' conversion labels.
 struct TargetButton {
     uint16_t id;
     int16_t kind;
-    const char* englishLabel; // null: the template's text in both languages
-    const char* frenchLabel;
     int32_t firstDay; // the days the kind converts into
     int32_t lastDay;
 };
 
 constexpr TargetButton targetButtons[] = {
-    {GREGORIAN_FRANCE_BUTTON, GREGORIAN_FRANCE, "GREGORIAN-FRENCH", "GRÉGORIEN-FRANÇAIS"_cp1252,
-     noFirstDay, noLastDay},
-    {GREGORIAN_UK_BUTTON, GREGORIAN_UK, "GREGORIAN-ENGLISH", "GRÉGORIEN-ANGLAIS"_cp1252, noFirstDay,
-     noLastDay},
-    {GREGORIAN_STANDARD_BUTTON, GREGORIAN_STANDARD, "GREGORIEN-STANDARD",
-     "GRÉGORIEN-STANDARD"_cp1252, noFirstDay, noLastDay},
-    {JULIAN_BUTTON, JULIAN, "JULIAN", "JULIEN", noFirstDay, noLastDay},
-    {HEBREW_BUTTON, HEBREW, "HEBREW", "HÉBRAÏQUE"_cp1252, firstHebrewDialogDay, noLastDay},
-    {ISLAMIC_BUTTON, ISLAMIC, "ISLAMIC", "ISLAMIQUE", firstIslamicDay, noLastDay},
-    {REPUBLICAN_BUTTON, REPUBLICAN, nullptr, nullptr, firstRepublicanDay, lastRepublicanDay},
+    {GREGORIAN_FRANCE_BUTTON, GREGORIAN_FRANCE, noFirstDay, noLastDay},
+    {GREGORIAN_UK_BUTTON, GREGORIAN_UK, noFirstDay, noLastDay},
+    {GREGORIAN_STANDARD_BUTTON, GREGORIAN_STANDARD, noFirstDay, noLastDay},
+    {JULIAN_BUTTON, JULIAN, noFirstDay, noLastDay},
+    {HEBREW_BUTTON, HEBREW, firstHebrewDialogDay, noLastDay},
+    {ISLAMIC_BUTTON, ISLAMIC, firstIslamicDay, noLastDay},
+    {REPUBLICAN_BUTTON, REPUBLICAN, firstRepublicanDay, lastRepublicanDay},
 };
 
 // Whether the kind of the button converts the dialog's day.
@@ -185,10 +182,8 @@ void setLabels(WindowHandle dialog) {
     platform::setDlgItemText(dialog, CONVERT_IN_HEADING,
                              inFrench() ? frenchHeading : englishHeading);
     for (const TargetButton& button : targetButtons) {
-        if (button.englishLabel != nullptr) {
-            platform::setDlgItemText(dialog, button.id,
-                                     inFrench() ? button.frenchLabel : button.englishLabel);
-        }
+        platform::setDlgItemText(dialog, button.id,
+                                 calendarKindRow(button.kind).conversionLabel.in(language));
     }
 }
 

@@ -58,8 +58,6 @@ void buildPageWith(PageBuilder builder, uint16_t year);
 // The year followed by the name of its calendar in the language, as the window's caption
 // reads: "1995 — Gregorian (UK)", "5755 — Hébraïque". Old Style pages keep the British name.
 std::string pageTitle(int16_t kind, uint16_t year, int16_t lang);
-// The calendar's name in it, "Gregorian (UK)"; empty for a kind of no calendar.
-std::string_view calendarTitle(int16_t kind, int16_t lang);
 
 // --- The marked day. ------------------------------------------------------------------------
 extern int16_t markerShown;  // 1 while the marked day is highlighted

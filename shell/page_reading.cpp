@@ -2,6 +2,7 @@
 
 #include "cp1252/cp1252.h"
 #include "engine/calendar.h"
+#include "engine/calendar_kinds.h"
 #include "engine/day_sweep.h"
 #include "engine/names.h"
 #include "engine/observances.h"
@@ -15,22 +16,6 @@
 bool markedDayIsToday = true;
 
 namespace {
-
-// The calendars as a reader names them, by CalendarKind.
-struct CalendarName {
-    const char* english;
-    const char* french;
-};
-const CalendarName calendarNames[] = {
-    {"", ""},
-    {"standard Gregorian calendar", "calendrier grégorien standard"_cp1252},
-    {"French Gregorian calendar", "calendrier grégorien français"_cp1252},
-    {"British Gregorian calendar", "calendrier grégorien anglais"_cp1252},
-    {"Julian calendar", "calendrier julien"},
-    {"Hebrew calendar", "calendrier hébraïque"_cp1252},
-    {"Islamic calendar", "calendrier islamique"},
-    {"French Republican calendar", "calendrier républicain"_cp1252},
-};
 
 // Offset in pageText of a page line's first shown character.
 int textOffsetOfLine(int line) {
@@ -84,18 +69,6 @@ std::string dayOfCell(int offset) {
     return name;
 }
 
-// The calendars as the tooltip of a day lists them, by CalendarKind.
-const CalendarName shortCalendarNames[] = {
-    {"", ""},
-    {"Standard", "Standard"},
-    {"France", "France"},
-    {"U.K.", "U.K."},
-    {"Julian", "Julien"},
-    {"Hebrew", "Hébraïque"_cp1252},
-    {"Islamic", "Islamique"},
-    {"Republican", "Républicain"_cp1252},
-};
-
 // "15 March 1995", or for a Republican complementary day "Jour du Génie 3".
 std::string dateInWords(int16_t kind, const KindDate& date) {
     if (kind == REPUBLICAN && date.month == complementaryDaysMonth) {
@@ -126,13 +99,12 @@ std::vector<std::string> dayInEveryCalendar(int offset) {
     decodeDayAt(offset);
     const int32_t n = dayNumberOf(sourceCalendar, {srcYear, srcMonth, srcDay});
     const KindDates dates = convertIntoEveryKind(n);
-    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+    for (const CalendarKindRow& row : calendarKinds) {
         const std::optional<KindDate>& date =
-            dates[static_cast<std::size_t>(kind - firstCalendarKind)];
-        if (date && kindShowsDay(kind, n)) {
-            const CalendarName& calendar = shortCalendarNames[kind];
-            lines.push_back(std::string(inFrench() ? calendar.french : calendar.english) +
-                            (inFrench() ? " : " : ": ") + dateInWords(kind, *date));
+            dates[static_cast<std::size_t>(row.kind - firstCalendarKind)];
+        if (date && kindShowsDay(row.kind, n)) {
+            lines.push_back(std::string(row.tooltipName.in(language)) +
+                            (inFrench() ? " : " : ": ") + dateInWords(row.kind, *date));
         }
     }
     for (const Observance& observance : observancesOn(n)) {
@@ -150,13 +122,9 @@ std::string pageText() {
     return text;
 }
 
-const char* calendarName(int16_t kind, int16_t pageLanguage) {
-    const CalendarName& calendar = calendarNames[kind];
-    return pageLanguage == FRENCH ? calendar.french : calendar.english;
-}
-
 std::string pageName() {
-    std::string name = std::to_string(viewYear) + ", " + calendarName(viewCalendar, language);
+    std::string name =
+        std::to_string(viewYear) + ", " + calendarKindRow(viewCalendar).readerName.in(language);
     if (pageBuilderFor(viewYear) == PageBuilder::oldStyleYear) {
         name += inFrench() ? ", ancien style" : ", Old Style";
     }

@@ -16,8 +16,6 @@ extern bool markedDayIsToday;
 std::string pageText();
 // "1995, standard Gregorian calendar", in the language of the page.
 std::string pageName();
-// "standard Gregorian calendar", "calendrier hébraïque": the calendar as readers hear it.
-const char* calendarName(int16_t kind, int16_t language);
 // "Thursday 16 March 1995": the cursor's day in full, with "Today: " or "Converted day: "
 // before it when it is the marked day; empty before the cursor is placed. The date registers
 // are left as they were.

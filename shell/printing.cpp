@@ -6,10 +6,10 @@
 
 #include "cp1252/cp1252.h"
 #include "engine/calendar.h"
+#include "engine/calendar_kinds.h"
 #include "layout/yearpage.h"
 #include "platform/printer.h"
 #include "platform/window.h"
-#include "shell/page_reading.h"
 
 namespace {
 
@@ -118,12 +118,13 @@ void savePageAsPdf(platform::WindowHandle owner) {
 
 std::string printDocumentName() {
     return "DayGlass " + std::to_string(viewYear) + " " +
-           std::string(calendarTitle(viewCalendar, language));
+           calendarKindRow(viewCalendar).title.in(language);
 }
 
 std::string printCaption() {
     return (language == FRENCH ? "L'année "_cp1252 : "The year ") + std::to_string(viewYear) +
-           (language == FRENCH ? " du " : " of the ") + calendarName(viewCalendar, language);
+           (language == FRENCH ? " du " : " of the ") +
+           calendarKindRow(viewCalendar).readerName.in(language);
 }
 
 void printYearPage(platform::WindowHandle owner) {
