@@ -6,6 +6,7 @@
 #include "dialogs/dialogs.h"
 #include "engine/calendar.h"
 #include "layout/yearpage.h"
+#include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/menu.h"
 #include "resources/help_pages.h"
@@ -42,6 +43,26 @@ constexpr int windowHeight = 480;
 // that every machine paints the same page.
 constexpr platform::FontSpec calendarFontDescription{
     .height = 14, .weight = 780, .face = "Nimbus Mono PS", .fixedPitch = true};
+
+// --- Today. -----------------------------------------------------------------------------------
+// Today's year; today's month and day become the marked day.
+int16_t readToday() {
+    const platform::LocalDate today = platform::today();
+    markerMonth = static_cast<int16_t>(today.month);
+    markerDay = static_cast<int16_t>(today.day);
+    markerShown = 1;
+    return static_cast<int16_t>(today.year);
+}
+
+// The page of today with today marked, as the program opens.
+void showToday(WindowHandle window) {
+    const int16_t year = readToday();
+    showStandardDate(year, markerMonth, markerDay);
+    markedDayIsToday = true;
+    updateScrollRange(window);
+    placeDayCursorAgain();
+    repaintYearPage(window);
+}
 
 // --- Start-up. ---------------------------------------------------------------------------------
 intptr_t createMainWindow(WindowHandle window) {
@@ -267,16 +288,6 @@ bool convertDayAt(int offset, WindowHandle owner) {
     }
     // A missing template gives -1: no conversion to show.
     return platform::dialogBox(resource::conversionDialog, owner, conversionDialogProcedure) > 0;
-}
-
-// The page of today with today marked, as the program opens.
-void showToday(WindowHandle window) {
-    const int16_t year = readToday();
-    showStandardDate(year, markerMonth, markerDay);
-    markedDayIsToday = true;
-    updateScrollRange(window);
-    placeDayCursorAgain();
-    repaintYearPage(window);
 }
 
 // Enter converts the cursor's day, as a double-click on it would.

@@ -1,8 +1,10 @@
 #include "shell/menu_marks.h"
 
 #include "engine/calendar.h"
+#include "layout/yearpage.h"
 #include "platform/menu.h"
 #include "resources/menus.h"
+#include "resources/resource_names.h"
 #include "shell/day_tooltip.h"
 #include "shell/main_window.h"
 
@@ -55,4 +57,21 @@ void markMenu(platform::WindowHandle window) {
     // A fresh menu would show the save option cleared while Exit still saves.
     markSaveOptionsOnExit(window);
     markCalendarKind(window);
+}
+
+void reloadMenu(platform::WindowHandle window) {
+    platform::destroyMenu(platform::getMenu(window));
+    platform::setMenu(window, platform::loadMenu(language == FRENCH ? resource::frenchMenu
+                                                                    : resource::englishMenu));
+    markMenu(window);
+}
+
+void startWeekOnSunday(platform::WindowHandle window) {
+    ::startWeekOnSunday();
+    markWeekStart(window);
+}
+
+void startWeekOnMonday(platform::WindowHandle window) {
+    ::startWeekOnMonday();
+    markWeekStart(window);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The check marks of the menu bar, each set from the option or kind it shows.
+// The menu bar: the menu of the language, its check marks, each set from the option or kind it
+// shows, and the week-start commands, which change one.
 
 #include "platform/window.h"
 
@@ -15,3 +16,11 @@ void markSaveOptionsOnExit(platform::WindowHandle window);
 void markCalendarKind(platform::WindowHandle window);
 // All of them, for a menu just loaded.
 void markMenu(platform::WindowHandle window);
+
+// Puts the menu of the language on the window, with the check marks of the options.
+void reloadMenu(platform::WindowHandle window);
+
+// Weeks begin on Sunday (on Monday): the menu marks, weekStartsSunday and the weekday
+// abbreviations of both languages.
+void startWeekOnSunday(platform::WindowHandle window);
+void startWeekOnMonday(platform::WindowHandle window);

@@ -10,14 +10,9 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
 #include "engine/calendar.h"
-#include "layout/yearpage.h"
-#include "platform/clock.h"
 #include "platform/dialog.h"
-#include "platform/menu.h"
-#include "resources/menus.h"
 #include "resources/resource_names.h"
 #include "shell/day_tooltip.h"
-#include "shell/main_window.h"
 #include "shell/menu_marks.h"
 #include "shell/settings_file.h"
 
@@ -143,29 +138,4 @@ void saveSettings(platform::WindowHandle window) {
 void saveLanguage(platform::WindowHandle window) {
     tellWhenNotSaved(window,
                      writeSetting(languageCommandSection, languageCommandKey, languageSetting()));
-}
-
-void reloadMenu(platform::WindowHandle window) {
-    platform::destroyMenu(platform::getMenu(window));
-    platform::setMenu(window, platform::loadMenu(language == FRENCH ? resource::frenchMenu
-                                                                    : resource::englishMenu));
-    markMenu(window);
-}
-
-void startWeekOnSunday(platform::WindowHandle window) {
-    ::startWeekOnSunday();
-    markWeekStart(window);
-}
-
-void startWeekOnMonday(platform::WindowHandle window) {
-    ::startWeekOnMonday();
-    markWeekStart(window);
-}
-
-int16_t readToday() {
-    const platform::LocalDate today = platform::today();
-    markerMonth = static_cast<int16_t>(today.month);
-    markerDay = static_cast<int16_t>(today.day);
-    markerShown = 1;
-    return static_cast<int16_t>(today.year);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The options that survive between runs, the menu of the language, the first day of the
-// week, and today's date.
+// The options that survive between runs: read from the settings file at start, written back
+// to it.
 
 #include <cstdint>
 
@@ -20,14 +20,3 @@ void saveLanguage(platform::WindowHandle window);
 // Whether this run has told the user, in a message box owned by the window, that the
 // settings could not be saved; it is told once.
 extern bool settingsSaveFailureTold;
-
-// Puts the menu of the language on the window, with the check marks of the options.
-void reloadMenu(platform::WindowHandle window);
-
-// Weeks begin on Sunday (on Monday): the menu marks, weekStartsSunday and the weekday
-// abbreviations of both languages.
-void startWeekOnSunday(platform::WindowHandle window);
-void startWeekOnMonday(platform::WindowHandle window);
-
-// Today's year; today's month and day become the marked day.
-int16_t readToday();
