@@ -197,22 +197,35 @@ class FileDescriptor {
     int fd;
 };
 
+// Whether a file was opened, and the reason it was not: an errno value, EISDIR for a folder
+// and EINVAL for anything else that is not a regular file.
+struct Opening {
+    FileExistence existence;
+    int error = 0;
+};
+
 // Opens the file for reading when it is a regular file. A FIFO or a device is opened
 // without blocking only to be told apart, and never read.
-FileExistence openRegularFile(const std::filesystem::path& file, FileDescriptor& opened) {
+Opening openRegularFile(const std::filesystem::path& file, FileDescriptor& opened) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     const int openError = errno;
     opened.reset(fd);
     if (fd < 0) {
-        return openError == ENOENT || openError == ENOTDIR ? FileExistence::notFound
-                                                           : FileExistence::otherError;
+        return {openError == ENOENT || openError == ENOTDIR ? FileExistence::notFound
+                                                            : FileExistence::otherError,
+                openError};
     }
     struct stat status {};
-    if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(opened.get(), &status) != 0) {
+        const int statError = errno;
         opened.reset(-1);
-        return FileExistence::otherError;
+        return {FileExistence::otherError, statError};
     }
-    return FileExistence::found;
+    if (!S_ISREG(status.st_mode)) {
+        opened.reset(-1);
+        return {FileExistence::otherError, S_ISDIR(status.st_mode) ? EISDIR : EINVAL};
+    }
+    return {FileExistence::found};
 }
 
 // The whole content, or the reason it cannot be had: a read error, or EFBIG when it grows
@@ -473,12 +486,14 @@ std::string profileString(std::string_view content, std::string_view section, st
 
 ProfileSnapshot readProfileFile(const std::filesystem::path& file) {
     FileDescriptor opened;
-    ProfileSnapshot snapshot{openRegularFile(file, opened), std::nullopt};
+    const Opening opening = openRegularFile(file, opened);
+    ProfileSnapshot snapshot{opening.existence, std::nullopt, opening.error};
     if (snapshot.existence == FileExistence::found) {
         ReadContent read = readUpToCap(opened.get());
         if (read.error == 0) {
             snapshot.content = std::move(read.content);
         }
+        snapshot.error = read.error;
     }
     return snapshot;
 }
@@ -536,5 +551,5 @@ int createSettingsFolder() {
 
 FileExistence testFileExistence(const std::filesystem::path& file) {
     FileDescriptor opened;
-    return openRegularFile(file, opened);
+    return openRegularFile(file, opened).existence;
 }

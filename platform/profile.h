@@ -35,10 +35,13 @@ std::string profileString(std::string_view content, std::string_view section, st
 enum class FileExistence { found, notFound, otherError };
 
 // A file's bytes as one read. Content only when it was found as a regular file within the
-// size cap; a FIFO or a device is never read, nor waited on.
+// size cap; a FIFO or a device is never read, nor waited on. Without content, the system's
+// reason (an errno value): EISDIR for a folder, EINVAL for a FIFO or a device, EFBIG past
+// the cap.
 struct ProfileSnapshot {
     FileExistence existence = FileExistence::notFound;
     std::optional<std::string> content;
+    int error = 0;
 };
 ProfileSnapshot readProfileFile(const std::filesystem::path& file);
 

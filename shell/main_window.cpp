@@ -407,6 +407,7 @@ void resetShell() {
     easterDialogProcedure = nullptr;
     conversionDialogProcedure = nullptr;
     settingsSaveFailureTold = false;
+    settingsFileUnread = false;
     markedDayIsToday = true;
     resetPainting();
     resetDayTooltip();

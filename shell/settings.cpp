@@ -60,6 +60,12 @@ constexpr std::string_view settingsNotSavedFrench =
     "Les options n'ont pas pu être enregistrées dans\n"_cp1252;
 constexpr const char* settingsNotSavedCaption = "DayGlass";
 
+// The settings file on a line of its own, then the system's reason on the next.
+std::string pathAndReason(int error) {
+    return cp1252::fromUtf8(settingsPath().string()) + "\n" +
+           cp1252::fromUtf8(std::generic_category().message(error));
+}
+
 void tellWhenNotSaved(platform::WindowHandle window, ProfileWrite write) {
     if (write || settingsSaveFailureTold) {
         return;
@@ -67,9 +73,51 @@ void tellWhenNotSaved(platform::WindowHandle window, ProfileWrite write) {
     settingsSaveFailureTold = true;
     const std::string text =
         std::string(language == FRENCH ? settingsNotSavedFrench : settingsNotSavedEnglish) +
-        cp1252::fromUtf8(settingsPath().string()) + "\n" +
-        cp1252::fromUtf8(std::generic_category().message(write.error));
+        pathAndReason(write.error);
     platform::messageBox(window, text, settingsNotSavedCaption, platform::MB_ICONSTOP);
+}
+
+// Told at start when the file is there but cannot be read, so that a run that never saves
+// does not lose the stored options unnoticed; and asked before a save would replace them.
+constexpr std::string_view settingsUnreadEnglish[] = {
+    "The options could not be read from\n",
+    "\n\nDayGlass starts with its usual options and leaves the file as it is, unless you "
+    "save your options over it."};
+constexpr std::string_view settingsUnreadFrench[] = {
+    "Les options n'ont pas pu être lues dans\n"_cp1252,
+    "\n\nDayGlass démarre avec ses options habituelles et laisse le fichier tel qu'il est, à "
+    "moins que vous n'y enregistriez vos options."_cp1252};
+constexpr std::string_view replaceUnreadEnglish[] = {
+    "The options could not be read from\n",
+    "\nwhen DayGlass started. Replace them with the options of this run?"};
+constexpr std::string_view replaceUnreadFrench[] = {
+    "Les options n'ont pas pu être lues dans\n"_cp1252,
+    "\nau démarrage de DayGlass. Les remplacer par les options de cette session ?"_cp1252};
+constexpr platform::YesNoTexts englishAnswers{"Yes", "No"};
+constexpr platform::YesNoTexts frenchAnswers{"Oui", "Non"};
+
+void tellSettingsUnread(platform::WindowHandle window, int error) {
+    const auto& text = language == FRENCH ? settingsUnreadFrench : settingsUnreadEnglish;
+    platform::messageBox(window, std::string(text[0]) + pathAndReason(error) + std::string(text[1]),
+                         settingsNotSavedCaption, platform::MB_ICONSTOP);
+}
+
+// Whether a save may write the file: always, unless it could not be read at start and the
+// user, asked, keeps it as it is.
+bool mayReplaceSettings(platform::WindowHandle window) {
+    if (!settingsFileUnread) {
+        return true;
+    }
+    const bool english = language != FRENCH;
+    const auto& text = english ? replaceUnreadEnglish : replaceUnreadFrench;
+    const bool replace =
+        platform::messageBox(
+            window,
+            std::string(text[0]) + cp1252::fromUtf8(settingsPath().string()) + std::string(text[1]),
+            settingsNotSavedCaption, platform::MB_ICONQUESTION | platform::MB_YESNO,
+            english ? englishAnswers : frenchAnswers) == platform::IDYES;
+    settingsFileUnread = !replace;
+    return replace;
 }
 
 void askLanguageOnFirstRun(platform::WindowHandle window) {
@@ -97,17 +145,20 @@ void readStoredSettings(platform::WindowHandle window, std::string_view content)
     observancesShown = storedOption(content, observancesKey, 0, 1).value_or(1);
 }
 
-// The file is there but cannot be read, or is past the size cap: nothing is read or written,
-// and the options keep their program-start values, with the calendar kind that every other
-// path defaults to.
-void useDefaultSettings() {
+// The file is there but cannot be read, or is past the size cap: nothing is read, the user
+// is told why, and the options keep their program-start values, with the calendar kind that
+// every other path defaults to.
+void useDefaultSettings(platform::WindowHandle window, int error) {
     viewCalendar = GREGORIAN_STANDARD;
     setHotSpotTexts(language);
+    settingsFileUnread = true;
+    tellSettingsUnread(window, error);
 }
 
 } // namespace
 
 bool settingsSaveFailureTold = false;
+bool settingsFileUnread = false;
 
 void loadSettings(platform::WindowHandle window) {
     const ProfileSnapshot file = readSettingsFile();
@@ -116,12 +167,12 @@ void loadSettings(platform::WindowHandle window) {
     } else if (file.content) {
         readStoredSettings(window, *file.content);
     } else {
-        useDefaultSettings();
+        useDefaultSettings(window, file.error);
     }
 }
 
 void saveSettings(platform::WindowHandle window) {
-    if (settingsFileState() == FileExistence::notFound) {
+    if (settingsFileState() == FileExistence::notFound || !mayReplaceSettings(window)) {
         return;
     }
     const std::string kind = std::to_string(viewCalendar);
@@ -136,6 +187,9 @@ void saveSettings(platform::WindowHandle window) {
 }
 
 void saveLanguage(platform::WindowHandle window) {
+    if (!mayReplaceSettings(window)) {
+        return;
+    }
     tellWhenNotSaved(window,
                      writeSetting(languageCommandSection, languageCommandKey, languageSetting()));
 }

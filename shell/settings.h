@@ -20,3 +20,7 @@ void saveLanguage(platform::WindowHandle window);
 // Whether this run has told the user, in a message box owned by the window, that the
 // settings could not be saved; it is told once.
 extern bool settingsSaveFailureTold;
+
+// Whether the settings file was there at start but could not be read: the user was told,
+// and a save asks before it replaces the stored options.
+extern bool settingsFileUnread;

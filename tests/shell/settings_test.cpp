@@ -135,9 +135,17 @@ class SettingsNotSavedTest : public MainWindowTest {
 class UnusableFileTest : public SettingsNotSavedTest,
                          public ::testing::WithParamInterface<UnusableFileCase> {};
 
-// Nothing is read, nothing is asked and nothing is written; the program runs on defaults,
-// and Exit with the save option tells that the options could not be saved.
-TEST_P(UnusableFileTest, LeavesTheDefaultsAndWritesNothing) {
+const std::string UNREAD = "The options could not be read from\n";
+const std::string UNREAD_AT_START =
+    "\n\nDayGlass starts with its usual options and leaves the file as it is, unless you save "
+    "your options over it.";
+const std::string REPLACE_UNREAD_QUESTION =
+    "\nwhen DayGlass started. Replace them with the options of this run?";
+
+// Nothing is read and the program runs on defaults, but the start tells why, naming the
+// file; Exit with the save option asks before replacing it, and a Yes that the file still
+// refuses tells that the options could not be saved.
+TEST_P(UnusableFileTest, IsToldAtStartAndReplacedOnlyWhenTheUserSaysSo) {
     const UnusableFileCase& c = GetParam();
     writeSettings(UNUSABLE_FILE_TEXT);
     c.spoil(settingsFolder(), settingsFile());
@@ -146,24 +154,72 @@ TEST_P(UnusableFileTest, LeavesTheDefaultsAndWritesNothing) {
                                      std::filesystem::perm_options::add);
         GTEST_SKIP() << "file permissions do not stop this process";
     }
-    start();
+    for (const int answer : {platform::IDNO, platform::IDYES}) {
+        SCOPED_TRACE(answer == platform::IDYES ? "Yes" : "No");
+        restart();
+        EXPECT_EQ(dialogsRun(), std::vector<std::string>{"DEPART"});
+        EXPECT_EQ(language, ENGLISH);
+        EXPECT_EQ(viewCalendar, GREGORIAN_STANDARD);
+        EXPECT_EQ(std::string_view(hotSpotText.showCalendar), "  See calendar ");
+        EXPECT_EQ(std::string_view(hotSpotText.leaveDialog), " Exit...");
+        EXPECT_EQ(platform::getWindowText(window), "1995 — Gregorian"_cp1252);
+        ASSERT_EQ(testing_::messageBoxes().size(), 1u);
+        const std::string path = settingsFile().string();
+        EXPECT_EQ(testing_::messageBoxes()[0].text,
+                  UNREAD + path + "\n" + c.reason + UNREAD_AT_START);
+        EXPECT_EQ(testing_::messageBoxes()[0].flags, platform::MB_ICONSTOP);
+        EXPECT_EQ(testing_::messageBoxes()[0].owner, window);
 
-    EXPECT_EQ(dialogsRun(), std::vector<std::string>{"DEPART"});
-    EXPECT_EQ(language, ENGLISH);
-    EXPECT_EQ(viewCalendar, GREGORIAN_STANDARD);
-    EXPECT_EQ(std::string_view(hotSpotText.showCalendar), "  See calendar ");
-    EXPECT_EQ(std::string_view(hotSpotText.leaveDialog), " Exit...");
-    EXPECT_EQ(platform::getWindowText(window), "1995 — Gregorian"_cp1252);
-
-    choose(COMMAND_WEEK_FROM_MONDAY);
-    choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
-    EXPECT_TRUE(testing_::messageBoxes().empty());
-    choose(COMMAND_EXIT);
-    expectToldOnceThatNothingWasSaved(NOT_SAVED_ENGLISH, c.reason);
-    EXPECT_EQ(testing_::runPostedMessages(), 0);
+        choose(COMMAND_WEEK_FROM_MONDAY);
+        choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
+        testing_::queueMessageBoxAnswer(answer);
+        choose(COMMAND_EXIT);
+        ASSERT_EQ(testing_::messageBoxes().size(), answer == platform::IDYES ? 3u : 2u);
+        EXPECT_EQ(testing_::messageBoxes()[1].text, UNREAD + path + REPLACE_UNREAD_QUESTION);
+        EXPECT_EQ(testing_::messageBoxes()[1].flags,
+                  platform::MB_ICONQUESTION | platform::MB_YESNO);
+        if (answer == platform::IDYES) {
+            EXPECT_EQ(testing_::messageBoxes()[2].text, NOT_SAVED_ENGLISH + path + "\n" + c.reason);
+        }
+        EXPECT_EQ(testing_::runPostedMessages(), 0);
+    }
     std::filesystem::permissions(settingsFolder(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
     EXPECT_TRUE(c.untouched(settingsFile()));
+}
+
+// A file that could not be read at start and can be by the time of a save (the user mended
+// it meanwhile) keeps its options unless the user answers Yes, asked in the run's language.
+TEST_F(SettingsNotSavedTest, AFileUnreadAtStartKeepsItsOptionsUnlessTheUserSaysSo) {
+    std::filesystem::create_directories(settingsFile());
+    start();
+    ASSERT_EQ(testing_::messageBoxes().size(), 1u);
+    std::filesystem::remove(settingsFile());
+    writeSettings(UNUSABLE_FILE_TEXT);
+
+    answerLanguage(ENGLISH);
+    testing_::queueMessageBoxAnswer(platform::IDNO);
+    choose(COMMAND_LANGUAGE);
+    choose(COMMAND_WEEK_FROM_MONDAY);
+    choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
+    testing_::queueMessageBoxAnswer(platform::IDNO);
+    choose(COMMAND_EXIT);
+    EXPECT_EQ(settingsText(), UNUSABLE_FILE_TEXT);
+    ASSERT_EQ(testing_::messageBoxes().size(), 3u) << "asked at each save";
+
+    answerLanguage(FRENCH);
+    testing_::queueMessageBoxAnswer(platform::IDYES);
+    choose(COMMAND_LANGUAGE);
+    ASSERT_EQ(testing_::messageBoxes().size(), 4u);
+    EXPECT_EQ(testing_::messageBoxes()[3].text,
+              "Les options n'ont pas pu être lues dans\n"_cp1252 + settingsFile().string() +
+                  "\nau démarrage de DayGlass. Les remplacer par les options de cette "
+                  "session ?"_cp1252);
+    choose(COMMAND_EXIT);
+    EXPECT_EQ(testing_::messageBoxes().size(), 4u) << "not asked again after a Yes";
+    EXPECT_EQ(setting("day"), "0");
+    EXPECT_EQ(setting("type"), "1");
+    EXPECT_EQ(setting("language"), "FRANÇAIS"_cp1252);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,6 +243,14 @@ INSTANTIATE_TEST_SUITE_P(
             },
             [](const std::filesystem::path& file) { return std::filesystem::is_symlink(file); },
             "Too many levels of symbolic links"},
+        UnusableFileCase{
+            "FifoInItsPlace", true,
+            [](const std::filesystem::path&, const std::filesystem::path& file) {
+                std::filesystem::remove(file);
+                ::mkfifo(file.c_str(), 0600);
+            },
+            [](const std::filesystem::path& file) { return std::filesystem::is_fifo(file); },
+            "Invalid argument"},
         UnusableFileCase{"UnreadableFolder", false,
                          [](const std::filesystem::path& folder, const std::filesystem::path&) {
                              std::filesystem::permissions(folder, std::filesystem::perms::none);
