@@ -2,14 +2,14 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test lint fuzz screenshots clean
+.PHONY: deps build run test lint sanitize fuzz screenshots clean
 .DEFAULT_GOAL := build
 
 deps:
 	./scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDAYGLASS_CHECK_JOBS=$(JOBS)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Without a display the program cannot open its window: make says so in one line before it
@@ -23,13 +23,20 @@ run:
 	$(MAKE) build
 	./$(BUILD_DIR)/shell/dayglass
 
-# Every test, the lint checks and the unit tests under the sanitizers among them.
+# Every CTest test: unit, gui, print, e2e, fuzz, package and completions.
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# The format, clang-tidy and shellcheck checks alone (the ctest label lint).
+# The format, clang-tidy and shellcheck checks; clang-tidy checks again only the sources
+# changed since its last clean run.
 lint: build
 	./scripts/lint -j $(JOBS) $(BUILD_DIR)
+
+# The unit tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of
+# their own.
+SANITIZE_DIR ?= build-sanitize
+sanitize: deps
+	./scripts/sanitize -j $(JOBS) $(SANITIZE_DIR)
 
 # Builds the fuzz harnesses with clang in their own folder and runs each for FUZZ_SECONDS;
 # the corpora grow in $(FUZZ_DIR)/corpus from one run to the next.
