@@ -56,6 +56,29 @@ bool republicanIsLeap(int16_t y);
 int32_t republicanDayNumber(int16_t y, int16_t m, int16_t d);
 void republicanDateOf(int32_t n);
 
+// --- The calendars that convert through the day number alone. ---------------------------------
+// Each gives the date of a day number from its first day on, and the day number of a date,
+// counting days on past the end of a month as convert() does for the other kinds.
+bool persianIsLeap(int16_t y);
+int16_t persianDaysInMonth(int16_t y, int16_t m);
+int32_t persianDayNumber(int16_t y, int16_t m, int16_t d);
+KindDate persianDateOf(int32_t n);
+
+// The Coptic and Ethiopic arithmetic, from the calendar's first day.
+bool thirteenMonthIsLeap(int16_t y);
+int16_t thirteenMonthDaysInMonth(int16_t y, int16_t m);
+int32_t thirteenMonthDayNumber(int32_t firstDay, int16_t y, int16_t m, int16_t d);
+KindDate thirteenMonthDateOf(int32_t firstDay, int32_t n);
+int32_t copticDayNumber(int16_t y, int16_t m, int16_t d);
+KindDate copticDateOf(int32_t n);
+int32_t ethiopicDayNumber(int16_t y, int16_t m, int16_t d);
+KindDate ethiopicDateOf(int32_t n);
+
+bool indianIsLeap(int16_t y);
+int16_t indianDaysInMonth(int16_t y, int16_t m);
+int32_t indianDayNumber(int16_t y, int16_t m, int16_t d);
+KindDate indianDateOf(int32_t n);
+
 // --- Weekday of a year's first day. ----------------------------------------------------------
 int16_t gregorianNewYearWeekday(int16_t y);
 int16_t islamicNewYearWeekday(int16_t y);

@@ -7,6 +7,7 @@
 // all of that for a caller that holds its date in a KindDate.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/names.h"
 
@@ -18,11 +19,25 @@ enum CalendarKind : int16_t {
     HEBREW = 5,
     ISLAMIC = 6,
     REPUBLICAN = 7,
-    BEYOND_LIMIT = 8, // only ever a conversion result: the day lies after the last day handled
+    // The kinds after the seven of the registers, which convert through the day number alone.
+    PERSIAN = 8,
+    CHINESE = 9,
+    UMM_AL_QURA = 10,
+    ETHIOPIC = 11,
+    COPTIC = 12,
+    INDIAN = 13,
+    BEYOND_LIMIT = -1, // only ever a conversion result: the day lies after the last day handled
 };
 
 inline constexpr int16_t firstCalendarKind = GREGORIAN_STANDARD;
+// The last kind of the registers, which convert() reads and writes.
 inline constexpr int16_t lastCalendarKind = REPUBLICAN;
+inline constexpr int16_t firstDayNumberKind = PERSIAN;
+inline constexpr int16_t lastKind = INDIAN;
+
+constexpr bool convertsByDayNumber(int16_t kind) {
+    return kind >= firstDayNumberKind && kind <= lastKind;
+}
 
 // The years a kind shows and accepts; the engine itself converts outside them too.
 struct YearRange {
@@ -99,6 +114,12 @@ inline constexpr int32_t lastRepublicanDay = 659264;  // 10 Nivôse XIV, 31 Dece
 inline constexpr int16_t lastRepublicanYear = 14;     // ends on 10 Nivôse
 // The Republican year's complementary days, counted as its thirteenth month.
 inline constexpr int16_t complementaryDaysMonth = 13;
+
+// The first day of each calendar that convert() does not know (ICU's first days).
+inline constexpr int32_t firstPersianDay = 226897; // 1 Farvardin 1, 18 March 622 (Julian)
+inline constexpr int32_t firstCopticDay = 103607;  // 1 Thout 1, 29 August 284 (Julian)
+inline constexpr int32_t firstEthiopicDay = 2798;  // 1 Meskerem 1, 29 August 8 (Julian)
+inline constexpr int32_t firstIndianDay = 28572;   // 1 Chaitra 1, 22 March 79 (Gregorian)
 
 // The weekday of a day number, 1 Sunday to 7 Saturday.
 constexpr int16_t weekdayOfDayNumber(int32_t n) {
@@ -205,10 +226,24 @@ void convert();
 // dstDay. dayNumber is then the date's day number. With no target convert() writes no date,
 // and into REPUBLICAN outside its fourteen years only dstMonth (0): the other registers keep
 // their values. Past the last day handled targetCalendar is BEYOND_LIMIT and the result is
-// that last day, numbered as a date of kind from is read.
+// that last day, numbered as a date of kind from is read. A kind that converts by the day
+// number (PERSIAN to INDIAN) goes through dayNumber instead of convert() on its side; a day
+// before its first day has no date in it: only dstMonth is written, 0.
 KindDate convertDate(int16_t from, KindDate date, int16_t to);
 // The day number of a date of the kind, by the same road with no target.
 int32_t dayNumberOf(int16_t kind, KindDate date);
+
+// --- The kinds that convert through the day number (PERSIAN to INDIAN). --------------------
+// Their months count from 1 in the order of the year; the Coptic and Ethiopic thirteenth
+// month holds the 5 or 6 days after the twelfth.
+// The date of day n in the kind; nothing before the kind's first day.
+std::optional<KindDate> dateOfDayIn(int16_t kind, int32_t n);
+// The day number of a date of the kind, counted on from its year and month as convert()
+// counts the dates of its kinds; 0 for a kind that has no such count.
+int32_t dayNumberIn(int16_t kind, KindDate date);
+// The months of year y of the kind, and the days of its month m (0 for no such month).
+int16_t monthsInYearOf(int16_t kind, int16_t y);
+int16_t monthLengthIn(int16_t kind, int16_t y, int16_t m);
 
 // --- What callers ask of each calendar's arithmetic. ----------------------------------------
 // 1 in a year one day longer than the kind's common year, else 0 (always 0 for HEBREW,

@@ -104,16 +104,10 @@ int16_t calendarYearOf(int16_t kind, int16_t y, int16_t m, int16_t d) {
     return oldStyleApplies(kind, y, m, d) ? static_cast<int16_t>(y + 1) : y;
 }
 
-void convert() {
-    if (sourceCalendar < firstCalendarKind || sourceCalendar > lastCalendarKind) {
-        return;
-    }
-    dayNumber = sourceDayNumber();
-    if (dayNumber > lastDayHandled) {
-        targetCalendar = BEYOND_LIMIT;
-        writeLastDayInSourceTerms();
-        return;
-    }
+namespace {
+
+// The date of dayNumber in targetCalendar, one of the registers' kinds.
+void writeTargetDate() {
     switch (targetCalendar) {
     case GREGORIAN_STANDARD:
     case GREGORIAN_FRANCE:
@@ -137,13 +131,60 @@ void convert() {
     }
 }
 
+void writeDate(const KindDate& date) {
+    dstYear = date.year;
+    dstMonth = date.month;
+    dstDay = date.day;
+}
+
+// convert() for a source of a kind that converts by the day number.
+void convertFromDayNumber() {
+    dayNumber = dayNumberIn(sourceCalendar, {srcYear, srcMonth, srcDay});
+    if (dayNumber > lastDayHandled) {
+        targetCalendar = BEYOND_LIMIT;
+        writeDate(*dateOfDayIn(sourceCalendar, lastDayHandled));
+        return;
+    }
+    writeTargetDate();
+}
+
+void writeDayNumberKindDate(int16_t kind) {
+    if (const auto date = dateOfDayIn(kind, dayNumber)) {
+        writeDate(*date);
+    } else {
+        dstMonth = 0;
+    }
+}
+
+} // namespace
+
+void convert() {
+    if (sourceCalendar < firstCalendarKind || sourceCalendar > lastCalendarKind) {
+        return;
+    }
+    dayNumber = sourceDayNumber();
+    if (dayNumber > lastDayHandled) {
+        targetCalendar = BEYOND_LIMIT;
+        writeLastDayInSourceTerms();
+        return;
+    }
+    writeTargetDate();
+}
+
 KindDate convertDate(int16_t from, KindDate date, int16_t to) {
     sourceCalendar = from;
     srcYear = date.year;
     srcMonth = date.month;
     srcDay = date.day;
     targetCalendar = to;
-    convert();
+    if (convertsByDayNumber(from)) {
+        convertFromDayNumber();
+    } else {
+        convert();
+    }
+    if (targetCalendar == to && convertsByDayNumber(to)) {
+        writeDayNumberKindDate(to);
+    }
     return {dstYear, dstMonth, dstDay};
 }
 

@@ -71,10 +71,17 @@ int16_t monthsInYear(int16_t kind) {
     constexpr int16_t civilMonths = 12;
     constexpr int16_t lunisolarMonths = 13; // Hebrew leap year slots; Republican months and the
                                             // complementary days
-    return kind == HEBREW || kind == REPUBLICAN ? lunisolarMonths : civilMonths;
+    const bool thirteen = kind == HEBREW || kind == REPUBLICAN ||
+                          (convertsByDayNumber(kind) && monthsInYearOf(kind, 1) > civilMonths);
+    return thirteen ? lunisolarMonths : civilMonths;
 }
 
 bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyleOn) {
+    if (convertsByDayNumber(kind)) {
+        const YearRange range = yearRangeOf(kind);
+        return y >= range.first && y <= range.last && d >= 1 &&
+               d <= monthLengthIn(kind, static_cast<int16_t>(y), static_cast<int16_t>(m));
+    }
     if (kind < firstCalendarKind || kind > lastCalendarKind) {
         return false;
     }

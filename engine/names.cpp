@@ -65,15 +65,60 @@ const char* const weekdayNames[weekdayNameCount] = {
     "de la Vertue", "du Génie"_cp1252, "du Travail", " de l'Opinion", "des Récompenses"_cp1252,
     "de la Révolution"_cp1252};
 
+// The months of the calendars that convert by the day number, English then French. The
+// English names are the usual transliterations (the Coptic ones those of the Coptic church);
+// the French ones follow CLDR's French names, in the letters of code page 1252.
+using TwelveMonthNames = std::array<std::array<const char*, 12>, 2>;
+using ThirteenMonthNames = std::array<std::array<const char*, 13>, 2>;
+
+const TwelveMonthNames persianMonthNames = {{
+    {"FARVARDIN", "ORDIBEHESHT", "KHORDAD", "TIR", "MORDAD", "SHAHRIVAR", "MEHR", "ABAN", "AZAR",
+     "DEY", "BAHMAN", "ESFAND"},
+    {"FARVARDIN", "ORDIBEHECHT", "KHORDÂD"_cp1252, "TIR", "MORDÂD"_cp1252, "CHAHRIVAR", "MEHR",
+     "ÂBÂN"_cp1252, "ÂZAR"_cp1252, "DEY", "BAHMAN", "ESFAND"},
+}};
+
+const ThirteenMonthNames copticMonthNames = {{
+    {"THOUT", "PAOPI", "HATHOR", "KOIAK", "TOBI", "MESHIR", "PAREMHAT", "PARMOUTI", "PASHONS",
+     "PAONI", "EPIP", "MESORI", "PI KOGI ENAVOT"},
+    {"TOUT", "BÂBÂ"_cp1252, "HÂTOUR"_cp1252, "KYAHK", "TOUBAH", "AMSHÎR"_cp1252, "BARMAHÂT"_cp1252,
+     "BARMOUDAH", "BASHANS", "BA'OUNAH", "ABÎB"_cp1252, "MISRA", "AL-NASI"},
+}};
+
+const ThirteenMonthNames ethiopicMonthNames = {{
+    {"MESKEREM", "TEKEMT", "HEDAR", "TAHSAS", "TER", "YEKATIT", "MEGABIT", "MIAZIA", "GENBOT",
+     "SENE", "HAMLE", "NEHASSE", "PAGUME"},
+    {"MÄSKÄRÄM"_cp1252, "TEQEMT", "HEDAR", "TAHESAS", "TER", "YÄKATIT"_cp1252, "MÄGABIT"_cp1252,
+     "MIYAZYA", "GUENBOT", "SÄNÉ"_cp1252, "HAMLÉ"_cp1252, "NÄHASÉ"_cp1252, "PAGUMÉN"_cp1252},
+}};
+
+const TwelveMonthNames indianMonthNames = {{
+    {"CHAITRA", "VAISAKHA", "JYAISTHA", "ASADHA", "SRAVANA", "BHADRA", "ASVINA", "KARTIKA",
+     "AGRAHAYANA", "PAUSA", "MAGHA", "PHALGUNA"},
+    {"CHAITRA", "VAISHAKH", "JYAISHTHA", "ASHADHA", "SHRAVANA", "BHADRAPAD", "ASHWIN", "KARTIK",
+     "MARGASHIRSHA", "PAUSH", "MAGH", "PHALGUN"},
+}};
+
 const char* const sansculotidesHeading = "SANSCULOTIDES";
 const char* const complementaryDayFormat = "SC.  %u: Jour %s  %u ";
 
 const char* monthName(int16_t kind, int m, int16_t inLanguage) {
     const bool french = inLanguage == FRENCH;
+    const auto month = static_cast<std::size_t>(m - 1);
+    const auto lang = static_cast<std::size_t>(french ? 1 : 0);
     switch (kind) {
+    case PERSIAN:
+        return persianMonthNames[lang][month];
+    case ETHIOPIC:
+        return ethiopicMonthNames[lang][month];
+    case COPTIC:
+        return copticMonthNames[lang][month];
+    case INDIAN:
+        return indianMonthNames[lang][month];
     case HEBREW:
         return monthNames[(french ? frenchHebrewMonthNames : englishHebrewMonthNames) + m - 1];
     case ISLAMIC:
+    case UMM_AL_QURA:
         return monthNames[islamicMonthNames + m - 1];
     case REPUBLICAN:
         return m == complementaryDaysMonth ? sansculotidesHeading

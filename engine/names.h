@@ -40,7 +40,7 @@ extern const char* const complementaryDayFormat;
 // --- Look-ups by calendar kind and language (ENGLISH or FRENCH). -----------------------------
 // The name of month m of a year of the kind: the Hebrew months by slot, 1 Tishri to 13 Elul (the
 // slots of a leap year), the Republican month 13 the complementary days. The Islamic and
-// Republican months have the same names in both languages.
+// Republican months have the same names in both languages; Umm al-Qura takes the Islamic ones.
 const char* monthName(int16_t kind, int m, int16_t inLanguage);
 // The name of weekday w, 1 Sunday to 7 Saturday; in the Republican calendar the day of the
 // décade, 1 to 10, the same in both languages.

@@ -8,6 +8,15 @@ YearRange yearRangeOf(int16_t kind) {
         return {1, 4513};
     case REPUBLICAN:
         return {1, lastRepublicanYear};
+    // The calendars that convert by the day number, to the year of the last day handled.
+    case PERSIAN:
+        return {1, 4379};
+    case ETHIOPIC:
+        return {1, 4993};
+    case COPTIC:
+        return {1, 4717};
+    case INDIAN:
+        return {1, 4922};
     default: // the three Gregorian kinds and the Julian calendar
         return {1, 5000};
     }
