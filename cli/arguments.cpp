@@ -67,8 +67,7 @@ std::size_t utf8SequenceLength(std::string_view text) {
 }
 
 bool allDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), cp1252::isDigit);
 }
 
 // The date of today's local date in the kind.

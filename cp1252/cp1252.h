@@ -63,6 +63,11 @@ constexpr char lowerCase(char c) {
     return isCapital(c) ? static_cast<char>(static_cast<unsigned char>(c) + caseDistance) : c;
 }
 
+// The ten digits of the page, of typed numbers and of the command line: ASCII '0' to '9' only.
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 constexpr char asciiUpperCase(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - caseDistance) : c;
 }

@@ -2,14 +2,12 @@
 
 #include <cstddef>
 
+#include "cp1252/cp1252.h"
+
 namespace {
 
 bool isBlank(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 } // namespace
@@ -24,7 +22,7 @@ TypedNumber leadingNumber(std::string_view text) {
         number.negative = text[i] == '-';
         ++i;
     }
-    for (; i < text.size() && isDigit(text[i]); ++i) {
+    for (; i < text.size() && cp1252::isDigit(text[i]); ++i) {
         number.digits = number.digits * 10 + (text[i] - '0');
     }
     return number;

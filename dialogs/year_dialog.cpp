@@ -104,13 +104,9 @@ void holdToBounds(int64_t year, std::span<const YearBound* const> bounds, Window
     }
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool hasNonDigit(std::string_view text) {
     for (const char c : text) {
-        if (!isDigit(c)) {
+        if (!cp1252::isDigit(c)) {
             return true;
         }
     }

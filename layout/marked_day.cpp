@@ -1,35 +1,13 @@
 // The marked day: which month slot of the page a date takes, and where its cell stands; the
 // page's days in date order.
 
+#include "cp1252/cp1252.h"
 #include "layout/page_parts.h"
 
 namespace {
 
 constexpr int lastSlot = 13;
 constexpr int lastDayOfMonth = 31;
-constexpr int16_t firstMonthOfOldStyleYear = 3; // the year runs from 25 March
-constexpr int16_t oldStyleNewYearDay = 25;
-constexpr int16_t hebrewCommonAdar = 6; // result slot of a common year's one Adar
-
-// Slot of a month on the Old Style page: 25..31 March is slot 1, April to December 2..10,
-// January and February 11 and 12, 1..24 March 13.
-int16_t oldStyleSlot(int16_t month, int16_t day) {
-    if (month > firstMonthOfOldStyleYear) {
-        return static_cast<int16_t>(month - 2);
-    }
-    if (month < firstMonthOfOldStyleYear) {
-        return static_cast<int16_t>(month + 10);
-    }
-    return day >= oldStyleNewYearDay ? 1 : loneMonthSlot;
-}
-
-// A conversion into HEBREW numbers months from 0 and gives a common year's Adar the number
-// of Adar II; the page's slots count from 1 and have no gap.
-int16_t hebrewSlot(int16_t resultMonth, uint16_t year) {
-    const bool leap = hebrewIsLeap(static_cast<int16_t>(year)) != 0;
-    return leap || resultMonth < hebrewCommonAdar ? static_cast<int16_t>(resultMonth + 1)
-                                                  : resultMonth;
-}
 
 struct CellText {
     char tens;
@@ -70,18 +48,14 @@ template <typename Visit> bool visitSlot(int slot, Visit visit) {
         [k](int p) { return weekCellColumn(k, p); }, visit);
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // The number a cell holds; 0 for a blank cell.
 int16_t cellNumber(int line, int column) {
     const char tens = pageChar(line, column);
     const char units = pageChar(line, column + 1);
-    if (!isDigit(units)) {
+    if (!cp1252::isDigit(units)) {
         return 0;
     }
-    return static_cast<int16_t>((isDigit(tens) ? 10 * (tens - '0') : 0) + (units - '0'));
+    return static_cast<int16_t>((cp1252::isDigit(tens) ? 10 * (tens - '0') : 0) + (units - '0'));
 }
 
 } // namespace

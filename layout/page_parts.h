@@ -73,6 +73,15 @@ void walkPageLines(int bandLines, int lineLimit, int lastLine, Heading heading,
     }
 }
 
+// --- Month slots and the months they hold (month_slots.cpp). -------------------------------
+// The slot of month m of the Old Style page, whose year runs from 25 March, and back.
+int16_t oldStyleSlot(int16_t month, int16_t day);
+int16_t oldStyleMonthOfSlot(int slot);
+// The slot of a Hebrew result month (dstMonth, 0..12) on the page of year, and the month
+// (srcMonth, 1..13) that a slot of that page holds.
+int16_t hebrewSlot(int16_t resultMonth, uint16_t year);
+int16_t hebrewMonthOfSlot(int slot, uint16_t year);
+
 // --- Headings and weekday rows. -------------------------------------------------------------
 void writeCivilHeadings(int line, int band);
 void writeHebrewHeadings(int line, int band, bool leap);

@@ -98,9 +98,20 @@ int unitsDigitOffset(const PageDay& day);
 // when the point lies off the drawn text or on anything but a digit. Line scrollTop is drawn
 // one linePitch below the top, column 2 from x = 2.
 std::optional<int> dayDigitAt(int x, int y, int charWidth, int linePitch, int scrollTop);
-// Puts the date of the cell holding the digit at offset o into sourceCalendar, srcYear,
-// srcMonth and srcDay; returns the weekday for clickedWeekday (1 Sunday..7 Saturday, or the
-// day of the décade, or the number of a complementary day).
+// The cell holding the digit at offset o, either of its two: its slot, number, line and tens
+// column, as pageDays gives it.
+PageDay pageDayOfDigit(int o);
+// What the cell holding the digit at offset o stands for: a date of viewCalendar in viewYear,
+// in the numbering convert() reads (Hebrew slots 1..13, the Republican complementary days
+// month 13), and its weekday (1 Sunday..7 Saturday, or the day of the décade, or the number
+// of a complementary day). The registers are not touched.
+struct CellDate {
+    KindDate date;
+    int16_t weekday;
+};
+CellDate dateOfCell(int o);
+// A double-click's reading of a cell: dateOfCell's date into sourceCalendar (viewCalendar),
+// srcYear, srcMonth and srcDay; returns its weekday, for clickedWeekday.
 int16_t decodeDayAt(int o);
 
 // --- First day of the week. -----------------------------------------------------------------

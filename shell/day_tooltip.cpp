@@ -22,44 +22,20 @@ using platform::WindowHandle;
 
 constexpr int pageLeftMargin = 2; // page column firstShownColumn is drawn from x = 2
 
-// A day cell of the page, by its line and tens column.
-struct Cell {
-    int line;
-    int column;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-std::optional<Cell> waitingCell; // the day whose delay runs, or whose tooltip is shown
+std::optional<PageDay> waitingCell; // the day whose delay runs, or whose tooltip is shown
 bool delayRuns = false;
 bool shown = false;
 bool fromCursor = false; // the cursor's day: shown whatever the pointer's place
 platform::SavedPixels covered = platform::NO_SAVED_PIXELS;
 WindowHandle savedCapture = platform::NO_WINDOW;
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The cell of a digit at page offset o: cells are two characters, separated by blanks.
-Cell cellOfDigit(int o) {
-    const int line = o / pageColumns;
-    const int column = o % pageColumns;
-    const bool tens =
-        column + 1 < pageColumns && isDigit(yearGrid[static_cast<std::size_t>(o) + 1]);
-    return {line, tens ? column : column - 1};
-}
-
-int unitsOffset(const Cell& cell) {
-    return cell.line * pageColumns + cell.column + 1;
-}
-
-std::optional<Cell> cellAt(platform::Point point) {
+std::optional<PageDay> cellAt(platform::Point point) {
     const std::optional<int> offset =
         dayDigitAt(point.x + scrollLeft, point.y, charWidth, linePitch, scrollTop);
     if (!offset) {
         return std::nullopt;
     }
-    return cellOfDigit(*offset);
+    return pageDayOfDigit(*offset);
 }
 
 void stopDelay(WindowHandle window) {
@@ -69,7 +45,7 @@ void stopDelay(WindowHandle window) {
     }
 }
 
-void startDelay(WindowHandle window, const Cell& cell, bool cursorDay) {
+void startDelay(WindowHandle window, const PageDay& cell, bool cursorDay) {
     hideDayTooltip(window);
     waitingCell = cell;
     fromCursor = cursorDay;
@@ -88,7 +64,7 @@ void restoreCapture() {
 
 // The box stands above the day, its left edge on the cell's, as a dialog's tooltip stands on
 // its spot; below the day when the window has no room above, and inside the window's width.
-platform::Rect textRectFor(const Cell& cell, platform::Size text) {
+platform::Rect textRectFor(const PageDay& cell, platform::Size text) {
     const int left = (cell.column - firstShownColumn) * charWidth + pageLeftMargin - scrollLeft;
     const int cellTop = (cell.line - scrollTop + 1) * linePitch;
     const platform::Rect above{left, cellTop - text.height, left + text.width, cellTop};
@@ -105,8 +81,8 @@ platform::Rect textRectFor(const Cell& cell, platform::Size text) {
     return placed;
 }
 
-void showTooltip(WindowHandle window, const Cell& cell) {
-    const std::vector<std::string> lines = dayInEveryCalendar(unitsOffset(cell));
+void showTooltip(WindowHandle window, const PageDay& cell) {
+    const std::vector<std::string> lines = dayInEveryCalendar(unitsDigitOffset(cell));
     const std::vector<std::string_view> views(lines.begin(), lines.end());
     const platform::DeviceContext dc = platform::getDC(window);
     platform::Size text{0, 0};
@@ -130,7 +106,7 @@ void hoverPage(WindowHandle window, platform::Point point) {
     if (observancesShown == 0) {
         return;
     }
-    const std::optional<Cell> cell = cellAt(point);
+    const std::optional<PageDay> cell = cellAt(point);
     if (!cell) {
         if (!fromCursor) {
             hideDayTooltip(window);
@@ -148,7 +124,7 @@ void dayCursorMoved(WindowHandle window) {
         return;
     }
     if (const std::optional<PageDay> day = dayCursorCell()) {
-        startDelay(window, {day->line, day->column}, true);
+        startDelay(window, *day, true);
     }
 }
 

@@ -44,29 +44,18 @@ std::string wordCase(std::string_view name) {
     return words;
 }
 
-// The day of the cell, read back from the page as a double-click reads it.
-std::string dayOfCell(int offset) {
-    const int16_t kind = sourceCalendar;
-    const int16_t year = srcYear;
-    const int16_t month = srcMonth;
-    const int16_t day = srcDay;
-    const int16_t weekday = decodeDayAt(offset);
-    std::string name;
-    if (viewCalendar == REPUBLICAN && srcMonth > 12) {
+// The day of a cell, as the page reads it.
+std::string nameOfCellDay(const CellDate& cell) {
+    const KindDate& date = cell.date;
+    if (viewCalendar == REPUBLICAN && date.month == complementaryDaysMonth) {
         // "Jour de la Vertue 1": the complementary days are named in French in both languages.
-        name = std::string("Jour ") + weekdayNames[complementaryDayNames + weekday] + ' ' +
-               std::to_string(srcYear);
-    } else {
-        name = std::string(weekdayName(viewCalendar, weekday, language)) + ' ' +
-               std::to_string(srcDay) + ' ' +
-               wordCase(monthName(viewCalendar, srcMonth, language)) + ' ' +
-               std::to_string(srcYear);
+        return std::string("Jour ") + weekdayNames[complementaryDayNames + cell.weekday] + ' ' +
+               std::to_string(date.year);
     }
-    sourceCalendar = kind;
-    srcYear = year;
-    srcMonth = month;
-    srcDay = day;
-    return name;
+    return std::string(weekdayName(viewCalendar, cell.weekday, language)) + ' ' +
+           std::to_string(date.day) + ' ' +
+           wordCase(monthName(viewCalendar, date.month, language)) + ' ' +
+           std::to_string(date.year);
 }
 
 // "15 March 1995", or for a Republican complementary day "Jour du Génie 3".
@@ -94,10 +83,11 @@ const char* markedDayLabel() {
 } // namespace
 
 std::vector<std::string> dayInEveryCalendar(int offset) {
+    const CellDate cell = dateOfCell(offset);
+    std::vector<std::string> lines{nameOfCellDay(cell)};
+    // The day number is found by the road into the engine, which uses the registers.
     const DateRegistersKept kept;
-    std::vector<std::string> lines{dayOfCell(offset)};
-    decodeDayAt(offset);
-    const int32_t n = dayNumberOf(sourceCalendar, {srcYear, srcMonth, srcDay});
+    const int32_t n = dayNumberOf(viewCalendar, cell.date);
     const KindDates dates = convertIntoEveryKind(n);
     for (const CalendarKindRow& row : calendarKinds) {
         const std::optional<KindDate>& date =
@@ -136,7 +126,7 @@ std::string dayCursorName() {
     if (!cell) {
         return {};
     }
-    const std::string day = dayOfCell(unitsDigitOffset(*cell));
+    const std::string day = nameOfCellDay(dateOfCell(unitsDigitOffset(*cell)));
     return dayCursorOnMarkedDay() ? markedDayLabel() + day : day;
 }
 

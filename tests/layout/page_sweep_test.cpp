@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "cp1252/cp1252.h"
 #include "engine/arithmetic.h"
 #include "layout_fixture.h"
 
@@ -22,6 +23,9 @@ struct SweepRange {
 void PrintTo(const SweepRange& range, std::ostream* os) {
     *os << range.name;
 }
+
+// What the source registers hold while a cell is read; no date reading writes it.
+constexpr int16_t untouched = -1;
 
 // The day after 10 Nivôse XIV (31 December 1805), where the last Republican page stops.
 constexpr int32_t dayAfterLastRepublicanDay = 659265;
@@ -61,10 +65,6 @@ int displayedPosition(int sundayBased, bool mondayFirst) {
     return mondayFirst ? (sundayBased == 1 ? 7 : sundayBased - 1) : sundayBased;
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Reads the page back cell by cell in reading order and reports the first fault.
 class PageReader {
   public:
@@ -99,7 +99,8 @@ class PageReader {
         if (tens == ' ' && units == ' ') {
             return;
         }
-        if (!isDigit(units) || (tens != ' ' && (!isDigit(tens) || tens == '0')) || slot == 0) {
+        if (!cp1252::isDigit(units) || (tens != ' ' && (!cp1252::isDigit(tens) || tens == '0')) ||
+            slot == 0) {
             fail() << "bad cell '" << tens << units << "' at line " << line << " column "
                    << tensColumn;
             return;
@@ -107,23 +108,33 @@ class PageReader {
         const int number = (tens == ' ' ? 0 : 10 * (tens - '0')) + (units - '0');
         digitsInCells_ += tens == ' ' ? 1 : 2;
         const int o = line * pageColumns + tensColumn + 1;
-        const int16_t weekday = decodeDayAt(o);
-        const int32_t n = dayNumberOfSource();
-        if (srcDay != number || n != expected_) {
+        const PageDay cell{static_cast<int16_t>(slot), static_cast<int16_t>(number),
+                           static_cast<int16_t>(line), static_cast<int16_t>(tensColumn)};
+        // The cell is read without touching the registers.
+        sourceCalendar = srcYear = srcMonth = srcDay = untouched;
+        const CellDate read = dateOfCell(o);
+        if (sourceCalendar != untouched || srcYear != untouched || srcMonth != untouched ||
+            srcDay != untouched) {
+            fail() << "reading cell " << number << " at line " << line << " set the registers";
+            return;
+        }
+        const int32_t n = dayNumberOfCell(read.date);
+        if (pageDayOfDigit(o) != cell || read.date.day != number || n != expected_) {
             fail() << "cell " << number << " at line " << line << " column " << tensColumn
-                   << " reads as " << srcYear << "-" << srcMonth << "-" << srcDay << ", day " << n
-                   << " instead of day " << expected_;
+                   << " reads as " << read.date.year << "-" << read.date.month << "-"
+                   << read.date.day << ", day " << n << " instead of day " << expected_;
             return;
         }
         if (tens != ' ') {
-            const int16_t month = srcMonth;
-            if (decodeDayAt(o - 1) != weekday || srcMonth != month || srcDay != number) {
+            const CellDate tensRead = dateOfCell(o - 1);
+            if (pageDayOfDigit(o - 1) != cell || tensRead.weekday != read.weekday ||
+                tensRead.date != read.date) {
                 fail() << "the tens digit of " << number << " at line " << line << " reads "
                        << "otherwise";
                 return;
             }
         }
-        checkWeekday(n, weekday, position, slot, line, tensColumn);
+        checkWeekday(n, read.weekday, position, slot, line, tensColumn);
         markerMonth = static_cast<int16_t>(slot);
         markerDay = static_cast<int16_t>(number);
         if (!locateMarkedDay() || markerLine != line || markerColumn != tensColumn) {
@@ -143,7 +154,7 @@ class PageReader {
         }
         int digitsOnPage = 0;
         for (const char c : yearGrid) {
-            digitsOnPage += isDigit(c) ? 1 : 0;
+            digitsOnPage += cp1252::isDigit(c) ? 1 : 0;
         }
         if (digitsOnPage != digitsInCells_) {
             fail() << (digitsOnPage - digitsInCells_) << " digits outside the cells";
@@ -157,16 +168,14 @@ class PageReader {
         return fault_;
     }
 
-    // The day number of the date decodeDayAt left in the source registers. A Hebrew
-    // conversion walks up to 500 years to the year's start: the page's year start is taken
-    // once and the days into the year added, as convert() itself does.
-    int32_t dayNumberOfSource() {
-        if (sourceCalendar == HEBREW) {
-            return hebrewYearStartOfPage_ + hebrewDaysIntoYear(srcYear, srcMonth, srcDay);
+    // The day number of a date of the page's kind. A Hebrew conversion walks up to 500 years
+    // to the year's start: the page's year start is taken once and the days into the year
+    // added, as convert() itself does.
+    int32_t dayNumberOfCell(const KindDate& date) const {
+        if (page_.kind == HEBREW) {
+            return hebrewYearStartOfPage_ + hebrewDaysIntoYear(date.year, date.month, date.day);
         }
-        targetCalendar = 0;
-        convert();
-        return dayNumber;
+        return dayNumberOf(page_.kind, date);
     }
 
     void checkWeekday(int32_t n, int16_t weekday, int position, int slot, int line,
