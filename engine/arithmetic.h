@@ -49,6 +49,9 @@ void hebrewDateOf(int32_t n);
 bool islamicIsLeap(int16_t y);
 int32_t islamicYearStart(int16_t y);
 int32_t islamicDayNumber(int16_t y, int16_t m, int16_t d);
+// The tabular date of day n, without touching the registers; islamicDateOf leaves it in
+// dstYear, dstMonth and dstDay.
+KindDate islamicDate(int32_t n);
 void islamicDateOf(int32_t n);
 
 // --- Republican. -----------------------------------------------------------------------------

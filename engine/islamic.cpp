@@ -56,15 +56,14 @@ int32_t islamicDayNumber(int16_t y, int16_t m, int16_t d) {
            dayBeforeEpoch;
 }
 
-void islamicDateOf(int32_t n) {
+KindDate islamicDate(int32_t n) {
     const int32_t t = n - dayBeforeEpoch;
     const int32_t cycles = t / daysPerCycle;
     const int32_t r = t % daysPerCycle;
     if (r <= 0) { // r = 0 is the last day of a cycle, whose thirtieth year is common
-        dstYear = static_cast<int16_t>(yearsPerCycle * cycles + (r < 0 ? 1 : 0));
-        dstMonth = static_cast<int16_t>(r < 0 ? 1 : lastMonth);
-        dstDay = static_cast<int16_t>(r < 0 ? r : 29); // a day before the epoch counts back
-        return;
+        return {static_cast<int16_t>(yearsPerCycle * cycles + (r < 0 ? 1 : 0)),
+                static_cast<int16_t>(r < 0 ? 1 : lastMonth),
+                static_cast<int16_t>(r < 0 ? r : 29)}; // a day before the epoch counts back
     }
     // Day r of a cycle (1 for 1 Muharram of its first year) lies in the position whose start
     // it has reached: the leap days before a position grow by 11 in 30 years.
@@ -74,7 +73,13 @@ void islamicDateOf(int32_t n) {
     // Day k of the year lies in month 1 + 2 (k - 1) div 59, of which Dhu'l-Hijja also takes
     // the leap day, 355.
     const int32_t month = std::min<int32_t>(1 + 2 * (dayOfYear - 1) / daysInTwoMonths, lastMonth);
-    dstYear = static_cast<int16_t>(yearsPerCycle * cycles + position);
-    dstMonth = static_cast<int16_t>(month);
-    dstDay = static_cast<int16_t>(dayOfYear - daysBeforeMonth(month));
+    return {static_cast<int16_t>(yearsPerCycle * cycles + position), static_cast<int16_t>(month),
+            static_cast<int16_t>(dayOfYear - daysBeforeMonth(month))};
+}
+
+void islamicDateOf(int32_t n) {
+    const KindDate date = islamicDate(n);
+    dstYear = date.year;
+    dstMonth = date.month;
+    dstDay = date.day;
 }
