@@ -1,0 +1,159 @@
+// The Chinese and Umm al-Qura calendars against ICU's `chinese` and `islamic-umalqura`
+// calendars on every day handled, read day by day from ICU rather than by the months that the
+// engine's tables were written from.
+
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/calendar.h"
+#include "engine/chinese.h"
+#include "engine/umm_al_qura.h"
+
+static std::ostream& operator<<(std::ostream& os, const ChineseDate& date) {
+    return os << date.year << '-' << date.month << (date.leapMonth ? "L-" : "-") << date.day;
+}
+
+static std::ostream& operator<<(std::ostream& os, const KindDate& date) {
+    return os << date.year << '-' << date.month << '-' << date.day;
+}
+
+namespace {
+
+constexpr int32_t julianDayBeforeDayOne = 1721423;
+constexpr int32_t julianDayOfUnixEpoch = 2440588;
+constexpr double millisecondsPerDay = 86400000.0;
+constexpr int32_t chineseExtendedYearOfYearZero = 2637;
+
+struct IcuDate {
+    int32_t year;
+    int32_t month;
+    bool leapMonth;
+    int32_t day;
+    int32_t daysInMonth;
+    int32_t daysInYear;
+};
+
+class IcuCalendar {
+  public:
+    explicit IcuCalendar(const char* name) {
+        UErrorCode status = U_ZERO_ERROR;
+        calendar_.reset(icu::Calendar::createInstance(
+            icu::TimeZone::getGMT()->clone(),
+            icu::Locale(("@calendar=" + std::string(name)).c_str()), status));
+        EXPECT_TRUE(U_SUCCESS(status)) << name;
+    }
+    IcuDate dateOf(int32_t n) {
+        UErrorCode status = U_ZERO_ERROR;
+        calendar_->setTime((static_cast<double>(n + julianDayBeforeDayOne) - julianDayOfUnixEpoch) *
+                               millisecondsPerDay,
+                           status);
+        IcuDate date{calendar_->get(UCAL_EXTENDED_YEAR, status),
+                     calendar_->get(UCAL_MONTH, status) + 1,
+                     calendar_->get(UCAL_IS_LEAP_MONTH, status) != 0,
+                     calendar_->get(UCAL_DATE, status),
+                     0,
+                     0};
+        // The lengths only where they are checked: they cost as much again.
+        if (date.day == 1) {
+            date.daysInMonth = calendar_->getActualMaximum(UCAL_DATE, status);
+            date.daysInYear = calendar_->getActualMaximum(UCAL_DAY_OF_YEAR, status);
+        }
+        EXPECT_TRUE(U_SUCCESS(status)) << n;
+        return date;
+    }
+
+  private:
+    std::unique_ptr<icu::Calendar> calendar_;
+};
+
+// A day on which ICU's date is not a date at all, and the day it stands for by ICU's own
+// month starts (the day before 1 of month 10, month 9 being of 30 days).
+struct IcuFault {
+    int32_t n;
+    int32_t icuMonth;
+    int32_t icuDay;
+    ChineseDate date;
+};
+constexpr IcuFault chineseIcuFaults[] = {{1732306, 8, 60, {4743, 9, false, 30}}};
+
+const IcuFault* chineseIcuFaultOn(int32_t n) {
+    for (const IcuFault& fault : chineseIcuFaults) {
+        if (fault.n == n) {
+            return &fault;
+        }
+    }
+    return nullptr;
+}
+
+// The days handled, in slices that run side by side.
+constexpr int slices = 24;
+constexpr int32_t daysPerSlice = (lastDayHandled + slices - 1) / slices;
+
+class EveryDay : public ::testing::TestWithParam<int> {
+  protected:
+    int32_t first() const { return 1 + GetParam() * daysPerSlice; }
+    int32_t last() const { return std::min(first() + daysPerSlice - 1, lastDayHandled); }
+};
+
+TEST_P(EveryDay, ChineseDatesAreIcus) {
+    IcuCalendar icu("chinese");
+    for (int32_t n = first(); n <= last(); ++n) {
+        const IcuDate expected = icu.dateOf(n);
+        const std::optional<ChineseDate> date = chineseDateOf(n);
+        ASSERT_TRUE(date.has_value()) << n;
+        if (const IcuFault* fault = chineseIcuFaultOn(n)) {
+            EXPECT_EQ(expected.month * 100 + expected.day, fault->icuMonth * 100 + fault->icuDay);
+            EXPECT_EQ(*date, fault->date) << n;
+        } else {
+            const ChineseDate icuDate{
+                static_cast<int16_t>(expected.year - chineseExtendedYearOfYearZero),
+                static_cast<int16_t>(expected.month), expected.leapMonth,
+                static_cast<int16_t>(expected.day)};
+            ASSERT_EQ(*date, icuDate) << n;
+        }
+        ASSERT_EQ(dayNumberOfChinese(*date), n) << *date;
+        if (date->leapMonth) {
+            ASSERT_EQ(chineseLeapMonthOf(date->year), date->month) << *date;
+        }
+        if (date->day == 1) {
+            ASSERT_EQ(chineseMonthLength(date->year, date->month, date->leapMonth),
+                      expected.daysInMonth)
+                << *date;
+            if (date->month == 1 && !date->leapMonth) {
+                ASSERT_EQ(chineseDaysInYear(date->year), expected.daysInYear) << *date;
+            }
+        }
+    }
+}
+
+TEST_P(EveryDay, UmmAlQuraDatesAreIcus) {
+    IcuCalendar icu("islamic-umalqura");
+    for (int32_t n = std::max(first(), firstIslamicDay); n <= last(); ++n) {
+        const IcuDate expected = icu.dateOf(n);
+        const std::optional<KindDate> date = ummAlQuraDateOf(n);
+        ASSERT_TRUE(date.has_value()) << n;
+        const KindDate icuDate{static_cast<int16_t>(expected.year),
+                               static_cast<int16_t>(expected.month),
+                               static_cast<int16_t>(expected.day)};
+        ASSERT_EQ(*date, icuDate) << n;
+        ASSERT_EQ(dayNumberOfUmmAlQura(*date), n) << *date;
+        if (date->day == 1) {
+            ASSERT_EQ(ummAlQuraMonthLength(date->year, date->month), expected.daysInMonth) << *date;
+            if (date->month == 1) {
+                ASSERT_EQ(ummAlQuraDaysInYear(date->year), expected.daysInYear) << *date;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, EveryDay, ::testing::Range(0, slices));
+
+} // namespace

@@ -1,0 +1,243 @@
+// Writes, at build time, the tables of the two calendars that rest on astronomy and on
+// announcements, from ICU's `chinese` and `islamic-umalqura` calendars: the engine compiles
+// them in and needs no ICU when it runs.
+//
+// icu_calendar_tables CHINESE_OUTPUT UMM_AL_QURA_OUTPUT
+//
+// Each table row is a year: the day number of its first day, a bit per month that has 30 days
+// (bit 0 the first month) and, for the Chinese calendar, the number of the month that a leap
+// month follows (0 in a year without one). The tool checks what it reads as it goes (months
+// of 29 or 30 days, one after the other, each year's months in their order) and fails on any
+// surprise rather than write a table that the engine would trust.
+
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+#include <unicode/uversion.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The engine's day 1, 1 January 1 (Julian), is Julian Day 1721424; ICU counts milliseconds
+// from 1 January 1970, Julian Day 2440588.
+constexpr int32_t julianDayBeforeDayOne = 1721423;
+constexpr int32_t julianDayOfUnixEpoch = 2440588;
+constexpr double millisecondsPerDay = 86400000.0;
+
+// ICU numbers a Chinese year from 2637 BC; the engine by the Gregorian year it begins in.
+constexpr int32_t chineseExtendedYearOfYearZero = 2637;
+// Year 0 holds day 1; year 5000 the last day handled, 31 December 5000.
+constexpr int32_t firstChineseYear = 0;
+constexpr int32_t lastChineseYear = 5000;
+
+// The years of ICU's table of announced Umm al-Qura months (UMALQURA_YEAR_START and
+// UMALQURA_YEAR_END in ICU4C's islamcal.cpp); outside them ICU counts the civil calendar.
+constexpr int32_t firstAnnouncedYear = 1300;
+constexpr int32_t lastAnnouncedYear = 1600;
+
+constexpr int32_t shortMonth = 29;
+constexpr int32_t longMonth = 30;
+constexpr int32_t lastMonthOfYear = 12;
+
+void check(bool condition, const std::string& what) {
+    if (!condition) {
+        throw std::runtime_error(what);
+    }
+}
+
+void checkStatus(UErrorCode status, const char* what) {
+    check(U_SUCCESS(status), std::string(what) + ": " + u_errorName(status));
+}
+
+std::unique_ptr<icu::Calendar> calendarOf(const char* name) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
+        icu::TimeZone::getGMT()->clone(), icu::Locale(("@calendar=" + std::string(name)).c_str()),
+        status));
+    checkStatus(status, name);
+    return calendar;
+}
+
+struct IcuDate {
+    int32_t extendedYear;
+    int32_t month; // from 1
+    bool leapMonth;
+    int32_t day;
+    int32_t daysInMonth;
+};
+
+IcuDate icuDateOf(icu::Calendar& calendar, int32_t dayNumber) {
+    UErrorCode status = U_ZERO_ERROR;
+    calendar.setTime(
+        (static_cast<double>(dayNumber + julianDayBeforeDayOne) - julianDayOfUnixEpoch) *
+            millisecondsPerDay,
+        status);
+    const IcuDate date{
+        calendar.get(UCAL_EXTENDED_YEAR, status), calendar.get(UCAL_MONTH, status) + 1,
+        calendar.get(UCAL_IS_LEAP_MONTH, status) != 0, calendar.get(UCAL_DATE, status),
+        calendar.getActualMaximum(UCAL_DATE, status)};
+    checkStatus(status, "reading a date");
+    return date;
+}
+
+int32_t dayNumberOfMonthStart(icu::Calendar& calendar, int32_t extendedYear, int32_t month) {
+    UErrorCode status = U_ZERO_ERROR;
+    calendar.clear();
+    calendar.set(UCAL_EXTENDED_YEAR, extendedYear);
+    calendar.set(UCAL_MONTH, month - 1);
+    calendar.set(UCAL_DATE, 1);
+    const int32_t julianDay = calendar.get(UCAL_JULIAN_DAY, status);
+    checkStatus(status, "finding a month's start");
+    return julianDay - julianDayBeforeDayOne;
+}
+
+struct YearRow {
+    int32_t firstDay;
+    uint32_t longMonths;
+    int32_t leapMonth;
+};
+
+std::string yearContext(int32_t year) {
+    return "year " + std::to_string(year);
+}
+
+// Walks the Chinese calendar a month at a time from the first day of year 0 to the first day
+// of the year after the last: one row per year, then the next year's first day alone.
+std::vector<YearRow> chineseYears() {
+    const std::unique_ptr<icu::Calendar> chinese = calendarOf("chinese");
+    int32_t monthStart =
+        dayNumberOfMonthStart(*chinese, chineseExtendedYearOfYearZero + firstChineseYear, 1);
+    std::vector<YearRow> rows;
+    for (int32_t year = firstChineseYear; year <= lastChineseYear + 1; ++year) {
+        const IcuDate newYear = icuDateOf(*chinese, monthStart);
+        check(newYear.extendedYear - chineseExtendedYearOfYearZero == year && newYear.month == 1 &&
+                  !newYear.leapMonth && newYear.day == 1,
+              "Chinese " + yearContext(year) + ": no new year where expected");
+        YearRow row{monthStart, 0, 0};
+        rows.push_back(row);
+        if (year > lastChineseYear) {
+            break;
+        }
+        IcuDate month = newYear;
+        for (int32_t index = 0;; ++index) {
+            check(index <= lastMonthOfYear, "Chinese " + yearContext(year) + ": too many months");
+            check(month.daysInMonth == shortMonth || month.daysInMonth == longMonth,
+                  "Chinese " + yearContext(year) + ": a month of " +
+                      std::to_string(month.daysInMonth) + " days");
+            if (month.daysInMonth == longMonth) {
+                rows.back().longMonths |= 1U << index;
+            }
+            if (month.leapMonth) {
+                check(rows.back().leapMonth == 0,
+                      "Chinese " + yearContext(year) + ": two leap months");
+                rows.back().leapMonth = month.month;
+            }
+            monthStart += month.daysInMonth;
+            const IcuDate next = icuDateOf(*chinese, monthStart);
+            if (next.extendedYear != month.extendedYear) {
+                break;
+            }
+            const bool follows = next.leapMonth ? next.month == month.month && !month.leapMonth
+                                                : next.month == month.month + 1;
+            check(follows && next.day == 1, "Chinese " + yearContext(year) + ": month " +
+                                                std::to_string(next.month) + " out of order");
+            month = next;
+        }
+    }
+    return rows;
+}
+
+// The announced years of Umm al-Qura, then the first day of the year after them: the years
+// before and after them follow the civil calendar, which the engine counts itself.
+std::vector<YearRow> ummAlQuraYears() {
+    const std::unique_ptr<icu::Calendar> ummAlQura = calendarOf("islamic-umalqura");
+    const std::unique_ptr<icu::Calendar> civil = calendarOf("islamic-civil");
+    std::vector<YearRow> rows;
+    for (int32_t year = firstAnnouncedYear; year <= lastAnnouncedYear + 1; ++year) {
+        rows.push_back({dayNumberOfMonthStart(*ummAlQura, year, 1), 0, 0});
+        if (year > lastAnnouncedYear) {
+            break;
+        }
+        int32_t monthStart = rows.back().firstDay;
+        for (int32_t month = 1; month <= lastMonthOfYear; ++month) {
+            const IcuDate first = icuDateOf(*ummAlQura, monthStart);
+            check(first.extendedYear == year && first.month == month && first.day == 1,
+                  "Umm al-Qura " + yearContext(year) + ": month " + std::to_string(month) +
+                      " not where expected");
+            check(first.daysInMonth == shortMonth || first.daysInMonth == longMonth,
+                  "Umm al-Qura " + yearContext(year) + ": a month of " +
+                      std::to_string(first.daysInMonth) + " days");
+            if (first.daysInMonth == longMonth) {
+                rows.back().longMonths |= 1U << (month - 1);
+            }
+            monthStart += first.daysInMonth;
+        }
+        check(monthStart == dayNumberOfMonthStart(*ummAlQura, year + 1, 1),
+              "Umm al-Qura " + yearContext(year) + ": its months do not reach the next year");
+    }
+    // The civil years on either side meet the announced ones without a gap or an overlap.
+    check(rows.front().firstDay == dayNumberOfMonthStart(*civil, firstAnnouncedYear, 1) &&
+              rows.back().firstDay == dayNumberOfMonthStart(*civil, lastAnnouncedYear + 1, 1),
+          "Umm al-Qura: the announced years do not meet the civil ones");
+    return rows;
+}
+
+void writeTable(const char* path, const std::string& comment, const std::string& declarations,
+                const std::vector<YearRow>& rows, bool withLeapMonths) {
+    std::ofstream out(path);
+    out << "// " << comment << ".\n// Written by tools/icu_calendar_tables from ICU "
+        << U_ICU_VERSION << ": do not edit.\n"
+        << declarations;
+    constexpr int rowsPerLine = 4;
+    int column = 0;
+    for (const YearRow& row : rows) {
+        out << (column == 0 ? "    " : " ") << '{' << row.firstDay << ", 0x" << std::hex
+            << row.longMonths << std::dec;
+        if (withLeapMonths) {
+            out << ", " << row.leapMonth;
+        }
+        out << "},";
+        if (++column == rowsPerLine) {
+            out << '\n';
+            column = 0;
+        }
+    }
+    out << (column == 0 ? "" : "\n") << "};\n";
+    out.close();
+    check(static_cast<bool>(out), std::string("cannot write ") + path);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("usage: icu_calendar_tables CHINESE_OUTPUT UMM_AL_QURA_OUTPUT\n", stderr);
+        return 2;
+    }
+    try {
+        const std::string release =
+            "inline constexpr char tablesIcuRelease[] = \"" + std::string(U_ICU_VERSION) + "\";\n";
+        writeTable(argv[1],
+                   "Chinese years " + std::to_string(firstChineseYear) + " to " +
+                       std::to_string(lastChineseYear) + ", then the next year's first day",
+                   release + "inline constexpr ChineseYearRow chineseYears[] = {\n", chineseYears(),
+                   true);
+        writeTable(argv[2],
+                   "Announced Umm al-Qura years " + std::to_string(firstAnnouncedYear) + " to " +
+                       std::to_string(lastAnnouncedYear) + ", then the next year's first day",
+                   "inline constexpr UmmAlQuraYearRow ummAlQuraYears[] = {\n", ummAlQuraYears(),
+                   false);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "icu_calendar_tables: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
