@@ -32,6 +32,11 @@ inline constexpr int decadeDayNames = 14;
 inline constexpr int complementaryDayNames = 24;
 extern const char* const weekdayNames[weekdayNameCount];
 
+// The name of each day of the Republican year, the same in both languages: thirty a month from
+// 1 Vendémiaire, then the six complementary days (republican_day_names.cpp).
+inline constexpr int republicanNamedDays = 366;
+extern const char* const republicanDayNames[republicanNamedDays];
+
 // Heading of the complementary days on the year page.
 extern const char* const sansculotidesHeading;
 // A complementary day in the conversion dialog: day number, name, year.
