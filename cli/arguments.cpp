@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -73,8 +74,10 @@ bool allDigits(std::string_view text) {
 // The date of today's local date in the kind.
 SourceDate todayIn(int16_t kind) {
     const DayOfDate today = dayOfDate(GREGORIAN_STANDARD, localToday());
-    const auto date =
-        today.beyondLimit ? std::nullopt : datesOfDay(today.dayNumber)[kind - firstCalendarKind];
+    const auto date = today.beyondLimit ? std::nullopt
+                      : convertsByDayNumber(kind)
+                          ? dateOfDayIn(kind, today.dayNumber)
+                          : datesOfDay(today.dayNumber)[kind - firstCalendarKind];
     if (!date) {
         throw UsageError("today has no date in " + std::string(kindName(kind)));
     }
@@ -125,6 +128,22 @@ bool isDayOfMonth(int16_t kind, int32_t m, int32_t d) {
     return false;
 }
 
+// What a date of a later kind in a year of its range lacks: its month, or that day of the
+// month; the kinds of the registers say no more than that the day does not exist.
+std::string whyNoSuchDay(int16_t kind, int32_t y, int32_t m) {
+    if (!convertsByDayNumber(kind)) {
+        return {};
+    }
+    const auto year = static_cast<int16_t>(y);
+    const int16_t length = monthLengthIn(kind, year, static_cast<int16_t>(m));
+    if (length == 0) {
+        return " (year " + std::to_string(y) + " has months 1 to " +
+               std::to_string(monthsInYearOf(kind, year)) + ")";
+    }
+    return " (" + cp1252::toUtf8(monthName(kind, static_cast<int>(m), ENGLISH)) + " " +
+           std::to_string(y) + " has " + std::to_string(length) + " days)";
+}
+
 // words: the date as written, for the message.
 SourceDate checkedDate(int16_t kind, int32_t y, int32_t m, int32_t d, Arguments words) {
     if (dateExists(kind, y, m, d, oldStyle == 1)) {
@@ -137,7 +156,8 @@ SourceDate checkedDate(int16_t kind, int32_t y, int32_t m, int32_t d, Arguments 
     const std::string shown =
         words.size() == 1 ? std::string(words[0])
                           : std::to_string(y) + " " + std::to_string(m) + " " + std::to_string(d);
-    throw UsageError("no such day in " + std::string(kindName(kind)) + ": " + shown);
+    throw UsageError("no such day in " + std::string(kindName(kind)) + ": " + shown +
+                     whyNoSuchDay(kind, y, m));
 }
 
 } // namespace
@@ -247,6 +267,34 @@ int16_t parseKind(std::string_view text) {
         }
     }
     throw UsageError("unknown calendar kind " + quotedArgument(text));
+}
+
+std::vector<int16_t> parseLaterKinds(std::string_view text) {
+    const std::span<const int16_t> later = laterKinds();
+    if (text == "all") {
+        return {later.begin(), later.end()};
+    }
+    std::vector<bool> named(laterKindCount);
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const int16_t kind = parseKind(text.substr(at, comma - at));
+        if (!convertsByDayNumber(kind)) {
+            throw UsageError("--calendars takes all or kinds beyond the seven, not " +
+                             quotedArgument(kindName(kind)));
+        }
+        named[static_cast<std::size_t>(kind - firstDayNumberKind)] = true;
+        at = comma + 1;
+    }
+    std::vector<int16_t> chosen;
+    std::copy_if(later.begin(), later.end(), std::back_inserter(chosen), [&](int16_t kind) {
+        return named[static_cast<std::size_t>(kind - firstDayNumberKind)];
+    });
+    return chosen;
+}
+
+Option calendarsOption(std::vector<int16_t>& chosen) {
+    return {"--calendars", 1, [&chosen](Arguments values) { chosen = parseLaterKinds(values[0]); },
+            "--calendars takes all or a LIST of kinds"};
 }
 
 int32_t parseInteger(std::string_view text, std::string_view what) {

@@ -74,6 +74,13 @@ std::string_view kindName(int16_t kind);
 // 1 to 7.
 int16_t parseKind(std::string_view text);
 
+// The calendars beyond the seven named by the value of --calendars: "all", or a LIST of kinds
+// joined by commas, each a later kind; in kind order, each once.
+std::vector<int16_t> parseLaterKinds(std::string_view text);
+
+// An option "--calendars all|LIST" that puts the kinds it names into chosen.
+Option calendarsOption(std::vector<int16_t>& chosen);
+
 // A decimal whole number with nothing before or after it; `what` names it in the message.
 int32_t parseInteger(std::string_view text, std::string_view what);
 

@@ -1,4 +1,4 @@
-// convert: a date into the seven calendars, or each date of standard input.
+// convert: a date into every calendar, or each date of standard input.
 
 #include <optional>
 #include <string>
@@ -37,6 +37,7 @@ struct DayForm {
     bool oneLine;
     bool withObservances;
     int16_t language;
+    std::vector<int16_t> laterShown; // the calendars beyond the seven asked for as text
 };
 
 // Writes the day of a date that exists; false when it lies past the last day handled.
@@ -56,12 +57,14 @@ bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, 
         observances = observancesOn(day.dayNumber);
     }
     const ObservancesAsked asked = form.withObservances ? &observances : nullptr;
+    const LaterCalendars later{form.laterShown, laterDatesOf(day.dayNumber, form.laterShown)};
+    const LaterCalendarsAsked laterAsked = form.laterShown.empty() ? nullptr : &later;
     if (form.format == Format::json) {
         writeDayJson(out, day.dayNumber, dates, form.language, asked);
     } else if (form.oneLine) {
-        writeDayLine(out, day.dayNumber, dates, asked, form.language);
+        writeDayLine(out, day.dayNumber, dates, asked, form.language, laterAsked);
     } else {
-        writeDayBlock(out, day.dayNumber, dates, form.language, asked);
+        writeDayBlock(out, day.dayNumber, dates, form.language, asked, laterAsked);
     }
     return true;
 }
@@ -101,16 +104,18 @@ int convertCommand(Arguments args, Output& out) {
     bool oldStyleWanted = false;
     bool json = false;
     bool withObservances = false;
-    const CommandLine line =
-        readCommandLine(args, {flag("--old-style", oldStyleWanted), flag("--json", json),
-                               flag("--observances", withObservances)});
+    std::vector<int16_t> laterShown;
+    const CommandLine line = readCommandLine(
+        args, {flag("--old-style", oldStyleWanted), flag("--json", json),
+               flag("--observances", withObservances), calendarsOption(laterShown)});
     if (line.operands.empty()) {
         throw UsageError("convert takes KIND and a date");
     }
     oldStyle = oldStyleWanted ? 1 : 0;
     const int16_t kind = parseKind(line.operands[0]);
     const Arguments dateArguments = Arguments(line.operands).subspan(1);
-    DayForm form{json ? Format::json : Format::text, false, withObservances, line.language};
+    DayForm form{json ? Format::json : Format::text, false, withObservances, line.language,
+                 laterShown};
     if (dateArguments.size() == 1 && dateArguments[0] == "-") {
         form.oneLine = true;
         return convertLines(kind, form, out);

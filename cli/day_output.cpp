@@ -12,6 +12,7 @@
 #include "cli/arguments.h"
 #include "cp1252/cp1252.h"
 #include "engine/calendar.h"
+#include "engine/calendar_kinds.h"
 #include "engine/day_sweep.h"
 
 namespace {
@@ -77,6 +78,10 @@ char* putIsoDate(char* at, const KindDate& date) {
 
 constexpr std::size_t isoDayAt = 8; // DD in YYYY-MM-DD
 
+constexpr std::size_t laterIndex(int16_t kind) {
+    return static_cast<std::size_t>(kind - firstDayNumberKind);
+}
+
 // YYYY-Www-D.
 char* putIsoWeekDate(char* at, const IsoWeekDate& date) {
     at = putTwoDigits(at, date.year / hundred);
@@ -123,11 +128,11 @@ constexpr std::size_t isoWeekDateRoom = 10; // YYYY-Www-D
 struct JsonPieces {
     // ,"weekday":W,"weekdayName":"NAME" by weekday 1 Sunday to 7 Saturday.
     std::array<std::string, 8> weekdays;
-    // ,"KIND":{"year": and ,"KIND":null by kind.
-    std::array<std::string, calendarKindCount> dateStarts;
-    std::array<std::string, calendarKindCount> nulls;
-    // ,"monthName":"NAME"} by kind and month.
-    std::array<std::array<std::string, monthSlots>, calendarKindCount> monthNames;
+    // ,"KIND":{"year": and ,"KIND":null by kind - 1.
+    std::array<std::string, lastKind> dateStarts;
+    std::array<std::string, lastKind> nulls;
+    // ,"monthName":"NAME"} by kind - 1 and month.
+    std::array<std::array<std::string, monthSlots>, lastKind> monthNames;
     std::size_t lineRoom = 0; // the longest line these pieces make
 };
 
@@ -148,7 +153,8 @@ JsonPieces makeJsonPieces(int16_t inLanguage) {
             ",\"weekdayName\":" + jsonString(weekdayNameOf(n, inLanguage));
     }
     std::size_t dateRoom = 0;
-    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+    for (const CalendarKindRow& row : calendarKinds) {
+        const int16_t kind = row.kind;
         const auto k = static_cast<std::size_t>(kind - firstCalendarKind);
         const std::string key = ",\"" + std::string(kindName(kind)) + "\":";
         pieces.dateStarts[k] = key + "{\"year\":";
@@ -174,6 +180,24 @@ const JsonPieces& jsonPieces(int16_t inLanguage) {
     static const JsonPieces english = makeJsonPieces(ENGLISH);
     static const JsonPieces french = makeJsonPieces(FRENCH);
     return inLanguage == FRENCH ? french : english;
+}
+
+// ,"KIND":{...} or ,"KIND":null for a date of the kind, or none, on day n.
+char* putJsonDate(char* at, const JsonPieces& pieces, int16_t kind,
+                  const std::optional<KindDate>& date, int32_t n) {
+    const auto k = static_cast<std::size_t>(kind - firstCalendarKind);
+    if (!date) {
+        return put(at, pieces.nulls[k]);
+    }
+    at = put(at, pieces.dateStarts[k]);
+    at = putSmallNumber(at, date->year);
+    at = put(at, monthKey);
+    at = putSmallNumber(at, date->month);
+    at = put(at, dayKey);
+    at = putSmallNumber(at, date->day);
+    at = put(at, dayOfYearKey);
+    at = putSmallNumber(at, dayOfYearOf(kind, *date, n));
+    return put(at, pieces.monthNames[k][static_cast<std::size_t>(date->month)]);
 }
 
 void writeObservancesText(Output& out, const DayObservances& observances, int16_t inLanguage) {
@@ -229,6 +253,10 @@ std::string jsonString(std::string_view text) {
 
 void writeIsoDate(Output& out, const KindDate& date) {
     out.commit(putIsoDate(out.reserve(isoDateRoom), date));
+}
+
+void writeIsoDateOf(Output& out, int16_t /*kind*/, const KindDate& date) {
+    writeIsoDate(out, date);
 }
 
 void writeJsonDate(Output& out, const KindDate& date) {
@@ -295,8 +323,19 @@ void writeTabbedDate(Output& out, const KindDate& date) {
 }
 
 void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAsked observances,
-                  int16_t inLanguage) {
-    char* at = putDayFields(out.reserve(dayLineRoom), n, dates);
+                  int16_t inLanguage, LaterCalendarsAsked later) {
+    constexpr std::size_t laterFieldsRoom = laterKindCount * (1 + isoDateRoom);
+    char* at = putDayFields(out.reserve(dayLineRoom + laterFieldsRoom), n, dates);
+    if (later != nullptr) {
+        for (const int16_t kind : later->kinds) {
+            *at++ = '\t';
+            if (const auto& date = later->dates[laterIndex(kind)]) {
+                at = putIsoDate(at, *date);
+            } else {
+                *at++ = '-';
+            }
+        }
+    }
     if (observances != nullptr) {
         out.commit(at);
         writeObservancesText(out, *observances, inLanguage);
@@ -388,7 +427,13 @@ void DayLines::makeLine(const DaySweep& sweep) {
 }
 
 void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
-                   ObservancesAsked observances) {
+                   ObservancesAsked observances, LaterCalendarsAsked later) {
+    const std::span<const int16_t> laterShown =
+        later != nullptr ? later->kinds : std::span<const int16_t>{};
+    const auto dateOf = [&](int16_t kind) -> const std::optional<KindDate>& {
+        return convertsByDayNumber(kind) ? later->dates[laterIndex(kind)]
+                                         : dates[kind - firstCalendarKind];
+    };
     out.text("day\t");
     out.number(n);
     out.character('\t');
@@ -397,9 +442,9 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLa
         writeObservancesText(out, *observances, inLanguage);
     }
     out.character('\n');
-    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+    const auto writeKindLine = [&](int16_t kind) {
         out.text(kindName(kind));
-        if (const auto& date = dates[kind - firstCalendarKind]) {
+        if (const auto& date = dateOf(kind)) {
             out.character('\t');
             writeTabbedDate(out, *date);
             out.character('\t');
@@ -408,19 +453,31 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLa
             out.text("\t-");
         }
         out.character('\n');
+    };
+    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+        writeKindLine(kind);
+    }
+    for (const int16_t kind : laterShown) {
+        writeKindLine(kind);
     }
     out.text("iso-week\t");
     out.commit(putIsoWeekDate(out.reserve(isoWeekDateRoom), isoWeekDateOf(n)));
     out.text("\tjulian-day\t");
     out.number(julianDayNumberOf(n));
     out.text("\tday-of-year");
-    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+    const auto writeDayOfYear = [&](int16_t kind) {
         out.character('\t');
-        if (const auto& date = dates[kind - firstCalendarKind]) {
+        if (const auto& date = dateOf(kind)) {
             out.number(dayOfYearOf(kind, *date, n));
         } else {
             out.character('-');
         }
+    };
+    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+        writeDayOfYear(kind);
+    }
+    for (const int16_t kind : laterShown) {
+        writeDayOfYear(kind);
     }
     out.character('\n');
 }
@@ -437,20 +494,11 @@ void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLan
     at = put(at, julianDayNumberKey);
     at = putNumber(at, julianDayNumberOf(n));
     for (std::size_t k = 0; k < dates.size(); ++k) {
-        if (const auto& date = dates[k]) {
-            at = put(at, pieces.dateStarts[k]);
-            at = putSmallNumber(at, date->year);
-            at = put(at, monthKey);
-            at = putSmallNumber(at, date->month);
-            at = put(at, dayKey);
-            at = putSmallNumber(at, date->day);
-            at = put(at, dayOfYearKey);
-            at = putSmallNumber(at,
-                                dayOfYearOf(static_cast<int16_t>(firstCalendarKind + k), *date, n));
-            at = put(at, pieces.monthNames[k][static_cast<std::size_t>(date->month)]);
-        } else {
-            at = put(at, pieces.nulls[k]);
-        }
+        at = putJsonDate(at, pieces, static_cast<int16_t>(firstCalendarKind + k), dates[k], n);
+    }
+    const LaterDates later = laterDatesOf(n, laterKinds());
+    for (const int16_t kind : laterKinds()) {
+        at = putJsonDate(at, pieces, kind, later[laterIndex(kind)], n);
     }
     if (observances != nullptr) {
         out.commit(at);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,11 +33,24 @@ void writeTabbedDate(Output& out, const KindDate& date);
 // The observances of a day, when they were asked for.
 using ObservancesAsked = const DayObservances*;
 
+// The calendars beyond the seven that a day is written in as text, when asked for, with the
+// day's dates in them.
+struct LaterCalendars {
+    std::span<const int16_t> kinds; // some of laterKinds(), in kind order
+    LaterDates dates;
+};
+using LaterCalendarsAsked = const LaterCalendars*;
+
+// A date of a kind as YYYY-MM-DD.
+void writeIsoDateOf(Output& out, int16_t kind, const KindDate& date);
+
 // "N<TAB>W" then the seven dates as YYYY-MM-DD or "-": the day number, its weekday 1 Sunday
-// to 7 Saturday, then standard, france, uk, julian, hebrew, islamic, republican; with
-// observances, a TAB and their names in the language joined by "; ", or "-".
+// to 7 Saturday, then standard, france, uk, julian, hebrew, islamic, republican, then those
+// of the later calendars asked for; with observances, a TAB and their names in the language
+// joined by "; ", or "-".
 void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates,
-                  ObservancesAsked observances = nullptr, int16_t inLanguage = ENGLISH);
+                  ObservancesAsked observances = nullptr, int16_t inLanguage = ENGLISH,
+                  LaterCalendarsAsked later = nullptr);
 
 // writeDayLine without observances for the days of a sweep, one after another: each line is
 // made from the one before, the day number counting on in place and each date rewriting only
@@ -64,16 +78,17 @@ class DayLines {
 };
 
 // "day<TAB>N<TAB>WEEKDAY" (with observances, a TAB and their names as above), then one line
-// per kind: its name, then YEAR MONTH DAY and the month's name, or "-"; then
-// "iso-week<TAB>YYYY-Www-D<TAB>julian-day<TAB>JDN<TAB>day-of-year" and the day of the year
-// in each kind, or "-". Names in the language.
+// per kind, the seven and the later ones asked for: its name, then YEAR MONTH DAY and the
+// month's name, or "-"; then "iso-week<TAB>YYYY-Www-D<TAB>julian-day<TAB>JDN<TAB>day-of-year"
+// and the day of the year in each of those kinds, or "-". Names in the language.
 void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
-                   ObservancesAsked observances = nullptr);
+                   ObservancesAsked observances = nullptr, LaterCalendarsAsked later = nullptr);
 
 // {"dayNumber":N,"weekday":W,"weekdayName":"...","isoWeekDate":"YYYY-Www-D",
 // "julianDayNumber":J,"standard":{"year":Y,"month":M,"day":D,"dayOfYear":K,
-// "monthName":"..."},...,"republican":null}; with observances, "observances":[{"tradition":
-// "jewish","name":"..."},...] last. Names in the language.
+// "monthName":"..."},...,"republican":null, then every later kind the same way, "persian"
+// to "indian"; with observances, "observances":[{"tradition":"jewish","name":"..."},...]
+// last. Names in the language.
 void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
                   ObservancesAsked observances = nullptr);
 

@@ -29,8 +29,10 @@ template <typename Write> void forEachDay(int32_t first, int32_t last, Write wri
 int daysCommand(Arguments args, Output& out) {
     bool json = false;
     bool withObservances = false;
+    std::vector<int16_t> laterShown;
     const CommandLine line =
-        readCommandLine(args, {flag("--json", json), flag("--observances", withObservances)});
+        readCommandLine(args, {flag("--json", json), flag("--observances", withObservances),
+                               calendarsOption(laterShown)});
     const std::vector<std::string_view>& rest = line.operands;
     expectArgumentCount(rest, 2, "days");
     const int32_t first = parseIntegerIn(rest[0], "FIRST", 1, lastDayHandled);
@@ -42,7 +44,7 @@ int daysCommand(Arguments args, Output& out) {
     oldStyle = 0;
     DayLines lines;
     forEachDay(first, last, [&](const DaySweep& sweep) {
-        if (!json && !withObservances) {
+        if (!json && !withObservances && laterShown.empty()) {
             lines.write(out, sweep);
             return;
         }
@@ -56,7 +58,9 @@ int daysCommand(Arguments args, Output& out) {
         if (json) {
             writeDayJson(out, n, dates, line.language, asked);
         } else {
-            writeDayLine(out, n, dates, asked, line.language);
+            const LaterCalendars later{laterShown, laterDatesOf(n, laterShown)};
+            writeDayLine(out, n, dates, asked, line.language,
+                         laterShown.empty() ? nullptr : &later);
         }
     });
     return exitSuccess;

@@ -8,6 +8,7 @@
 
 #include "cp1252/cp1252.h"
 #include "engine/calendar.h"
+#include "engine/calendar_kinds.h"
 
 namespace {
 
@@ -44,13 +45,14 @@ const DaysOfKinds& daysOfKinds() {
 // (up to 13, the Hebrew Elul and the Republican complementary days), weekdays 1 to 7.
 constexpr int monthSlots = 14;
 struct Utf8Names {
-    std::array<std::array<std::string, monthSlots>, calendarKindCount> months;
+    std::array<std::array<std::string, monthSlots>, lastKind> months;
     std::array<std::string, 8> weekdays;
 };
 
 Utf8Names utf8NamesIn(int16_t inLanguage) {
     Utf8Names all;
-    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+    for (const CalendarKindRow& row : calendarKinds) {
+        const int16_t kind = row.kind;
         for (int month = 1; month <= monthsInYear(kind); ++month) {
             all.months[static_cast<std::size_t>(kind - firstCalendarKind)]
                       [static_cast<std::size_t>(month)] =
@@ -78,7 +80,37 @@ KindDate newYearOf(int16_t kind, int16_t year) {
     return {year, 1, 1};
 }
 
+// The kinds of the kind table after the registers' kinds.
+struct LaterKinds {
+    std::array<int16_t, laterKindCount> kinds{};
+    std::size_t count = 0;
+};
+
+constexpr LaterKinds laterKindsOfTable() {
+    LaterKinds later;
+    for (const CalendarKindRow& row : calendarKinds) {
+        if (convertsByDayNumber(row.kind)) {
+            later.kinds[later.count++] = row.kind;
+        }
+    }
+    return later;
+}
+
+constexpr LaterKinds tableLaterKinds = laterKindsOfTable();
+
 } // namespace
+
+std::span<const int16_t> laterKinds() {
+    return {tableLaterKinds.kinds.data(), tableLaterKinds.count};
+}
+
+LaterDates laterDatesOf(int32_t n, std::span<const int16_t> kinds) {
+    LaterDates dates;
+    for (const int16_t kind : kinds) {
+        dates[static_cast<std::size_t>(kind - firstDayNumberKind)] = dateOfDayIn(kind, n);
+    }
+    return dates;
+}
 
 DatesOfDay datesOfDay(int32_t n) {
     return resultDatesOf(n, convertIntoEveryKind(n));
@@ -126,6 +158,9 @@ KindDate localToday() {
             static_cast<int16_t>(today.tm_mon + 1), static_cast<int16_t>(today.tm_mday)};
 }
 KindDate lastDayHandledIn(int16_t kind) {
+    if (convertsByDayNumber(kind)) {
+        return *dateOfDayIn(kind, lastDayHandled);
+    }
     return *datesOfDay(lastDayHandled)[kind - firstCalendarKind];
 }
 
@@ -136,7 +171,7 @@ int16_t dayOfYearOf(int16_t kind, const KindDate& date, int32_t n) {
         int16_t oldStyle = 0;
         int32_t dayNumber = 0;
     };
-    static std::array<NewYear, calendarKindCount> newYears;
+    static std::array<NewYear, lastKind> newYears;
     NewYear& known = newYears[static_cast<std::size_t>(kind - firstCalendarKind)];
     if (known.dayNumber == 0 || known.year != date.year || known.oldStyle != oldStyle) {
         known = {date.year, oldStyle, dayOfDate(kind, newYearOf(kind, date.year)).dayNumber};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/day_sweep.h"
@@ -20,6 +21,16 @@ DatesOfDay resultDatesOf(int32_t n, const KindDates& dates);
 // The first day after n on which a kind begins or ends having a date in those results;
 // lastDayHandled + 1 when there is none.
 int32_t nextChangeOfKindsShown(int32_t n);
+
+// The kinds beyond the seven that the command line knows, in kind order: those of the kind
+// table after the kinds of the registers.
+std::span<const int16_t> laterKinds();
+inline constexpr std::size_t laterKindCount = lastKind - lastCalendarKind;
+// Indexed by kind - firstDayNumberKind; empty where the kind has no date for the day or was
+// not asked for.
+using LaterDates = std::array<std::optional<KindDate>, laterKindCount>;
+// Day number n in the kinds asked for, each of laterKinds().
+LaterDates laterDatesOf(int32_t n, std::span<const int16_t> kinds);
 
 struct DayOfDate {
     int32_t dayNumber;

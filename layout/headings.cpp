@@ -103,6 +103,19 @@ void writeOldStyleHeadings(int line, int band) {
     }
 }
 
+void writeLaterKindHeadings(int line, int band, int16_t y) {
+    const int16_t months = monthsInYearOf(viewCalendar, y);
+    for (int k = 0; k < weekBlocks; ++k) {
+        const bool lone = band == loneMonthBand;
+        const int month = lone ? loneMonthSlot : weekBlocks * band + k + 1;
+        if ((lone && k != loneMonthBlock) || month > months) {
+            continue;
+        }
+        writeCentred(line, lone ? loneMonthAnchor : weekAnchors[k],
+                     monthName(viewCalendar, month, language));
+    }
+}
+
 void writeWeekdayRow(int line, int band) {
     if (viewCalendar == REPUBLICAN) {
         writeDecadeRow(line, band);

@@ -6,6 +6,9 @@ PageBuilder pageBuilderFor(uint16_t year) {
     if (viewCalendar == GREGORIAN_UK && oldStyle != 0 && year <= lastOldStyleYear) {
         return PageBuilder::oldStyleYear;
     }
+    if (convertsByDayNumber(viewCalendar)) {
+        return PageBuilder::laterKind;
+    }
     return viewCalendar == HEBREW ? PageBuilder::hebrew : PageBuilder::civil;
 }
 
@@ -19,6 +22,9 @@ void buildPageWith(PageBuilder builder, uint16_t year) {
         break;
     case PageBuilder::civil:
         buildCivilYear(year);
+        break;
+    case PageBuilder::laterKind:
+        buildLaterKindYear(year);
         break;
     }
 }

@@ -86,6 +86,8 @@ int16_t hebrewMonthOfSlot(int slot, uint16_t year);
 void writeCivilHeadings(int line, int band);
 void writeHebrewHeadings(int line, int band, bool leap);
 void writeOldStyleHeadings(int line, int band);
+// The months of year y of viewCalendar, a kind that converts by the day number.
+void writeLaterKindHeadings(int line, int band, int16_t y);
 void writeWeekdayRow(int line, int band);
 
 // --- Seven-day day rows. --------------------------------------------------------------------

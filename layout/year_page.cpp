@@ -4,7 +4,10 @@
 
 namespace {
 
-constexpr std::array<int16_t, 8> initialLayoutLines = {36, 36, 36, 36, 36, 45, 36, 42};
+// The kinds that convert by the day number: Persian, Chinese, Umm al-Qura, Ethiopic, Coptic
+// and Indian.
+constexpr std::array<int16_t, lastKind + 1> initialLayoutLines = {36, 36, 36, 36, 36, 45, 36,
+                                                                  42, 36, 36, 36, 45, 45, 36};
 
 } // namespace
 
@@ -15,7 +18,7 @@ std::array<char, yearGridBytes> yearGrid = [] {
     return page;
 }();
 
-std::array<int16_t, 8> layoutLines = initialLayoutLines;
+std::array<int16_t, lastKind + 1> layoutLines = initialLayoutLines;
 
 int16_t markerShown = 0;
 int16_t markerMonth = 0;

@@ -31,7 +31,7 @@ inline char& pageChar(int line, int column) {
 
 // Lines of the page per CalendarKind (entry 0 belongs to no kind): the length of the page
 // shown, and the last line that a builder visits. Only the builders and resetYearPage write it.
-extern std::array<int16_t, 8> layoutLines;
+extern std::array<int16_t, lastKind + 1> layoutLines;
 
 void clearYearGrid();
 // '0' + v for a digit value v.
@@ -44,11 +44,12 @@ std::string_view shownTextTrimmed(int line);
 // --- The builders: each clears the page, sets its layoutLines entry and writes the year. ----
 // They read viewCalendar, language and weekStartsSunday; decodeDayAt later reads viewYear,
 // so callers show the year they build.
-void buildCivilYear(uint16_t year);    // Gregorian kinds, Julian, Islamic, Republican
-void buildHebrewYear(uint16_t year);   // HEBREW
-void buildOldStyleYear(uint16_t year); // GREGORIAN_UK in Old Style, up to lastOldStyleYear
+void buildCivilYear(uint16_t year);     // Gregorian kinds, Julian, Islamic, Republican
+void buildHebrewYear(uint16_t year);    // HEBREW
+void buildOldStyleYear(uint16_t year);  // GREGORIAN_UK in Old Style, up to lastOldStyleYear
+void buildLaterKindYear(uint16_t year); // the kinds that convert by the day number
 
-enum class PageBuilder : int16_t { civil, hebrew, oldStyleYear };
+enum class PageBuilder : int16_t { civil, hebrew, oldStyleYear, laterKind };
 // The builder of the page of viewCalendar for year, given oldStyle. The Hebrew and Old Style
 // pages are built at every paint, the civil page only when the page cache differs.
 PageBuilder pageBuilderFor(uint16_t year);

@@ -90,6 +90,9 @@ std::vector<std::string> dayInEveryCalendar(int offset) {
     const int32_t n = dayNumberOf(viewCalendar, cell.date);
     const KindDates dates = convertIntoEveryKind(n);
     for (const CalendarKindRow& row : calendarKinds) {
+        if (convertsByDayNumber(row.kind)) {
+            continue; // the desktop program shows the seven kinds of the registers
+        }
         const std::optional<KindDate>& date =
             dates[static_cast<std::size_t>(row.kind - firstCalendarKind)];
         if (date && kindShowsDay(row.kind, n)) {

@@ -35,12 +35,15 @@ TEST_F(ArgumentsTest, KindsByNameInAnyCaseOrNumber) {
         {"1", GREGORIAN_STANDARD},
         {"5", HEBREW},
         {"7", REPUBLICAN},
+        {"Persian", PERSIAN},
+        {"8", PERSIAN},
+        {"13", INDIAN},
     };
     for (const auto& c : accepted) {
         EXPECT_EQ(parseKind(c.text), c.kind) << c.text;
         EXPECT_EQ(parseKind(kindName(c.kind)), c.kind);
     }
-    for (const char* text : {"", "0", "8", "01", "gregorian2", "beyond-limit", " 1", "1 ",
+    for (const char* text : {"", "0", "14", "-1", "01", "gregorian2", "beyond-limit", " 1", "1 ",
                              "standard ", "standar", "st\xC3\xA0ndard"}) {
         EXPECT_THROW(parseKind(text), UsageError) << '"' << text << '"';
     }

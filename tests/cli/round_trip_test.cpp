@@ -35,55 +35,68 @@ int32_t dayReadBack(int16_t kind, std::vector<std::string_view> words) {
     return dayOfDate(kind, {date.year, date.month, date.day}).dayNumber;
 }
 
+std::optional<KindDate> dateIn(int16_t kind, int32_t n) {
+    return convertsByDayNumber(kind) ? dateOfDayIn(kind, n)
+                                     : datesOfDay(n)[kind - firstCalendarKind];
+}
+
 // The day of the year printed for the date of day n in the kind: the day that many days back
 // (day 1 its own) is in the same year, the day before it in none or another.
 void expectDayOfYear(int16_t kind, int32_t n, std::string_view printed) {
     const int32_t k = parseInteger(printed, "day of the year");
-    const int16_t year = datesOfDay(n)[kind - firstCalendarKind]->year;
+    const int16_t year = dateIn(kind, n)->year;
     const int32_t newYear = n - k + 1;
     ASSERT_GE(k, 1) << kindName(kind) << ' ' << n;
     ASSERT_LE(k, 385) << kindName(kind) << ' ' << n;
     if (newYear < 1) {
         return; // a year begun before day 1
     }
-    ASSERT_EQ(datesOfDay(newYear)[kind - firstCalendarKind]->year, year)
-        << kindName(kind) << ' ' << n;
-    const auto before =
-        newYear > 1 ? datesOfDay(newYear - 1)[kind - firstCalendarKind] : std::nullopt;
+    ASSERT_EQ(dateIn(kind, newYear)->year, year) << kindName(kind) << ' ' << n;
+    const auto before = newYear > 1 ? dateIn(kind, newYear - 1) : std::nullopt;
     ASSERT_TRUE(!before || before->year != year) << kindName(kind) << ' ' << n;
 }
 
-// Reads back each date of day n as days and convert print it.
+// Reads back each date of day n as days and convert print it, in the seven calendars and
+// the later ones.
 void expectDayReadsBack(WrittenText& written, int32_t n) {
     const DatesOfDay dates = datesOfDay(n);
-    writeDayLine(written.out(), n, dates);
+    const LaterCalendars later{laterKinds(), laterDatesOf(n, laterKinds())};
+    const std::size_t laterCount = later.kinds.size();
+    writeDayLine(written.out(), n, dates, nullptr, ENGLISH, &later);
     const std::string text = written.take();
     const std::string_view line(text.data(), text.size() - 1); // without its line end
     const std::vector<std::string_view> fields = splitOn(line, '\t');
-    ASSERT_EQ(fields.size(), 9U) << line;
+    ASSERT_EQ(fields.size(), 9U + laterCount) << line;
 
-    writeDayBlock(written.out(), n, dates, ENGLISH);
+    writeDayBlock(written.out(), n, dates, ENGLISH, nullptr, &later);
     const std::string block = written.take();
     const std::vector<std::string_view> blockLines = splitOn(block, '\n');
-    ASSERT_EQ(blockLines.size(), 10U) << block; // day, the seven kinds, the counts, the end
-    const std::vector<std::string_view> counts = splitOn(blockLines[8], '\t');
-    ASSERT_EQ(counts.size(), 12U) << blockLines[8];
+    // day, the kinds, the counts, the end
+    ASSERT_EQ(blockLines.size(), 10U + laterCount) << block;
+    const std::vector<std::string_view> counts = splitOn(blockLines[8 + laterCount], '\t');
+    ASSERT_EQ(counts.size(), 12U + laterCount) << blockLines[8 + laterCount];
     ASSERT_EQ(counts[4], "day-of-year");
 
+    std::vector<int16_t> kinds;
     for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-        const std::string_view iso = fields[static_cast<std::size_t>(kind) + 1];
-        const std::vector<std::string_view> kindLine = splitOn(blockLines[kind], '\t');
+        kinds.push_back(kind);
+    }
+    kinds.insert(kinds.end(), later.kinds.begin(), later.kinds.end());
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const int16_t kind = kinds[i];
+        const std::string_view iso = fields[i + 2];
+        const std::vector<std::string_view> kindLine = splitOn(blockLines[i + 1], '\t');
         ASSERT_EQ(kindLine[0], kindName(kind));
-        if (!dates[kind - firstCalendarKind]) {
+        if (!dateIn(kind, n)) {
             ASSERT_EQ(iso, "-") << n;
             ASSERT_EQ(kindLine.size(), 2U) << n;
             continue;
         }
         ASSERT_EQ(dayReadBack(kind, {iso}), n) << kindName(kind) << ' ' << iso;
-        ASSERT_EQ(kindLine.size(), 5U) << blockLines[kind];
+        ASSERT_EQ(kindLine.size(), 5U) << blockLines[i + 1];
         ASSERT_EQ(dayReadBack(kind, {kindLine[1], kindLine[2], kindLine[3]}), n)
-            << blockLines[kind];
-        expectDayOfYear(kind, n, counts[static_cast<std::size_t>(kind) + 4]);
+            << blockLines[i + 1];
+        expectDayOfYear(kind, n, counts[i + 5]);
     }
 }
 
@@ -108,6 +121,11 @@ TEST(RoundTrip, EveryPrintedDateIsReadBackAsItsDay) {
         {639000, 640200, 1, true},             // the last Old Style years, 1751 and 1752
         {600000, 640200, 29, true},            // Old Style across the years before 1752
         {654417, lastRepublicanDay, 1, false}, // every Republican day
+        {2700, 2900, 1, false},                // the first Ethiopic days
+        {103500, 103700, 1, false},            // the first Coptic days
+        {28500, 28700, 1, false},              // the first Indian days
+        {226800, 227000, 1, false},            // the first Persian days
+        {738800, 740300, 1, false},            // Persian, Coptic and Indian leap years
         {729000, 732000, 1, false},            // Hebrew years of every kind, common and leap
         {1825800, lastDayHandled, 1, false},
     };

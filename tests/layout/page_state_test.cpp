@@ -11,7 +11,8 @@ namespace {
 using PageStateTest = LayoutTest;
 
 TEST_F(PageStateTest, LayoutLinesStartAtTheirInitialValues) {
-    const std::array<int16_t, 8> initial = {36, 36, 36, 36, 36, 45, 36, 42};
+    const std::array<int16_t, lastKind + 1> initial = {36, 36, 36, 36, 36, 45, 36,
+                                                       42, 36, 36, 36, 45, 45, 36};
     EXPECT_EQ(layoutLines, initial);
     showPage({HEBREW, 5756});
     showPage({REPUBLICAN, 14});
