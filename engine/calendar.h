@@ -71,7 +71,8 @@ struct MonthDay {
 
 // Each kind counts in the Julian calendar up to lastJulianDate and in the Gregorian calendar
 // from firstGregorianDate, the next day; the dates between the two, all in the same month,
-// were dropped.
+// were dropped. The day numbers and day counts are checked against the Julian and Gregorian
+// day counts, and the weekdays given, when engine/julian_gregorian.cpp compiles.
 struct Reform {
     int16_t kind;
     KindDate lastJulianDate;
@@ -101,7 +102,10 @@ constexpr const Reform& reformOf(int16_t kind) {
 inline constexpr int16_t lastOldStyleYear = 1751;
 inline constexpr MonthDay oldStyleNewYear{3, 25};
 
-// Day number 1 is 1 January 1 of the Julian calendar, a Saturday.
+// Day number 1 is 1 January 1 of the Julian calendar, a Saturday. The day numbers below, days
+// 1 to lastDayHandled, are written out so that they read as dates; each is checked against
+// the arithmetic that gives it when the engine compiles: the Julian and Gregorian ones in
+// engine/julian_gregorian.cpp, the Hebrew ones in engine/hebrew.cpp.
 inline constexpr int32_t lastDayHandled = 1826214; // 31 December 5000, Gregorian
 // 1 Tishri 3764: the first day of the first Hebrew year shown.
 inline constexpr int32_t firstShownHebrewDay = 988;

@@ -162,6 +162,12 @@ static_assert([] {
     return newYearDays[0] - 1 - epochDayBefore == firstBlockStart;
 }());
 
+// The first days that engine/calendar.h and engine/arithmetic.h write as literals: 1 Tishri
+// 3763 falls on the weekday that the molad and the postponements give it, and 1 Tishri 3764,
+// the first day shown, is the table's next new year.
+static_assert(weekdayOfDayNumber(firstHebrewDay) == newYearWeekdayOf(epochYear));
+static_assert(newYearDays[1] == firstShownHebrewDay);
+
 HebrewNewYear hebrewNewYearByMolad(int16_t y) {
     const int w1 = newYearWeekdayOf(y);
     return {static_cast<int16_t>(w1), kindOfYear(y, w1, newYearWeekdayOf(y + 1))};

@@ -11,11 +11,11 @@ namespace {
 constexpr int32_t daysInFourJulianYears = 1461; // the fourth year being the leap year
 constexpr int32_t daysInCommonYear = 365;
 
-bool isJulianLeap(int32_t y) {
+constexpr bool isJulianLeap(int32_t y) {
     return y % 4 == 0;
 }
 
-bool isGregorianLeap(int32_t y) {
+constexpr bool isGregorianLeap(int32_t y) {
     return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
 }
 
@@ -59,10 +59,68 @@ constexpr int32_t daysIn400GregorianYears = 146097;
 constexpr int32_t daysInGregorianCentury = 36524; // its century year being common
 
 // Days of the Gregorian calendar before 1 January of year y (y >= 1).
-int32_t gregorianDaysBefore(int32_t y) {
+constexpr int32_t gregorianDaysBefore(int32_t y) {
     const int32_t past = y - 1;
     return daysInCommonYear * past + past / 4 - past / 100 + past / 400;
 }
+
+// The days of a common year before month m, all twelve for a month past December: 30.6 days
+// a month on average, less the two that February lacks once past it.
+constexpr int32_t commonDaysBeforeMonth(int32_t m) {
+    const int32_t month = std::clamp<int32_t>(m, 1, 13);
+    return (367 * month - 362) / 12 - (month > 2 ? 2 : 0);
+}
+
+constexpr int32_t julianDays(int32_t y, int32_t m, int32_t d) {
+    const int32_t yearsBefore = y - 1;
+    int32_t count = daysInCommonYear * yearsBefore + yearsBefore / 4 + commonDaysBeforeMonth(m);
+    if (m > 2 && isJulianLeap(y)) {
+        ++count;
+    }
+    return count + d;
+}
+
+// The day number of a date of the Gregorian calendar carried back before any reform: its
+// 1 January 1 is day 3, two days after the Julian calendar's.
+constexpr int32_t gregorianDayOne = 3;
+constexpr int32_t gregorianDays(int32_t y, int32_t m, int32_t d) {
+    const int32_t leapDay = m > 2 && isGregorianLeap(y) ? 1 : 0;
+    return gregorianDaysBefore(y) + commonDaysBeforeMonth(m) + leapDay + d + gregorianDayOne - 1;
+}
+
+// --- The day numbers that engine/calendar.h writes as literals, from the day counts. ---------
+// weekdayOfDayNumber's numbers, 1 Sunday to 7 Saturday.
+constexpr int16_t wednesdayNumber = 4;
+constexpr int16_t thursdayNumber = 5;
+constexpr int16_t fridayNumber = 6;
+
+// Each reform: its last Julian day, the next day its first Gregorian one, and the days from
+// there to the end of its year.
+static_assert([] {
+    for (const Reform& reform : reforms) {
+        const KindDate& last = reform.lastJulianDate;
+        const KindDate& first = reform.firstGregorianDate;
+        if (julianDays(last.year, last.month, last.day) != reform.lastJulianDay ||
+            gregorianDays(first.year, first.month, first.day) != reform.lastJulianDay + 1 ||
+            gregorianDays(reform.year(), 12, 31) - reform.lastJulianDay != reform.daysToYearEnd) {
+            return false;
+        }
+    }
+    return true;
+}());
+static_assert(weekdayOfDayNumber(reformOf(GREGORIAN_STANDARD).lastJulianDay) == thursdayNumber);
+static_assert(weekdayOfDayNumber(reformOf(GREGORIAN_UK).lastJulianDay) == wednesdayNumber);
+static_assert(lastDayHandled == gregorianDays(5000, 12, 31));
+static_assert(firstIslamicDay == julianDays(622, 7, 16));
+static_assert(weekdayOfDayNumber(firstIslamicDay) == fridayNumber);
+static_assert(firstRepublicanDay == gregorianDays(1792, 9, 22));
+static_assert(lastRepublicanDay == gregorianDays(1805, 12, 31));
+static_assert(firstPersianDay == julianDays(622, 3, 18));
+static_assert(firstCopticDay == julianDays(284, 8, 29));
+static_assert(firstEthiopicDay == julianDays(8, 8, 29));
+static_assert(firstIndianDay == gregorianDays(79, 3, 22));
+// The Julian Day Number of 1 January 2000 (Gregorian), the astronomers' fixed point J2000.
+static_assert(julianDayNumberOf(gregorianDays(2000, 1, 1)) == 2451545);
 
 // Writes the Gregorian date of day g, day 1 being 1 January 1 of the Gregorian calendar:
 // whole 400-year cycles, centuries, four-year spans and years go before it, and it is day 366,
@@ -88,16 +146,7 @@ void writeGregorianDate(int32_t g) {
 } // namespace
 
 int32_t julianDayCount(int16_t y, int16_t m, int16_t d) {
-    const int32_t yearsBefore = y - 1;
-    // The months before m of a common year, all twelve for a month past December: 30.6 days
-    // a month on average, less the two that February lacks once past it.
-    const int32_t month = std::clamp<int32_t>(m, 1, 13);
-    const int32_t monthsBefore = (367 * month - 362) / 12 - (month > 2 ? 2 : 0);
-    int32_t count = daysInCommonYear * yearsBefore + yearsBefore / 4 + monthsBefore;
-    if (m > 2 && isJulianLeap(y)) {
-        ++count;
-    }
-    return count + d;
+    return julianDays(y, m, d);
 }
 
 void julianDate(int32_t n) {
@@ -121,13 +170,12 @@ void julianDate(int32_t n) {
 }
 
 IsoWeekDate isoWeekDateOf(int32_t n) {
-    constexpr int32_t firstGregorianDay = 3; // 1 January 1 of the Gregorian calendar
     constexpr int32_t thursday = 4;
     // Counted from Sunday, the weekday six days on is this day's counted from Monday.
     const int16_t weekday = weekdayOfDayNumber(n + 6);
     // The week's Thursday as a day of the Gregorian calendar, counted 400 years on so that
     // the days before 1 January 1 lie in a year of the count too; its year is the week's.
-    const int32_t g = n - firstGregorianDay + 1 + daysIn400GregorianYears - weekday + thursday;
+    const int32_t g = n - gregorianDayOne + 1 + daysIn400GregorianYears - weekday + thursday;
     int32_t y = g / (daysIn400GregorianYears / 400) + 1;
     while (gregorianDaysBefore(y) >= g) {
         --y;
