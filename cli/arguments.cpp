@@ -325,12 +325,12 @@ int16_t parseYear(int16_t kind, std::string_view text) {
     return static_cast<int16_t>(y);
 }
 
-SourceDate parseDate(int16_t kind, Arguments words) {
+WrittenDate parseWrittenDate(Arguments words) {
     if (words.size() == 3) {
         const int32_t y = parseInteger(words[0], "YEAR");
         const int32_t m = parseInteger(words[1], "MONTH");
         const int32_t d = parseInteger(words[2], "DAY");
-        return checkedDate(kind, y, m, d, words);
+        return {y, m, d};
     }
     if (words.empty()) {
         throw UsageError("no date given");
@@ -338,16 +338,22 @@ SourceDate parseDate(int16_t kind, Arguments words) {
     if (words.size() != 1) {
         throw UsageError("a date is YEAR MONTH DAY, YYYY-MM-DD or today");
     }
-    const std::string_view word = words[0];
-    if (cp1252::equalIgnoringAsciiCase(word, todayWord)) {
+    std::string_view parts[3];
+    if (!splitIsoDate(words[0], parts)) {
+        throw UsageError("date " + quotedArgument(words[0]) + " is not YYYY-MM-DD");
+    }
+    const int32_t y = parseInteger(parts[0], "YEAR");
+    const int32_t m = parseInteger(parts[1], "MONTH");
+    const int32_t d = parseInteger(parts[2], "DAY");
+    return {y, m, d};
+}
+
+SourceDate parseDate(int16_t kind, Arguments words) {
+    if (words.size() == 1 && cp1252::equalIgnoringAsciiCase(words[0], todayWord)) {
         return todayIn(kind);
     }
-    std::string_view parts[3];
-    if (!splitIsoDate(word, parts)) {
-        throw UsageError("date " + quotedArgument(word) + " is not YYYY-MM-DD");
-    }
-    return checkedDate(kind, parseInteger(parts[0], "YEAR"), parseInteger(parts[1], "MONTH"),
-                       parseInteger(parts[2], "DAY"), words);
+    const WrittenDate date = parseWrittenDate(words);
+    return checkedDate(kind, date.year, date.month, date.day, words);
 }
 
 void expectArgumentCount(Arguments args, std::size_t count, std::string_view command) {

@@ -98,6 +98,15 @@ struct SourceDate {
     bool pastLastDay = false; // in a year after the kind's last one
 };
 
+// The numbers of a date written as three words YEAR MONTH DAY or as one word YYYY-MM-DD, not
+// yet checked against any calendar.
+struct WrittenDate {
+    int32_t year;
+    int32_t month;
+    int32_t day;
+};
+WrittenDate parseWrittenDate(Arguments words);
+
 // A date of the kind written as three words YEAR MONTH DAY or as one word YYYY-MM-DD or
 // "today" (the local date, which must have a date in the kind). Refused unless the date
 // exists, or, in a year after the kind's last one, its month and day are a date of the kind:

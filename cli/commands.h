@@ -11,14 +11,17 @@ inline constexpr int exitIoFailure = 1;
 inline constexpr int exitUsage = 2;
 inline constexpr int exitBeyondLimit = 3;
 
-// convert [--old-style] [--json] [--observances] KIND (YEAR MONTH DAY | YYYY-MM-DD | today | -)
+// convert [--old-style] [--json] [--observances] [--region CODE]
+//         (KIND | region) (YEAR MONTH DAY | YYYY-MM-DD | today | -)
 int convertCommand(Arguments args, Output& out);
-// days [--json] [--observances] FIRST LAST
+// days [--json] [--observances] [--region CODE] FIRST LAST
 int daysCommand(Arguments args, Output& out);
 // easter [--json] YEAR
 int easterCommand(Arguments args, Output& out);
-// observances [--json] [--french] [--tradition NAME]... KIND YEAR
+// observances [--json] [--french] [--tradition NAME]... (KIND | --region CODE) YEAR
 int observancesCommand(Arguments args, Output& out);
 // page [--monday] [--french] [--old-style] [--mark SLOT DAY | --no-mark] [--color=WHEN]
-//      [KIND [YEAR]]
+//      [KIND [YEAR] | --region CODE [YEAR]]
 int pageCommand(Arguments args, Output& out);
+// regions [--json]
+int regionsCommand(Arguments args, Output& out);

@@ -8,7 +8,9 @@
 #include "cli/commands.h"
 #include "cli/day_output.h"
 #include "cli/input_lines.h"
+#include "cli/region_output.h"
 #include "cli/results.h"
+#include "cp1252/cp1252.h"
 #include "engine/calendar.h"
 #include "engine/day_sweep.h"
 #include "engine/observances.h"
@@ -38,7 +40,33 @@ struct DayForm {
     bool withObservances;
     int16_t language;
     std::vector<int16_t> laterShown; // the calendars beyond the seven asked for as text
+    const Region* region;            // the region whose date is given too, or nullptr
 };
+
+// How the dates given are read: in a calendar kind, or with KIND "region" in the region's
+// calendar.
+struct DateReading {
+    int16_t kind;
+    const Region* region; // when the dates are the region's
+
+    SourceDate read(Arguments words) const {
+        if (region == nullptr) {
+            return parseDate(kind, words);
+        }
+        const KindDate julian = *datesOfDay(parseRegionDate(*region, words))[JULIAN - 1];
+        return {JULIAN, julian.year, julian.month, julian.day};
+    }
+};
+
+DateReading dateReadingOf(std::string_view kindWord, const Region* region) {
+    if (cp1252::equalIgnoringAsciiCase(kindWord, regionKindWord)) {
+        if (region == nullptr) {
+            throw UsageError("KIND region reads a date of the region given by --region CODE");
+        }
+        return {JULIAN, region};
+    }
+    return {parseKind(kindWord), nullptr};
+}
 
 // Writes the day of a date that exists; false when it lies past the last day handled.
 bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, Output& out) {
@@ -59,19 +87,24 @@ bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, 
     const ObservancesAsked asked = form.withObservances ? &observances : nullptr;
     const LaterCalendars later{form.laterShown, laterDatesOf(day.dayNumber, form.laterShown)};
     const LaterCalendarsAsked laterAsked = form.laterShown.empty() ? nullptr : &later;
+    std::optional<RegionDay> regionDay;
+    if (form.region != nullptr) {
+        regionDay = regionDayOf(*form.region, day.dayNumber);
+    }
+    const RegionAsked region = regionDay ? &*regionDay : nullptr;
     if (form.format == Format::json) {
-        writeDayJson(out, day.dayNumber, dates, form.language, asked);
+        writeDayJson(out, day.dayNumber, dates, form.language, asked, region);
     } else if (form.oneLine) {
-        writeDayLine(out, day.dayNumber, dates, asked, form.language, laterAsked);
+        writeDayLine(out, day.dayNumber, dates, asked, form.language, laterAsked, region);
     } else {
-        writeDayBlock(out, day.dayNumber, dates, form.language, asked, laterAsked);
+        writeDayBlock(out, day.dayNumber, dates, form.language, asked, laterAsked, region);
     }
     return true;
 }
 
 // One answer per input line, in order; a refused line is answered in place and its reason
 // goes to standard error with the line's number.
-int convertLines(int16_t kind, const DayForm& form, Output& out) {
+int convertLines(const DateReading& reading, const DayForm& form, Output& out) {
     InputLines lines(STDIN_FILENO, out);
     DatesOfDays days;
     bool anyRefused = false;
@@ -86,7 +119,7 @@ int convertLines(int16_t kind, const DayForm& form, Output& out) {
             }
             DateWords words;
             addDateWords(words, line->text);
-            if (!writeDayOf(parseDate(kind, words.all()), form, days, out)) {
+            if (!writeDayOf(reading.read(words.all()), form, days, out)) {
                 anyBeyondLimit = true;
             }
         } catch (const UsageError& error) {
@@ -105,26 +138,34 @@ int convertCommand(Arguments args, Output& out) {
     bool json = false;
     bool withObservances = false;
     std::vector<int16_t> laterShown;
+    const Region* region = nullptr;
     const CommandLine line = readCommandLine(
-        args, {flag("--old-style", oldStyleWanted), flag("--json", json),
-               flag("--observances", withObservances), calendarsOption(laterShown)});
+        args, {flag("--old-style", oldStyleWanted),
+               flag("--json", json),
+               flag("--observances", withObservances),
+               calendarsOption(laterShown),
+               {"--region", 1, [&](Arguments code) { region = &parseRegion(code[0]); },
+                "--region takes a region's CODE"}});
     if (line.operands.empty()) {
         throw UsageError("convert takes KIND and a date");
     }
     oldStyle = oldStyleWanted ? 1 : 0;
-    const int16_t kind = parseKind(line.operands[0]);
+    const DateReading reading = dateReadingOf(line.operands[0], region);
     const Arguments dateArguments = Arguments(line.operands).subspan(1);
-    DayForm form{json ? Format::json : Format::text, false, withObservances, line.language,
-                 laterShown};
+    DayForm form{json ? Format::json : Format::text,
+                 false,
+                 withObservances,
+                 line.language,
+                 laterShown,
+                 region};
     if (dateArguments.size() == 1 && dateArguments[0] == "-") {
         form.oneLine = true;
-        return convertLines(kind, form, out);
+        return convertLines(reading, form, out);
     }
     DateWords words;
     for (const std::string_view text : dateArguments) {
         addDateWords(words, text);
     }
     DatesOfDays days;
-    return writeDayOf(parseDate(kind, words.all()), form, days, out) ? exitSuccess
-                                                                     : exitBeyondLimit;
+    return writeDayOf(reading.read(words.all()), form, days, out) ? exitSuccess : exitBeyondLimit;
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "cli/arguments.h"
+#include "cli/region_output.h"
 #include "cp1252/cp1252.h"
 #include "engine/calendar.h"
 #include "engine/calendar_kinds.h"
@@ -323,7 +324,7 @@ void writeTabbedDate(Output& out, const KindDate& date) {
 }
 
 void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAsked observances,
-                  int16_t inLanguage, LaterCalendarsAsked later) {
+                  int16_t inLanguage, LaterCalendarsAsked later, RegionAsked region) {
     constexpr std::size_t laterFieldsRoom = laterKindCount * (1 + isoDateRoom);
     char* at = putDayFields(out.reserve(dayLineRoom + laterFieldsRoom), n, dates);
     if (later != nullptr) {
@@ -335,6 +336,11 @@ void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAs
                 *at++ = '-';
             }
         }
+    }
+    if (region != nullptr) {
+        out.commit(at);
+        writeRegionLineFields(out, *region);
+        at = out.reserve(1);
     }
     if (observances != nullptr) {
         out.commit(at);
@@ -427,7 +433,7 @@ void DayLines::makeLine(const DaySweep& sweep) {
 }
 
 void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
-                   ObservancesAsked observances, LaterCalendarsAsked later) {
+                   ObservancesAsked observances, LaterCalendarsAsked later, RegionAsked region) {
     const std::span<const int16_t> laterShown =
         later != nullptr ? later->kinds : std::span<const int16_t>{};
     const auto dateOf = [&](int16_t kind) -> const std::optional<KindDate>& {
@@ -480,10 +486,13 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLa
         writeDayOfYear(kind);
     }
     out.character('\n');
+    if (region != nullptr) {
+        writeRegionBlockLine(out, *region, inLanguage);
+    }
 }
 
 void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
-                  ObservancesAsked observances) {
+                  ObservancesAsked observances, RegionAsked region) {
     const JsonPieces& pieces = jsonPieces(inLanguage);
     char* at = out.reserve(pieces.lineRoom);
     at = put(at, dayNumberKey);
@@ -500,9 +509,14 @@ void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLan
     for (const int16_t kind : laterKinds()) {
         at = putJsonDate(at, pieces, kind, later[laterIndex(kind)], n);
     }
-    if (observances != nullptr) {
+    if (observances != nullptr || region != nullptr) {
         out.commit(at);
-        writeObservancesJson(out, *observances, inLanguage);
+        if (region != nullptr) {
+            writeRegionJson(out, *region, inLanguage);
+        }
+        if (observances != nullptr) {
+            writeObservancesJson(out, *observances, inLanguage);
+        }
         out.text(jsonLineEnd);
         return;
     }

@@ -32,6 +32,9 @@ void writeTabbedDate(Output& out, const KindDate& date);
 
 // The observances of a day, when they were asked for.
 using ObservancesAsked = const DayObservances*;
+// The day in a region's calendar, when one was asked for (cli/region_output.h).
+struct RegionDay;
+using RegionAsked = const RegionDay*;
 
 // The calendars beyond the seven that a day is written in as text, when asked for, with the
 // day's dates in them.
@@ -46,11 +49,11 @@ void writeIsoDateOf(Output& out, int16_t kind, const KindDate& date);
 
 // "N<TAB>W" then the seven dates as YYYY-MM-DD or "-": the day number, its weekday 1 Sunday
 // to 7 Saturday, then standard, france, uk, julian, hebrew, islamic, republican, then those
-// of the later calendars asked for; with observances, a TAB and their names in the language
-// joined by "; ", or "-".
+// of the later calendars asked for; with a region, its date and dual year; with
+// observances, a TAB and their names in the language joined by "; ", or "-".
 void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates,
                   ObservancesAsked observances = nullptr, int16_t inLanguage = ENGLISH,
-                  LaterCalendarsAsked later = nullptr);
+                  LaterCalendarsAsked later = nullptr, RegionAsked region = nullptr);
 
 // writeDayLine without observances for the days of a sweep, one after another: each line is
 // made from the one before, the day number counting on in place and each date rewriting only
@@ -80,17 +83,19 @@ class DayLines {
 // "day<TAB>N<TAB>WEEKDAY" (with observances, a TAB and their names as above), then one line
 // per kind, the seven and the later ones asked for: its name, then YEAR MONTH DAY and the
 // month's name, or "-"; then "iso-week<TAB>YYYY-Www-D<TAB>julian-day<TAB>JDN<TAB>day-of-year"
-// and the day of the year in each of those kinds, or "-". Names in the language.
+// and the day of the year in each of those kinds, or "-"; with a region, its line last.
+// Names in the language.
 void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
-                   ObservancesAsked observances = nullptr, LaterCalendarsAsked later = nullptr);
+                   ObservancesAsked observances = nullptr, LaterCalendarsAsked later = nullptr,
+                   RegionAsked region = nullptr);
 
 // {"dayNumber":N,"weekday":W,"weekdayName":"...","isoWeekDate":"YYYY-Www-D",
 // "julianDayNumber":J,"standard":{"year":Y,"month":M,"day":D,"dayOfYear":K,
 // "monthName":"..."},...,"republican":null, then every later kind the same way, "persian"
-// to "indian"; with observances, "observances":[{"tradition":"jewish","name":"..."},...]
-// last. Names in the language.
+// to "indian"; with a region, its "region" object; with observances,
+// "observances":[{"tradition":"jewish","name":"..."},...] last. Names in the language.
 void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
-                  ObservancesAsked observances = nullptr);
+                  ObservancesAsked observances = nullptr, RegionAsked region = nullptr);
 
 // The name of an observance in a language, in UTF-8, and as a JSON string.
 const std::string& observanceNameUtf8(const Observance& observance, int16_t lang);

@@ -1,10 +1,12 @@
 // days: a run of day numbers with their dates in the seven calendars.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/day_output.h"
+#include "cli/region_output.h"
 #include "cli/results.h"
 #include "engine/calendar.h"
 #include "engine/day_sweep.h"
@@ -30,9 +32,13 @@ int daysCommand(Arguments args, Output& out) {
     bool json = false;
     bool withObservances = false;
     std::vector<int16_t> laterShown;
-    const CommandLine line =
-        readCommandLine(args, {flag("--json", json), flag("--observances", withObservances),
-                               calendarsOption(laterShown)});
+    const Region* region = nullptr;
+    const CommandLine line = readCommandLine(
+        args, {flag("--json", json),
+               flag("--observances", withObservances),
+               calendarsOption(laterShown),
+               {"--region", 1, [&](Arguments code) { region = &parseRegion(code[0]); },
+                "--region takes a region's CODE"}});
     const std::vector<std::string_view>& rest = line.operands;
     expectArgumentCount(rest, 2, "days");
     const int32_t first = parseIntegerIn(rest[0], "FIRST", 1, lastDayHandled);
@@ -44,7 +50,7 @@ int daysCommand(Arguments args, Output& out) {
     oldStyle = 0;
     DayLines lines;
     forEachDay(first, last, [&](const DaySweep& sweep) {
-        if (!json && !withObservances && laterShown.empty()) {
+        if (!json && !withObservances && laterShown.empty() && region == nullptr) {
             lines.write(out, sweep);
             return;
         }
@@ -55,12 +61,17 @@ int daysCommand(Arguments args, Output& out) {
             observances = observancesOn(n);
         }
         const ObservancesAsked asked = withObservances ? &observances : nullptr;
+        std::optional<RegionDay> regionDay;
+        if (region != nullptr) {
+            regionDay = regionDayOf(*region, n);
+        }
+        const RegionAsked regionAsked = regionDay ? &*regionDay : nullptr;
         if (json) {
-            writeDayJson(out, n, dates, line.language, asked);
+            writeDayJson(out, n, dates, line.language, asked, regionAsked);
         } else {
             const LaterCalendars later{laterShown, laterDatesOf(n, laterShown)};
-            writeDayLine(out, n, dates, asked, line.language,
-                         laterShown.empty() ? nullptr : &later);
+            writeDayLine(out, n, dates, asked, line.language, laterShown.empty() ? nullptr : &later,
+                         regionAsked);
         }
     });
     return exitSuccess;

@@ -6,19 +6,21 @@ constexpr std::string_view programText = R"(Usage: dayglass-cli COMMAND [OPTION.
 Converts days between seven calendars and prints year pages as DayGlass shows them.
 
 Commands:
-  convert [--old-style] [--json] [--observances] KIND DATE
-      the day of DATE in the seven calendars
-  convert [--old-style] [--json] [--observances] KIND -
+  convert [--old-style] [--json] [--observances] [--region CODE] KIND DATE
+      the day of DATE in the seven calendars (and in the region's)
+  convert [--old-style] [--json] [--observances] [--region CODE] KIND -
       the same for each date read from standard input, one per line
-  days [--json] [--observances] FIRST LAST
+  days [--json] [--observances] [--region CODE] FIRST LAST
       the days numbered FIRST to LAST (1 to 1826214) in the seven calendars
   easter [--json] YEAR
       Easter Sunday of a year from 1583 to 5000
-  observances [--json] [--tradition NAME]... KIND YEAR
+  observances [--json] [--tradition NAME]... (KIND | --region CODE) YEAR
       the feasts, fasts and Republican day names on the year page of KIND YEAR
   page [--monday] [--old-style] [--no-title] [--mark SLOT DAY | --no-mark]
-       [--color[=WHEN]] [KIND [YEAR]]
+       [--color[=WHEN]] [KIND [YEAR] | --region CODE [YEAR]]
       the year page under its title, with today or the day asked for in reverse video
+  regions [--json]
+      the places whose civil calendar --region CODE gives, with their sources
   help [COMMAND]
       this text, or everything about one command
 
@@ -26,6 +28,7 @@ KIND   standard (or gregorian), france, uk, julian, hebrew, islamic, republican,
        in any case, or their numbers 1 to 7
 DATE   YEAR MONTH DAY, YYYY-MM-DD, or today (the local date); blanks (spaces and TABs)
        around its words are ignored, in arguments as on standard input
+CODE   a region of 'dayglass-cli regions', in any case: SE, GB, NL-GR...
 
 Options:
   -h, --help   this text; after a command, everything about that command
@@ -57,6 +60,8 @@ Examples:
     dayglass-cli easter 2027
     dayglass-cli observances hebrew 5787
     dayglass-cli page --monday hebrew 5787
+    dayglass-cli page --region SE 1712
+    dayglass-cli convert --region GB julian 1750-02-10
 
 'dayglass-cli help COMMAND' tells the output of each command.
 )";
@@ -66,6 +71,7 @@ constexpr std::string_view convertText =
        dayglass-cli convert [--old-style] [--json] [--observances] KIND YYYY-MM-DD
        dayglass-cli convert [--old-style] [--json] [--observances] KIND today
        dayglass-cli convert [--old-style] [--json] [--observances] KIND -
+       dayglass-cli convert [OPTION...] --region CODE (KIND | region) (DATE | -)
 Prints the day of a date of calendar KIND in the seven calendars.
 
 KIND is standard (or gregorian), france, uk, julian, hebrew, islamic or republican, in
@@ -90,6 +96,10 @@ Options:
                the weekday, a TAB and their names joined by "; ", or "-" when none;
                with --json an "observances" array of {"tradition":"NAME",
                "name":"NAME"}, last
+  --region CODE
+               the day in the civil calendar of region CODE too (dayglass-cli regions
+               lists them); KIND region then reads DATE in that calendar, where a date
+               the region dropped, or never had, is refused
   --french, --english
                month, weekday and observance names in French or English
   -h, --help   this text
@@ -103,7 +113,17 @@ date YYYY-Www-D (of the Gregorian calendar carried back before its reform, D 1 M
 in each calendar in the order above (1 Tishri, 1 Vendémiaire and, with --old-style,
 25 March begin their years; days dropped by a reform are not counted), or "-". Fields are
 separated by one TAB; text is UTF-8. Every date printed is read back by convert with the
-same KIND.
+same KIND. With --region, a last line "region", the region's CODE, its calendar that day
+(julian, gregorian or swedish), the year (counted from 1 January), month, day and month
+name, the year as the region wrote it (its New Year style), and the date as written there,
+with both years where they differ:
+
+  $ dayglass-cli convert --region GB julian 1750-02-10 | tail -1
+  region  GB  julian  1750  2  10  FEBRUARY  1749  10 February 1749/50
+
+With --json it is a "region" object: {"code":"GB","calendar":"julian","year":1750,
+"month":2,"day":10,"monthName":"FEBRUARY","legalYear":1749,"dualYear":"1749/50"},
+dualYear null when the two years agree.
 
   $ dayglass-cli convert standard 2026-12-22
   day         739974  Tuesday
@@ -145,7 +165,7 @@ refused, else 3 when any date lay after the last day handled, else 0.
 )";
 
 constexpr std::string_view daysText =
-    R"(Usage: dayglass-cli days [--json] [--observances] FIRST LAST
+    R"(Usage: dayglass-cli days [--json] [--observances] [--region CODE] FIRST LAST
 Prints the days numbered FIRST to LAST in the seven calendars, one line each. Day 1 is
 1 January 1 of the Julian calendar, day 1826214 is 31 December 5000 (Gregorian).
 
@@ -154,6 +174,9 @@ Options:
                  date, Julian Day Number and days of the year included
   --observances  each day's observances too, as convert --observances adds them: a
                  last field on each line, or an "observances" array with --json
+  --region CODE  each day in the civil calendar of region CODE too: two fields after
+                 the seven dates, its date as YYYY-MM-DD and its two years ("1749/50")
+                 or "-", or a "region" object with --json, as convert gives them
   --french, --english
                  month, weekday and observance names in French or English
   -h, --help     this text
@@ -182,7 +205,7 @@ Options:
 
 constexpr std::string_view observancesText =
     R"(Usage: dayglass-cli observances [--json] [--french | --english] [--tradition NAME]...
-                                KIND YEAR
+                                (KIND | --region CODE) YEAR
 Prints, in page order, every observance whose day is on the year page of KIND YEAR: the
 date in KIND as YYYY-MM-DD with the months that convert reads, the weekday, the tradition
 and the name, one TAB between them, in UTF-8.
@@ -222,6 +245,9 @@ Options:
   --french          the names and weekdays in French
   --english         the names and weekdays in English
   --tradition NAME  only this tradition; give it again for more
+  --region CODE     the year page of region CODE's civil calendar instead of KIND's,
+                    its dates as the region had them; "kind" is then "region", with
+                    "region":"CODE" after it
   -h, --help        this text
 
   $ dayglass-cli observances --tradition jewish hebrew 5785 | sed -n 3,4p
@@ -231,7 +257,8 @@ Options:
 
 constexpr std::string_view pageText =
     R"(Usage: dayglass-cli page [--monday] [--french | --english] [--old-style] [--no-title]
-                         [--mark SLOT DAY | --no-mark] [--color[=WHEN]] [KIND [YEAR]]
+                         [--mark SLOT DAY | --no-mark] [--color[=WHEN]]
+                         [KIND [YEAR] | --region CODE [YEAR]]
 Prints the year page of calendar KIND (default standard) for YEAR as DayGlass shows and
 prints it: its lines, the 70 columns shown, without trailing blanks, in UTF-8. Without YEAR
 the page is the year that holds today's local date, with today marked. A title line comes
@@ -251,6 +278,9 @@ Options:
                  Elul; on the Republican page 13 is the complementary days). A day that
                  the block does not have is refused.
   --no-mark      mark no day
+  --region CODE  the civil year of region CODE (dayglass-cli regions lists them): the
+                 Julian calendar before its change, its own where it had one, the
+                 Gregorian after, its dropped days left out; titled "1712 — Sweden"
   --color=WHEN   the marked day in reverse video: always, never, or auto (the default:
                  when standard output is a terminal, TERM is not "dumb" and NO_COLOR is
                  unset or empty)
@@ -266,9 +296,30 @@ Options:
    1  2  3  4  5  6  7              1  2  3  4              1  2  3  4
 )";
 
+constexpr std::string_view regionsText = R"(Usage: dayglass-cli regions [--json]
+Lists the regions that --region takes, one line each: the CODE (ISO 3166-1, or ISO 3166-2
+for a part), the name, the last Julian day and the first Gregorian day as YYYY-MM-DD ("-"
+for a region that never counted in the Julian calendar), the region's own calendar with
+its first and last days or "-", its New Year styles by period, and the sources of those
+facts; one TAB between fields.
+
+Options:
+  --json      one JSON object per line: {"code":"CODE","english":"NAME","french":"NAME",
+              "lastJulianDay":"YYYY-MM-DD","firstGregorianDay":"YYYY-MM-DD",
+              "ownCalendar":{"calendar":"swedish","firstDay":"YYYY-MM-DD",
+              "lastDay":"YYYY-MM-DD"},"newYear":[{"style":"NAME","lastYear":Y},...],
+              "source":"TEXT","newYearSource":"TEXT"}, null where there is none
+  --french, --english
+              the names in French or English
+  -h, --help  this text
+
+  $ dayglass-cli regions | grep '^SE' | cut -f 1-6
+  SE  Sweden  1753-02-17  1753-03-01  swedish 1700-03-01 1712-02-30  1 January
+)";
+
 constexpr std::string_view helpText = R"(Usage: dayglass-cli help [COMMAND]
 Prints what dayglass-cli does, or everything about COMMAND: convert, days, easter,
-observances, page.
+observances, page, regions.
 )";
 
 struct CommandText {
@@ -277,8 +328,10 @@ struct CommandText {
 };
 
 constexpr CommandText commandTexts[] = {
-    {"convert", convertText},         {"days", daysText}, {"easter", easterText},
-    {"observances", observancesText}, {"page", pageText}, {"help", helpText},
+    {"convert", convertText}, {"days", daysText},
+    {"easter", easterText},   {"observances", observancesText},
+    {"page", pageText},       {"regions", regionsText},
+    {"help", helpText},
 };
 
 } // namespace

@@ -21,7 +21,7 @@ struct Command {
 
 constexpr Command commands[] = {
     {"convert", convertCommand},         {"days", daysCommand}, {"easter", easterCommand},
-    {"observances", observancesCommand}, {"page", pageCommand},
+    {"observances", observancesCommand}, {"page", pageCommand}, {"regions", regionsCommand},
 };
 
 constexpr std::string_view programName = "dayglass-cli";

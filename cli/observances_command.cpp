@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/day_output.h"
+#include "cli/region_output.h"
 #include "cli/results.h"
 #include "cp1252/cp1252.h"
 #include "engine/calendar.h"
@@ -20,6 +21,7 @@ struct ObservancesRequest {
     std::vector<Tradition> traditions; // empty: every tradition the page calls for
     int16_t kind = GREGORIAN_STANDARD;
     int16_t year = 0;
+    const Region* region = nullptr; // the page is this region's civil year
 };
 
 Tradition parseTradition(std::string_view text) {
@@ -36,8 +38,15 @@ ObservancesRequest parseRequest(Arguments args) {
         args, {flag("--json", request.json),
                {"--tradition", 1,
                 [&](Arguments values) { request.traditions.push_back(parseTradition(values[0])); },
-                "--tradition takes a NAME"}});
+                "--tradition takes a NAME"},
+               {"--region", 1, [&](Arguments code) { request.region = &parseRegion(code[0]); },
+                "--region takes a region's CODE"}});
     request.language = line.language;
+    if (request.region != nullptr) {
+        expectArgumentCount(line.operands, 1, "observances --region CODE");
+        request.year = parseYear(request.kind, line.operands[0]);
+        return request;
+    }
     expectArgumentCount(line.operands, 2, "observances");
     request.kind = parseKind(line.operands[0]);
     request.year = parseYear(request.kind, line.operands[1]);
@@ -77,8 +86,13 @@ void writeJson(Output& out, int32_t n, const KindDate& date, const Observance& o
     out.number(weekdayOfDayNumber(n));
     out.text(",\"weekdayName\":");
     out.text(jsonString(utf8WeekdayName(n, request.language)));
-    out.text(",\"kind\":\"");
-    out.text(kindName(request.kind));
+    if (request.region != nullptr) {
+        out.text(",\"kind\":\"region\",\"region\":\"");
+        out.text(request.region->code);
+    } else {
+        out.text(",\"kind\":\"");
+        out.text(kindName(request.kind));
+    }
     out.text("\",\"date\":");
     writeJsonDate(out, date);
     out.text("},\"tradition\":\"");
@@ -101,17 +115,36 @@ void writeSightingNote(Output& out, const ObservancesRequest& request) {
     }
 }
 
+// The first and last day numbers of the region's year, and each day's date in it.
+struct RegionYear {
+    int32_t first;
+    int32_t last;
+};
+
+RegionYear regionYearOf(const Region& region, int16_t y) {
+    constexpr int16_t december = 12;
+    const RegionMonth january = regionMonthOf(region, y, 1);
+    const RegionMonth lastMonth = regionMonthOf(region, y, december);
+    return {january.firstDayNumber, *regionDayNumberOf(region, {y, december, lastMonth.lastDay})};
+}
+
 } // namespace
 
 int observancesCommand(Arguments args, Output& out) {
     const ObservancesRequest request = parseRequest(args);
     oldStyle = 0;
-    const int32_t first = dayOfDate(request.kind, {request.year, 1, 1}).dayNumber;
     const std::size_t k = static_cast<std::size_t>(request.kind - firstCalendarKind);
+    const RegionYear regionYear =
+        request.region != nullptr ? regionYearOf(*request.region, request.year) : RegionYear{};
+    const int32_t first = request.region != nullptr
+                              ? regionYear.first
+                              : dayOfDate(request.kind, {request.year, 1, 1}).dayNumber;
     bool anyIslamic = false;
     for (DaySweep sweep = startDaySweep(first);; advanceDaySweep(sweep)) {
         const int32_t n = sweep.day;
-        const auto date = resultDatesOf(n, sweep.dates)[k];
+        const auto date = request.region != nullptr
+                              ? std::optional<KindDate>(regionDateOf(*request.region, n).date)
+                              : resultDatesOf(n, sweep.dates)[k];
         if (!date || date->year != request.year) {
             break;
         }
@@ -126,7 +159,7 @@ int observancesCommand(Arguments args, Output& out) {
                 writeText(out, n, *date, observance, request.language);
             }
         }
-        if (n == lastDayHandled) {
+        if (n == lastDayHandled || (request.region != nullptr && n == regionYear.last)) {
             break;
         }
     }

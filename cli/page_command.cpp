@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/region_output.h"
 #include "cli/results.h"
 #include "cp1252/cp1252.h"
 #include "engine/calendar.h"
@@ -37,6 +38,7 @@ struct PageRequest {
     int16_t slot = 0;
     int16_t day = 0;
     Colour colour = Colour::onTerminal;
+    const Region* region = nullptr; // the region whose civil year is shown, or nullptr
 };
 
 Colour parseColour(std::string_view when) {
@@ -77,12 +79,25 @@ PageRequest parsePageRequest(Arguments args) {
                     request.day =
                         static_cast<int16_t>(parseIntegerIn(values[1], "DAY", 1, lastDayOfMonth));
                 },
-                "--mark takes a month SLOT and a DAY"}});
+                "--mark takes a month SLOT and a DAY"},
+               {"--region", 1, [&](Arguments code) { request.region = &parseRegion(code[0]); },
+                "--region takes a region's CODE"}});
     if (noMark) {
         chooseMark(request, Mark::none);
     }
     request.french = line.language == FRENCH;
     const std::vector<std::string_view>& kindAndYear = line.operands;
+    if (request.region != nullptr) {
+        // A region's page is a civil page of the Gregorian kinds' years.
+        if (kindAndYear.size() > 1) {
+            throw UsageError("page --region takes at most YEAR, not " +
+                             std::to_string(kindAndYear.size()) + " arguments");
+        }
+        if (!kindAndYear.empty()) {
+            request.year = parseYear(request.kind, kindAndYear[0]);
+        }
+        return request;
+    }
     if (kindAndYear.size() > 2) {
         throw UsageError("page takes at most KIND and YEAR, not " +
                          std::to_string(kindAndYear.size()) + " arguments");
@@ -147,9 +162,10 @@ void checkGivenMark(const PageRequest& request) {
 }
 
 // The page's title, as the window's caption names it, centred over the columns shown.
-void printTitle(Output& out) {
+void printTitle(Output& out, const Region* region) {
     constexpr auto width = static_cast<std::size_t>(shownColumns);
-    const std::string title = pageTitle(viewCalendar, viewYear, language);
+    const std::string title = region != nullptr ? regionPageTitle(*region, viewYear, language)
+                                                : pageTitle(viewCalendar, viewYear, language);
     out.text(std::string(title.size() < width ? (width - title.size()) / 2 : 0, ' '));
     out.text(cp1252::toUtf8(title));
     // The page's first line is blank: the blank line under the title.
@@ -180,10 +196,14 @@ int pageCommand(Arguments args, Output& out) {
     const PageRequest request = parsePageRequest(args);
     applySettings(request);
     showRequestedYear(request);
-    buildPageWith(pageBuilderFor(viewYear), viewYear);
+    if (request.region != nullptr) {
+        buildRegionYear(*request.region, viewYear);
+    } else {
+        buildPageWith(pageBuilderFor(viewYear), viewYear);
+    }
     checkGivenMark(request);
     if (!request.noTitle) {
-        printTitle(out);
+        printTitle(out, request.region);
     }
     printPage(out, colourWanted(request.colour) && markerShown == 1 && locateMarkedDay());
     return exitSuccess;

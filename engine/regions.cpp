@@ -23,6 +23,9 @@ constexpr const char* romaniaTable =
 constexpr const char* swissCenter = "The Swiss Center of North America, Understanding the Calendar";
 constexpr const char* wikiNewYear = "Wikipedia, New Year: adoption of 1 January";
 constexpr const char* wikiPisan = "Wikipedia, Pisan calendar";
+constexpr const char* eastAsia =
+    "Wikipedia, Adoption of the Gregorian calendar: East Asia (from a lunisolar calendar)";
+constexpr const char* janson = "S. Janson, The Icelandic calendar (Gregorian from 1700)";
 constexpr const char* poulsenInnerAustria =
     "E. Poulsen (Rundetaarn observatory): Carniola with Carinthia and Styria";
 
@@ -115,7 +118,7 @@ constexpr int16_t lastSpanishChristmasYear = 1555; // 1 January from 1556
 
 // Russia: 1 March until 1491, 1 September from 1492 to 1699, then 1 January.
 constexpr Region russianRow() {
-    Region region = changedOnce("RU", "Russia", "Russie", {1918, 1, 31}, {1918, 2, 14}, ssa);
+    Region region = changedOnce("RU", "Russia", "Russie", {1918, 1, 31}, {1918, 2, 14}, sciAha);
     region = withNewYear(region, NewYearStyle::march1, lastRussianMarchYear, wikiNewYear);
     return withNewYear(region, NewYearStyle::september1, lastRussianSeptemberYear, wikiNewYear);
 }
@@ -130,7 +133,7 @@ constexpr Region regions[] = {
     britishRow("CA", "Canada", "Canada"),
     changedOnce("CH", "Switzerland (Catholic cantons)", "Suisse (cantons catholiques)",
                 catholicSwissLastJulian, catholicSwissFirstGregorian, poulsen),
-    alwaysGregorian("CN", "China", "Chine", wikiNewYear),
+    alwaysGregorian("CN", "China", "Chine", eastAsia),
     changedOnce("CZ", "Czechia (Bohemia)", "Tchéquie (Bohême)"_cp1252, bohemiaLastJulian,
                 bohemiaFirstGregorian, poulsen),
     changedOnce("DE", "Germany (Protestant states)", "Allemagne (États protestants)"_cp1252,
@@ -148,9 +151,9 @@ constexpr Region regions[] = {
     changedOnce("GR", "Greece", "Grèce"_cp1252, {1923, 2, 15}, {1923, 3, 1}, ssa),
     changedOnce("HU", "Hungary", "Hongrie", {1587, 10, 21}, {1587, 11, 1}, poulsen),
     britishRow("IE", "Ireland", "Irlande"),
-    changedOnce("IS", "Iceland", "Islande", {1700, 11, 16}, {1700, 11, 28}, wikiList),
+    changedOnce("IS", "Iceland", "Islande", {1700, 11, 16}, {1700, 11, 28}, janson),
     changedOnce("IT", "Italy", "Italie", romanLastJulian, romanFirstGregorian, poulsen),
-    alwaysGregorian("JP", "Japan", "Japon", wikiNewYear),
+    alwaysGregorian("JP", "Japan", "Japon", eastAsia),
     changedOnce("LT", "Lithuania", "Lituanie", {1915, 5, 11}, {1915, 5, 25}, wikiList),
     changedOnce("LU", "Luxembourg", "Luxembourg", brabantLastJulian, brabantFirstGregorian,
                 sizesCom),

@@ -1,5 +1,6 @@
 #include "cp1252/cp1252.h"
 #include "engine/calendar_kinds.h"
+#include "engine/regions.h"
 #include "layout/yearpage.h"
 
 namespace {
@@ -16,4 +17,9 @@ std::string pageTitle(int16_t kind, uint16_t year, int16_t lang) {
         title += calendar;
     }
     return title;
+}
+
+std::string regionPageTitle(const Region& region, uint16_t year, int16_t lang) {
+    return std::to_string(year) + titleSeparator +
+           (lang == FRENCH ? region.french : region.english);
 }

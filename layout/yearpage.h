@@ -11,6 +11,8 @@
 
 #include "engine/calendar.h"
 
+struct Region;
+
 // --- The page. ------------------------------------------------------------------------------
 inline constexpr int pageLines = 50;
 inline constexpr int pageColumns = 72;
@@ -48,6 +50,8 @@ void buildCivilYear(uint16_t year);     // Gregorian kinds, Julian, Islamic, Rep
 void buildHebrewYear(uint16_t year);    // HEBREW
 void buildOldStyleYear(uint16_t year);  // GREGORIAN_UK in Old Style, up to lastOldStyleYear
 void buildLaterKindYear(uint16_t year); // the kinds that convert by the day number
+// The civil year of a region, on the civil page of viewCalendar, a Gregorian kind.
+void buildRegionYear(const Region& region, uint16_t year);
 
 enum class PageBuilder : int16_t { civil, hebrew, oldStyleYear, laterKind };
 // The builder of the page of viewCalendar for year, given oldStyle. The Hebrew and Old Style
@@ -59,6 +63,8 @@ void buildPageWith(PageBuilder builder, uint16_t year);
 // The year followed by the name of its calendar in the language, as the window's caption
 // reads: "1995 — Gregorian (UK)", "5755 — Hébraïque". Old Style pages keep the British name.
 std::string pageTitle(int16_t kind, uint16_t year, int16_t lang);
+// The year followed by the region's name: "1712 — Sweden".
+std::string regionPageTitle(const Region& region, uint16_t year, int16_t lang);
 
 // --- The marked day. ------------------------------------------------------------------------
 extern int16_t markerShown;  // 1 while the marked day is highlighted

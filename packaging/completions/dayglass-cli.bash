@@ -3,7 +3,7 @@
 _dayglass_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="convert days easter observances page help"
+    local commands="convert days easter observances page regions help"
     local kinds="standard gregorian france uk julian hebrew islamic republican"
     local traditions="western orthodox jewish islamic republican"
     local common="--french --english -h --help"
@@ -39,8 +39,8 @@ _dayglass_cli() {
             ended=1
         elif [[ $word == --mark ]]; then
             i=$((i + 2)) # its SLOT and DAY
-        elif [[ $word == --tradition ]]; then
-            i=$((i + 1)) # its NAME
+        elif [[ $word == --tradition || $word == --region ]]; then
+            i=$((i + 1)) # its NAME or CODE
         fi
         i=$((i + 1))
     done
@@ -52,22 +52,24 @@ _dayglass_cli() {
             values=$commands
             ;;
         convert)
-            options="--old-style --json --observances $common"
+            options="--old-style --json --observances --region $common"
             case $operands in
                 0) values=$kinds ;;
                 1) values="today -" ;;
             esac
             ;;
-        days) options="--json --observances $common" ;;
+        days) options="--json --observances --region $common" ;;
         easter) options="--json $common" ;;
         observances)
-            options="--json --tradition $common"
+            options="--json --tradition --region $common"
             [[ $operands == 0 ]] && values=$kinds
             ;;
         page)
-            options="--monday --old-style --no-title --mark --no-mark --color --color= $common"
+            options="--monday --old-style --no-title --mark --no-mark --color --color= --region"
+            options="$options $common"
             [[ $operands == 0 ]] && values=$kinds
             ;;
+        regions) options="--json $common" ;;
         help) [[ $operands == 0 ]] && values=$commands ;;
     esac
     if [[ -z $ended && $cur == -* ]]; then

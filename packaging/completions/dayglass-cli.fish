@@ -1,6 +1,6 @@
 # fish completion for dayglass-cli: its commands, their options, calendar kinds and today.
 
-set -l commands convert days easter observances page help
+set -l commands convert days easter observances page regions help
 set -l kinds standard gregorian france uk julian hebrew islamic republican
 
 complete -c dayglass-cli -f
@@ -9,14 +9,15 @@ complete -c dayglass-cli -n "not __fish_seen_subcommand_from $commands" -s h -l 
 complete -c dayglass-cli -n "not __fish_seen_subcommand_from $commands" -l version -d 'Version'
 
 # Options of every command.
-complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances page" -l french -d 'Names in French'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances page" -l english -d 'Names in English'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances page" -s h -l help -d 'Everything about the command'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances page regions" -l french -d 'Names in French'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances page regions" -l english -d 'Names in English'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances page regions" -s h -l help -d 'Everything about the command'
 
-complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances" -l json -d 'JSON Lines'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances regions" -l json -d 'JSON Lines'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days" -l observances -d "The day's observances"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert page" -l old-style -d 'British years from 25 March'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l tradition -x -a 'western orthodox jewish islamic republican' -d 'Only this tradition'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days observances page" -l region -x -d "A region's civil calendar"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l monday -d 'Weeks from Monday'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l no-title -d 'No title line'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l mark -x -d 'Mark SLOT DAY'
@@ -37,7 +38,7 @@ function __dayglass_cli_operands
             set ended 1
         else if test $ended -eq 0; and test "$word" = --mark
             set skip 2
-        else if test $ended -eq 0; and test "$word" = --tradition
+        else if test $ended -eq 0; and contains -- "$word" --tradition --region
             set skip 1
         else if test $ended -eq 1; or not string match -q -- '-*' $word
             set count (math $count + 1)

@@ -522,16 +522,18 @@ TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
         EXPECT_EQ(run.err, "") << joined(c.args);
     }
     for (const char* synopsis :
-         {"  convert [--old-style] [--json] [--observances] KIND DATE\n",
-          "  convert [--old-style] [--json] [--observances] KIND -\n",
-          "  days [--json] [--observances] FIRST LAST\n", "  easter [--json] YEAR\n",
-          "  observances [--json] [--tradition NAME]... KIND YEAR\n",
+         {"  convert [--old-style] [--json] [--observances] [--region CODE] KIND DATE\n",
+          "  convert [--old-style] [--json] [--observances] [--region CODE] KIND -\n",
+          "  days [--json] [--observances] [--region CODE] FIRST LAST\n",
+          "  easter [--json] YEAR\n",
+          "  observances [--json] [--tradition NAME]... (KIND | --region CODE) YEAR\n",
+          "  regions [--json]\n",
           "  page [--monday] [--old-style] [--no-title] [--mark SLOT DAY | --no-mark]\n",
           "  help [COMMAND]\n", "  -h, --help", "  --version", "  --french", "  --english",
           "  --  ", "Exit status:", "LC_MESSAGES", "NO_COLOR"}) {
         EXPECT_NE(program.find(synopsis), std::string::npos) << synopsis;
     }
-    for (const char* command : {"convert", "days", "easter", "observances", "page"}) {
+    for (const char* command : {"convert", "days", "easter", "observances", "page", "regions"}) {
         const std::string text = runCli({"help", command}).out;
         EXPECT_EQ(text.rfind(std::string("Usage: dayglass-cli ") + command, 0), 0U) << command;
     }
@@ -570,7 +572,7 @@ std::string withTabsAsBlanks(const std::string& text) {
 // the program prints; those of the program's help run.
 TEST(DayglassCli, HelpExamplesAreWhatItPrints) {
     int examples = 0;
-    for (const char* command : {"convert", "days", "easter", "observances", "page"}) {
+    for (const char* command : {"convert", "days", "easter", "observances", "page", "regions"}) {
         const std::string text = runCli({"help", command}).out;
         const std::string prompt = "  $ ";
         for (std::size_t at = text.find(prompt); at != std::string::npos;

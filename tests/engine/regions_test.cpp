@@ -98,7 +98,7 @@ TEST_F(RegionsTest, FranceAndBritainGiveTheDaysOfTheirKinds) {
         SCOPED_TRACE(std::string(c.code));
         const Region& region = regionNamed(c.code);
         const int16_t reformYear = reformOf(c.kind).year();
-        for (int16_t y = reformYear - 1; y <= reformYear + 1; ++y) {
+        for (auto y = static_cast<int16_t>(reformYear - 1); y <= reformYear + 1; ++y) {
             for (int16_t m = 1; m <= 12; ++m) {
                 for (int16_t d = 1; d <= 31; ++d) {
                     const auto n = regionDayNumberOf(region, {y, m, d});
