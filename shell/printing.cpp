@@ -39,16 +39,35 @@ constexpr const char* englishSaveCaption = "Save the page as PDF";
 constexpr const char* frenchSaveCaption = "Enregistrer la page en PDF";
 constexpr const char* pdfFilter = "PDF (*.pdf)";
 
-// Said when the PDF file cannot be written, naming it, so that nobody looks for it in vain.
+// Said when the PDF file cannot be written, naming it and the system's reason, so that
+// nobody looks for it in vain.
 constexpr const char* englishNotSavedText = "The page could not be saved in\n";
 constexpr const char* englishNotSavedCaption = "NOT SAVED";
 constexpr const char* frenchNotSavedText = "La page n'a pas pu être enregistrée dans\n"_cp1252;
 constexpr const char* frenchNotSavedCaption = "PAS ENREGISTRÉ"_cp1252;
+// The reason when the path names a FIFO or a device, which the program never writes into.
+constexpr const char* englishNotAFile = "This is not a regular file.";
+constexpr const char* frenchNotAFile = "Ce n'est pas un fichier ordinaire.";
 
-void tellPdfNotSaved(platform::WindowHandle owner, std::string_view path) {
+// The reason on a line of its own after the text; nothing more when there is none.
+std::string withReason(std::string text, std::string_view reason) {
+    if (!reason.empty()) {
+        text += '\n';
+        text += reason;
+    }
+    return text;
+}
+
+void tellPdfNotSaved(platform::WindowHandle owner, std::string_view path,
+                     const platform::PrintOutcome& outcome) {
     const bool english = language == ENGLISH;
+    const std::string reason = outcome.failure == platform::PrintOutcome::Failure::notARegularFile
+                                   ? std::string(english ? englishNotAFile : frenchNotAFile)
+                                   : cp1252::fromUtf8(outcome.reason);
     platform::messageBox(
-        owner, (english ? englishNotSavedText : frenchNotSavedText) + cp1252::fromUtf8(path),
+        owner,
+        withReason((english ? englishNotSavedText : frenchNotSavedText) + cp1252::fromUtf8(path),
+                   reason),
         english ? englishNotSavedCaption : frenchNotSavedCaption,
         platform::MB_ICONSTOP | platform::MB_OK);
 }
@@ -64,6 +83,12 @@ constexpr std::string_view frenchNotStartedText[] = {
     "d'impression de votre système, puis imprimez de nouveau."_cp1252};
 constexpr const char* frenchNotStartedCaption = "PAS D'IMPRESSION";
 
+// Said when the printer refused the job, naming it and giving CUPS's reason.
+constexpr std::string_view englishNotAcceptedText[] = {"The printer \"",
+                                                       "\" did not accept the page:"};
+constexpr std::string_view frenchNotAcceptedText[] = {"L'imprimante « "_cp1252,
+                                                      " » n'a pas accepté la page :"_cp1252};
+
 void tellPrintNotStarted(platform::WindowHandle owner, std::string_view printer) {
     const bool english = language == ENGLISH;
     const auto& text = english ? englishNotStartedText : frenchNotStartedText;
@@ -73,15 +98,32 @@ void tellPrintNotStarted(platform::WindowHandle owner, std::string_view printer)
                          platform::MB_ICONSTOP | platform::MB_OK);
 }
 
-// The one sheet, on a printer or in a PDF file alike; false when the document could not start.
-bool printSheet(platform::DeviceContext dc) {
+void tellPrintNotAccepted(platform::WindowHandle owner, std::string_view printer,
+                          std::string_view reason) {
+    if (reason.empty()) {
+        tellPrintNotStarted(owner, printer);
+        return;
+    }
+    const bool english = language == ENGLISH;
+    const auto& text = english ? englishNotAcceptedText : frenchNotAcceptedText;
+    platform::messageBox(
+        owner,
+        withReason(std::string(text[0]) + cp1252::fromUtf8(printer) + std::string(text[1]),
+                   cp1252::fromUtf8(reason)),
+        english ? englishNotStartedCaption : frenchNotStartedCaption,
+        platform::MB_ICONSTOP | platform::MB_OK);
+}
+
+// The one sheet, on a printer or in a PDF file alike, and what came of it.
+platform::PrintOutcome printSheet(platform::DeviceContext dc) {
     const platform::TextMetrics metrics = platform::getTextMetrics(dc);
     const int pitch = metrics.height + metrics.externalLeading;
     const int charWidth = metrics.averageCharWidth;
     const platform::Size sheet = platform::getPageSize(dc);
-    if (!platform::startDocument(dc, printDocumentName())) {
+    if (platform::PrintOutcome refused = platform::startDocument(dc, printDocumentName());
+        !refused) {
         platform::deletePrinterContext(dc);
-        return false;
+        return refused;
     }
 
     // The page lines fill the middle of the sheet; the caption stands centred halfway between
@@ -98,9 +140,9 @@ bool printSheet(platform::DeviceContext dc) {
     }
 
     platform::endPage(dc);
-    platform::endDocument(dc);
+    platform::PrintOutcome outcome = platform::endDocument(dc);
     platform::deletePrinterContext(dc);
-    return true;
+    return outcome;
 }
 
 // The desktop's save dialog, then the same sheet in a PDF file.
@@ -109,8 +151,12 @@ void savePageAsPdf(platform::WindowHandle owner) {
     const std::string suggested = printDocumentName() + ".pdf";
     const std::optional<std::string> path = platform::askSaveFilePath(
         owner, {english ? englishSaveCaption : frenchSaveCaption, suggested, pdfFilter});
-    if (path && !printSheet(platform::createPdfPrinterContext(*path))) {
-        tellPdfNotSaved(owner, *path);
+    if (!path) {
+        return;
+    }
+    if (const platform::PrintOutcome outcome = printSheet(platform::createPdfPrinterContext(*path));
+        !outcome) {
+        tellPdfNotSaved(owner, *path, outcome);
     }
 }
 
@@ -136,7 +182,11 @@ void printYearPage(platform::WindowHandle owner) {
         return;
     }
     const platform::DeviceContext dc = platform::createPrinterContext(printer);
-    if (dc == platform::NO_CONTEXT || !printSheet(dc)) {
+    if (dc == platform::NO_CONTEXT) {
         tellPrintNotStarted(owner, printer);
+        return;
+    }
+    if (const platform::PrintOutcome outcome = printSheet(dc); !outcome) {
+        tellPrintNotAccepted(owner, printer, outcome.reason);
     }
 }

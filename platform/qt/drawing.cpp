@@ -1,8 +1,10 @@
 // Device contexts on client areas and printers: fonts, text, rectangles, pictures, pixels.
+#include <QBuffer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRawFont>
@@ -14,6 +16,7 @@
 #include "cp1252/cp1252.h"
 #include "platform/defaults.h"
 #include "platform/qt/access.h"
+#include "platform/qt/print_delivery.h"
 #include "platform/qt/qtinternal.h"
 
 namespace platform {
@@ -25,16 +28,24 @@ namespace {
 constexpr int printerDotsPerInch = 300;
 constexpr int printerFontPoints = 10;
 
+// A document is drawn as a PDF in memory and handed over whole when it ends, so that a
+// printer gets a complete job and a PDF file is never left half written.
 struct PrintJob {
-    std::unique_ptr<QPrinter> printer;
+    QBuffer document;
+    QPdfWriter writer{&document};
     QPainter painter;
-    bool pageEnded = false; // the next drawing goes on a new page
+    bool pageEnded = false;  // the next drawing goes on a new page
+    std::string printerName; // empty for a PDF file
+    std::string media;       // the printer's paper, as CUPS names it
+    std::string filePath;    // of a PDF file
+    PdfFile file;
+    std::string title;
 };
 
 // A page is only begun once something goes on it, so ending the last one leaves no blank.
 void beginPendingPage(PrintJob& job) {
     if (job.pageEnded) {
-        job.printer->newPage();
+        job.writer.newPage();
         job.pageEnded = false;
     }
 }
@@ -153,7 +164,7 @@ QFont fontOf(const ContextRecord& context) {
 
 QFontMetrics metricsOf(const ContextRecord& context) {
     if (context.job) {
-        return {fontOf(context), context.job->printer.get()};
+        return {fontOf(context), &context.job->writer};
     }
     if (context.look.font != NO_FONT) {
         return drawing().fonts.at(context.look.font).metrics;
@@ -407,13 +418,24 @@ std::string defaultPrinterName() {
 
 namespace {
 
-DeviceContext printerContext(std::unique_ptr<QPrinter> printer) {
-    printer->setResolution(printerDotsPerInch);
-    printer->setFullPage(false);
+// The sheet the printer (or Qt's PDF printer) would give: its paper and margins.
+std::shared_ptr<PrintJob> jobOnSheetOf(QPrinter& printer) {
+    printer.setFullPage(false);
+    auto job = std::make_shared<PrintJob>();
+    job->writer.setResolution(printerDotsPerInch);
+    job->writer.setPageLayout(printer.pageLayout());
+    return job;
+}
+
+DeviceContext printerContext(std::shared_ptr<PrintJob> job) {
     ContextRecord context;
-    context.job = std::make_shared<PrintJob>();
-    context.job->printer = std::move(printer);
+    context.job = std::move(job);
     return newContext(std::move(context));
+}
+
+PrintOutcome unmadeDocument(const PrintJob& job) {
+    return {job.printerName.empty() ? PrintOutcome::Failure::file : PrintOutcome::Failure::printer,
+            {}};
 }
 
 } // namespace
@@ -424,14 +446,19 @@ DeviceContext createPrinterContext(std::string_view printerName) {
     if (printerName.empty() || info.isNull()) {
         return NO_CONTEXT;
     }
-    return printerContext(std::make_unique<QPrinter>(info, QPrinter::HighResolution));
+    QPrinter printer(info, QPrinter::HighResolution);
+    std::shared_ptr<PrintJob> job = jobOnSheetOf(printer);
+    job->printerName = printerName;
+    job->media = printer.pageLayout().pageSize().key().toStdString();
+    return printerContext(std::move(job));
 }
 
 DeviceContext createPdfPrinterContext(std::string_view filePath) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(std::string(filePath)));
-    return printerContext(std::move(printer));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    std::shared_ptr<PrintJob> job = jobOnSheetOf(printer);
+    job->filePath = filePath;
+    return printerContext(std::move(job));
 }
 
 Size getPageSize(DeviceContext printer) {
@@ -439,16 +466,29 @@ Size getPageSize(DeviceContext printer) {
     if (!context.job) {
         return {};
     }
-    return {context.job->printer->width(), context.job->printer->height()};
+    return {context.job->writer.width(), context.job->writer.height()};
 }
 
-bool startDocument(DeviceContext printer, std::string_view title) {
+PrintOutcome startDocument(DeviceContext printer, std::string_view title) {
     ContextRecord& context = contextOf(printer);
     if (!context.job || context.job->painter.isActive()) {
-        return false;
+        return {PrintOutcome::Failure::printer, {}};
     }
-    context.job->printer->setDocName(toQString(title));
-    return context.job->painter.begin(context.job->printer.get());
+    PrintJob& job = *context.job;
+    if (job.printerName.empty()) {
+        if (PrintOutcome refused = job.file.open(job.filePath); !refused) {
+            return refused;
+        }
+    }
+    job.title = title;
+    job.writer.setTitle(toQString(title));
+    job.document.setData(QByteArray());
+    if (!job.document.open(QIODevice::WriteOnly) || !job.painter.begin(&job.writer)) {
+        job.document.close();
+        job.file.abandon();
+        return unmadeDocument(job);
+    }
+    return {};
 }
 
 void endPage(DeviceContext printer) {
@@ -459,16 +499,32 @@ void endPage(DeviceContext printer) {
     }
 }
 
-void endDocument(DeviceContext printer) {
+PrintOutcome endDocument(DeviceContext printer) {
+    const ContextRecord& context = contextOf(printer);
+    if (!context.job || !context.job->painter.isActive()) {
+        return {PrintOutcome::Failure::printer, {}};
+    }
+    PrintJob& job = *context.job;
+    const bool made = job.painter.end();
+    job.document.close();
+    const std::string_view pdf(job.document.data().constData(),
+                               static_cast<std::size_t>(job.document.data().size()));
+    if (!made || pdf.empty()) {
+        job.file.abandon();
+        return unmadeDocument(job);
+    }
+    if (job.printerName.empty()) {
+        return job.file.replaceWith(pdf);
+    }
+    return sendToPrinter(job.printerName, job.title, job.media, pdf);
+}
+
+void deletePrinterContext(DeviceContext printer) {
     const ContextRecord& context = contextOf(printer);
     if (context.job && context.job->painter.isActive()) {
         context.job->painter.end();
     }
-}
-
-void deletePrinterContext(DeviceContext printer) {
-    endDocument(printer);
-    drawing().contexts.erase(printer);
+    drawing().contexts.erase(printer); // an unfinished PDF file's temporary goes with it
 }
 
 } // namespace platform

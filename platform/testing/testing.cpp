@@ -89,6 +89,7 @@ struct State {
     Size printerPage = startPrinterPage;
     TextMetrics printerMetrics = startPrinterMetrics;
     testing::PrinterFailure printerFailure = testing::PrinterFailure::none;
+    PrintOutcome printerFailureOutcome;
     std::vector<testing::PrintedDocument> documents;
 };
 
@@ -596,14 +597,14 @@ Size getPageSize(DeviceContext) {
     return state().printerPage;
 }
 
-bool startDocument(DeviceContext printer, std::string_view title) {
+PrintOutcome startDocument(DeviceContext printer, std::string_view title) {
     Context& context = contextOf(printer);
     if (state().printerFailure == testing::PrinterFailure::documentRefused) {
-        return false;
+        return state().printerFailureOutcome;
     }
     context.document = static_cast<int>(state().documents.size());
     state().documents.push_back({context.printerName, std::string(title), {{}}, false});
-    return true;
+    return {};
 }
 
 void endPage(DeviceContext printer) {
@@ -613,20 +614,31 @@ void endPage(DeviceContext printer) {
     }
 }
 
-void endDocument(DeviceContext printer) {
+PrintOutcome endDocument(DeviceContext printer) {
     Context& context = contextOf(printer);
     if (context.document < 0) {
-        return;
+        return {PrintOutcome::Failure::printer, {}};
     }
-    auto& document = state().documents[static_cast<std::size_t>(context.document)];
+    const auto at = static_cast<std::ptrdiff_t>(context.document);
+    context.document = -1;
+    if (state().printerFailure == testing::PrinterFailure::documentLost) {
+        state().documents.erase(state().documents.begin() + at);
+        return state().printerFailureOutcome;
+    }
+    auto& document = state().documents[static_cast<std::size_t>(at)];
     if (document.pages.back().empty()) {
         document.pages.pop_back();
     }
     document.ended = true;
-    context.document = -1;
+    return {};
 }
 
 void deletePrinterContext(DeviceContext printer) {
+    const Context& context = contextOf(printer);
+    if (context.document >= 0) { // abandoned: nothing printed
+        state().documents.erase(state().documents.begin() +
+                                static_cast<std::ptrdiff_t>(context.document));
+    }
     state().contexts.erase(printer);
 }
 
@@ -938,8 +950,9 @@ void setPrinterGeometry(Size page, TextMetrics metrics) {
     state().printerMetrics = metrics;
 }
 
-void setPrinterFailure(PrinterFailure failure) {
+void setPrinterFailure(PrinterFailure failure, PrintOutcome outcome) {
     state().printerFailure = failure;
+    state().printerFailureOutcome = std::move(outcome);
 }
 
 const std::vector<PrintedDocument>& printedDocuments() {

@@ -201,10 +201,13 @@ void queueSaveFileAnswer(std::optional<std::string> path);
 void setDefaultPrinter(const std::string& name);
 // Page size and default-font metrics of printer contexts.
 void setPrinterGeometry(Size page, TextMetrics metrics);
-// How the default printer fails, as a real one can: no context for it, or a document that
-// does not start. none (the start value) prints.
-enum class PrinterFailure { none, noContext, documentRefused };
-void setPrinterFailure(PrinterFailure failure);
+// How printing fails, as a real printer or file can: no context for the printer, a document
+// refused at its start, or one lost at its end (a job the printer refuses, a file that
+// cannot be written); the refused or lost document gives the outcome, and nothing is
+// printed. none (the start value) prints.
+enum class PrinterFailure { none, noContext, documentRefused, documentLost };
+void setPrinterFailure(PrinterFailure failure,
+                       PrintOutcome outcome = {PrintOutcome::Failure::printer, {}});
 
 struct PrintedDocument {
     std::string printer; // printer name or PDF path

@@ -23,8 +23,17 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "cp1252/cp1252.h"
@@ -785,13 +794,126 @@ TEST(QtPrinting, PdfDocumentHasOnlyThePagesThatWereEnded) {
     ASSERT_TRUE(startDocument(printer, "PDF"));
     textOut(printer, page.width / 2, metrics.height, february);
     endPage(printer);
-    endDocument(printer);
+    EXPECT_TRUE(endDocument(printer));
     deletePrinterContext(printer);
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n"), 1) << "no blank page after the last one";
+}
+
+// A PDF file's folder, for what printing left there.
+class QtPdfFile : public ::testing::Test {
+  protected:
+    std::filesystem::path folder;
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dayglass-pdf-XXXXXX");
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::set<std::string> names() const {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            found.insert(entry.path().filename().string());
+        }
+        return found;
+    }
+    static std::string contentOf(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    // One page into the file, as printing does it; what came of it.
+    static PrintOutcome printOnePage(const std::filesystem::path& file) {
+        const DeviceContext printer = createPdfPrinterContext(file.string());
+        PrintOutcome outcome = startDocument(printer, "PDF");
+        if (outcome) {
+            textOut(printer, 100, 100, february);
+            endPage(printer);
+            outcome = endDocument(printer);
+        }
+        deletePrinterContext(printer);
+        return outcome;
+    }
+};
+
+// A FIFO or a device is refused before anything is opened: nothing waits for a reader.
+// The child that tries is stopped by an alarm if it blocks.
+TEST_F(QtPdfFile, AFifoOrADeviceIsRefusedWithoutBlocking) {
+    const std::filesystem::path fifo = folder / "page.pdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& target : {fifo, std::filesystem::path("/dev/null")}) {
+        SCOPED_TRACE(target.string());
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            constexpr unsigned blockedAfterSeconds = 10;
+            ::alarm(blockedAfterSeconds);
+            const PrintOutcome outcome = printOnePage(target);
+            ::_exit(outcome.failure == PrintOutcome::Failure::notARegularFile ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_FALSE(WIFSIGNALED(status)) << "blocked, stopped by signal " << WTERMSIG(status);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not refused as no file";
+    }
+    EXPECT_EQ(names(), std::set<std::string>{"page.pdf"});
+}
+
+// A disk that fills while the PDF is written (a file size limit stands in for it): told with
+// the system's reason, the file that was there kept as it was, nothing half written left.
+TEST_F(QtPdfFile, AFullDiskIsToldAndLeavesTheFileAsItWas) {
+    const std::filesystem::path kept = folder / "kept.pdf";
+    std::ofstream(kept) << "the previous page";
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    constexpr rlim_t smallerThanAPage = 2048;
+    rlimit limited = before;
+    limited.rlim_cur = smallerThanAPage;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const PrintOutcome overKept = printOnePage(kept);
+    const PrintOutcome newFile = printOnePage(folder / "new.pdf");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    for (const PrintOutcome& outcome : {overKept, newFile}) {
+        EXPECT_EQ(outcome.failure, PrintOutcome::Failure::file);
+        EXPECT_EQ(outcome.reason, "File too large");
+    }
+    EXPECT_EQ(contentOf(kept), "the previous page");
+    EXPECT_EQ(names(), std::set<std::string>{"kept.pdf"});
+}
+
+// What cannot be written is refused at the start, with the system's reason; a file that
+// is written replaces the one there whole, keeps its mode, and leaves nothing beside it.
+TEST_F(QtPdfFile, WritesWholeOrRefusesWithTheReason) {
+    std::filesystem::create_directory(folder / "a folder.pdf");
+    const std::pair<std::filesystem::path, const char*> refused[] = {
+        {folder / "missing" / "page.pdf", "No such file or directory"},
+        {folder / "a folder.pdf", "Is a directory"},
+    };
+    for (const auto& [target, reason] : refused) {
+        const PrintOutcome outcome = printOnePage(target);
+        EXPECT_EQ(outcome.failure, PrintOutcome::Failure::file) << target;
+        EXPECT_EQ(outcome.reason, reason) << target;
+    }
+    const std::filesystem::path page = folder / "page.pdf";
+    std::ofstream(page) << "old";
+    ::chmod(page.c_str(), 0640);
+    std::filesystem::create_symlink("page.pdf", folder / "link.pdf");
+    ASSERT_TRUE(printOnePage(folder / "link.pdf"));
+    EXPECT_TRUE(contentOf(page).starts_with("%PDF"));
+    EXPECT_TRUE(contentOf(page).ends_with("%%EOF\n"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.pdf")) << "the link is kept";
+    struct stat status {};
+    ASSERT_EQ(::stat(page.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(names(), (std::set<std::string>{"a folder.pdf", "link.pdf", "page.pdf"}));
 }
 
 TEST(QtMessageBox, YesAndNoCarryTheProgramsWordsAndGiveTheirAnswers) {

@@ -2,7 +2,8 @@
 // carry to standard output, one line each: the caption and the page lines.
 // Arguments: calendar kind, year, language, and for a machine without a default printer the
 // answer to give when the program offers a PDF instead: "yes PATH" (the save dialog is given
-// PATH) or "no".
+// PATH) or "no". A message that only informs (NOT SAVED, NOT PRINTED) goes to standard error,
+// its caption on the first line, and is closed.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,14 +31,21 @@ void answerDialogs() {
     QTimer* watcher = new QTimer(qApp);
     QObject::connect(watcher, &QTimer::timeout, [] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Ok)) {
+            std::fprintf(stderr, "%s\n%s\n", box->windowTitle().toUtf8().constData(),
+                         box->text().toUtf8().constData());
+            box->button(QMessageBox::Ok)->click();
+        } else if (box != nullptr) {
             box->button(answerYes ? QMessageBox::Yes : QMessageBox::No)->click();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             // Typed into the file name field, as a user does.
             if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
                 name->setText(pdfPath);
             }
-            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+            // As the Save button does, once this timer's slot is left: the question about
+            // replacing a file that is there runs a loop of its own, which this timer must
+            // reach.
+            QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
         }
     });
     watcher->start(50);

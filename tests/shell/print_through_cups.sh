@@ -10,7 +10,7 @@ ppd=$2
 skipped=77
 
 cupsd=/usr/sbin/cupsd
-for tool in "$cupsd" lpadmin lpstat pdftotext; do
+for tool in "$cupsd" lpadmin lpstat pdftotext cupsreject cupsaccept; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "print_through_cups: $tool is not installed"
         exit $skipped
@@ -153,6 +153,33 @@ print_and_check() {
 print_and_check 1 1995 1 # a standard year in English
 print_and_check 5 5755 2 # a Hebrew leap year, French accents in its caption
 print_and_check 7 14 1   # the short last Republican year
+
+# A folder for temporary files that cannot be used is no reason not to print: the job goes
+# to CUPS from memory.
+TMPDIR="$work/etc/cupsd.conf/tmp" print_and_check 1 1995 1
+
+# A queue that rejects jobs: told, naming the printer and CUPS's reason, in the language.
+cupsreject -r "closed for the test" DayGlassPDF
+rejected_and_told() {
+    language=$1
+    expected=$2
+    rm -f "$work/out/page.pdf"
+    "$print_page" 1 1995 "$language" 2>"$work/told.txt" >/dev/null
+    if ! grep -qxF "$expected" "$work/told.txt" ||
+        ! grep -q 'DayGlassPDF.*not accepting jobs' "$work/told.txt"; then
+        echo "FAIL rejected job in language $language was not told"
+        cat "$work/told.txt"
+        failures=$((failures + 1))
+    elif [ -e "$work/out/page.pdf" ]; then
+        echo "FAIL rejected job was printed"
+        failures=$((failures + 1))
+    else
+        echo "ok rejected job told in language $language"
+    fi
+}
+rejected_and_told 1 'The printer "DayGlassPDF" did not accept the page:'
+rejected_and_told 2 "L'imprimante « DayGlassPDF » n'a pas accepté la page :"
+cupsaccept DayGlassPDF
 
 # No printer at all: the offer of a PDF answered Yes writes the same sheet into the file the
 # save dialog was given; answered No, it writes nothing.

@@ -175,22 +175,45 @@ TEST_F(PrintingTest, YesWritesTheSheetThePrinterGetsIntoThePdfChosenNoWritesNoth
     EXPECT_EQ(testing_::messageBoxes().size(), 2u) << "the two questions, nothing more";
 }
 
-TEST_F(PrintingTest, APdfThatCannotBeWrittenIsToldWithItsPath) {
+// Refused at the start (a missing folder, a FIFO) or lost at the end (a full disk): told with
+// the path and the reason, in the language.
+TEST_F(PrintingTest, APdfThatCannotBeWrittenIsToldWithItsPathAndTheReason) {
+    using Failure = platform::PrintOutcome::Failure;
     const struct {
+        testing_::PrinterFailure when;
+        platform::PrintOutcome outcome;
         int16_t language;
         std::string caption;
         std::string text;
     } cases[] = {
-        {ENGLISH, "NOT SAVED", "The page could not be saved in\n/gone/DayGlass.pdf"},
-        {FRENCH, "PAS ENREGISTRÉ"_cp1252,
-         "La page n'a pas pu être enregistrée dans\n/gone/DayGlass.pdf"_cp1252},
+        {testing_::PrinterFailure::documentRefused,
+         {Failure::file, "No such file or directory"},
+         ENGLISH,
+         "NOT SAVED",
+         "The page could not be saved in\n/gone/DayGlass.pdf\nNo such file or directory"},
+        {testing_::PrinterFailure::documentRefused,
+         {Failure::notARegularFile, {}},
+         ENGLISH,
+         "NOT SAVED",
+         "The page could not be saved in\n/gone/DayGlass.pdf\nThis is not a regular file."},
+        {testing_::PrinterFailure::documentRefused,
+         {Failure::notARegularFile, {}},
+         FRENCH,
+         "PAS ENREGISTRÉ"_cp1252,
+         "La page n'a pas pu être enregistrée dans\n/gone/DayGlass.pdf\nCe n'est pas un "
+         "fichier ordinaire."_cp1252},
+        {testing_::PrinterFailure::documentLost,
+         {Failure::file, "File too large"},
+         FRENCH,
+         "PAS ENREGISTRÉ"_cp1252,
+         "La page n'a pas pu être enregistrée dans\n/gone/DayGlass.pdf\nFile too large"_cp1252},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caption);
+        SCOPED_TRACE(c.text);
         writeSettings(std::string("[dayglass]\nLANGUAGE=") +
                       (c.language == FRENCH ? "FRANÇAIS"_cp1252 : "ENGLISH") + "\n");
         const platform::WindowHandle owner = restart();
-        testing_::setPrinterFailure(testing_::PrinterFailure::documentRefused);
+        testing_::setPrinterFailure(c.when, c.outcome);
         testing_::queueMessageBoxAnswer(platform::IDYES);
         testing_::queueSaveFileAnswer("/gone/DayGlass.pdf");
         choose(COMMAND_PRINT);
@@ -231,6 +254,38 @@ TEST_F(PrintingTest, APrinterThatCannotStartIsToldWithItsName) {
         const platform::WindowHandle owner = restart();
         testing_::setDefaultPrinter("Office");
         testing_::setPrinterFailure(c.failure);
+        choose(COMMAND_PRINT);
+        EXPECT_TRUE(testing_::printedDocuments().empty());
+        ASSERT_EQ(testing_::messageBoxes().size(), 1u);
+        const testing_::MessageBoxCall& box = testing_::messageBoxes()[0];
+        EXPECT_EQ(box.owner, owner);
+        EXPECT_EQ(box.caption, c.caption);
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.flags, platform::MB_ICONSTOP | platform::MB_OK);
+    }
+}
+
+// A job the printer refuses once the page is drawn (a queue that rejects jobs): told with
+// the printer's name and CUPS's reason, in the language, and nothing counts as printed.
+TEST_F(PrintingTest, AJobThePrinterRefusesIsToldWithItsReason) {
+    const std::string reason = "Destination \"Office\" is not accepting jobs.";
+    const struct {
+        int16_t language;
+        std::string caption;
+        std::string text;
+    } cases[] = {
+        {ENGLISH, "NOT PRINTED", "The printer \"Office\" did not accept the page:\n" + reason},
+        {FRENCH, "PAS D'IMPRESSION",
+         "L'imprimante « Office » n'a pas accepté la page :\n"_cp1252 + reason},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        writeSettings(std::string("[dayglass]\nLANGUAGE=") +
+                      (c.language == FRENCH ? "FRANÇAIS"_cp1252 : "ENGLISH") + "\n");
+        const platform::WindowHandle owner = restart();
+        testing_::setDefaultPrinter("Office");
+        testing_::setPrinterFailure(testing_::PrinterFailure::documentLost,
+                                    {platform::PrintOutcome::Failure::printer, reason});
         choose(COMMAND_PRINT);
         EXPECT_TRUE(testing_::printedDocuments().empty());
         ASSERT_EQ(testing_::messageBoxes().size(), 1u);
