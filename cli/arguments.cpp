@@ -11,6 +11,7 @@
 #include "cp1252/cp1252.h"
 #include "engine/calendar.h"
 #include "engine/calendar_kinds.h"
+#include "engine/chinese.h"
 
 namespace {
 
@@ -84,6 +85,15 @@ SourceDate todayIn(int16_t kind) {
     return {kind, date->year, date->month, date->day};
 }
 
+// A Chinese leap month's number is written with this after it: 2025-06L-15, 2025 6L 15.
+constexpr char leapMonthMark = 'L';
+
+// The month's number without the leap month's mark, and whether it had one.
+std::string_view withoutLeapMark(std::string_view month, bool& leap) {
+    leap = month.size() > 1 && (month.back() == leapMonthMark || month.back() == 'l');
+    return leap ? month.substr(0, month.size() - 1) : month;
+}
+
 // YYYY-MM-DD: three runs of digits joined by '-'.
 bool splitIsoDate(std::string_view text, std::string_view (&parts)[3]) {
     for (std::size_t i = 0; i < 3; ++i) {
@@ -140,8 +150,33 @@ std::string whyNoSuchDay(int16_t kind, int32_t y, int32_t m) {
         return " (year " + std::to_string(y) + " has months 1 to " +
                std::to_string(monthsInYearOf(kind, year)) + ")";
     }
-    return " (" + cp1252::toUtf8(monthName(kind, static_cast<int>(m), ENGLISH)) + " " +
-           std::to_string(y) + " has " + std::to_string(length) + " days)";
+    return " (" + cp1252::toUtf8(monthNameInYear(kind, year, static_cast<int16_t>(m), ENGLISH)) +
+           " " + std::to_string(y) + " has " + std::to_string(length) + " days)";
+}
+
+// The slot of year y that Chinese month m takes, the leap month when leap, as convert()
+// reads it. words: the date as written, for the message.
+int32_t chineseSlotOfWritten(int32_t y, int32_t m, bool leap, Arguments words) {
+    const YearRange range = yearRangeOf(CHINESE);
+    if (y < range.first || y > range.last) {
+        return leap ? m + 1 : m; // refused or past the last day by checkedDate
+    }
+    const auto year = static_cast<int16_t>(y);
+    constexpr int32_t numberedMonths = 12;
+    const int16_t slot =
+        m >= 1 && m <= numberedMonths ? chineseSlotOf(year, static_cast<int16_t>(m), leap) : 0;
+    if (slot == 0) {
+        const int16_t leapMonth = chineseLeapMonthOf(year);
+        std::string shown(words[0]);
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            shown += " " + std::string(words[i]);
+        }
+        throw UsageError("no such day in chinese: " + shown + " (" + std::to_string(y) +
+                         (leapMonth == 0 ? " has months 1 to 12 and no leap month)"
+                                         : " has months 1 to 12 and leap month " +
+                                               std::to_string(leapMonth) + ")"));
+    }
+    return slot;
 }
 
 // words: the date as written, for the message.
@@ -348,9 +383,41 @@ WrittenDate parseWrittenDate(Arguments words) {
     return {y, m, d};
 }
 
+namespace {
+
+// A Chinese date, whose month's number may carry the leap mark: 2025-06L-15, 2025 6L 15.
+SourceDate parseChineseDate(Arguments words) {
+    bool leap = false;
+    std::array<std::string_view, 3> plain{};
+    std::copy_n(words.begin(), std::min(words.size(), plain.size()), plain.begin());
+    std::string unmarked;
+    if (words.size() == 3) {
+        plain[1] = withoutLeapMark(words[1], leap);
+    } else if (words.size() == 1) {
+        const std::size_t firstDash = words[0].find('-');
+        const std::size_t secondDash =
+            firstDash == std::string_view::npos ? firstDash : words[0].find('-', firstDash + 1);
+        if (secondDash != std::string_view::npos) {
+            const std::string_view month =
+                withoutLeapMark(words[0].substr(firstDash + 1, secondDash - firstDash - 1), leap);
+            unmarked = std::string(words[0].substr(0, firstDash + 1)) + std::string(month) +
+                       std::string(words[0].substr(secondDash));
+            plain[0] = unmarked;
+        }
+    }
+    const WrittenDate date = parseWrittenDate({plain.data(), words.size()});
+    return checkedDate(CHINESE, date.year, chineseSlotOfWritten(date.year, date.month, leap, words),
+                       date.day, words);
+}
+
+} // namespace
+
 SourceDate parseDate(int16_t kind, Arguments words) {
     if (words.size() == 1 && cp1252::equalIgnoringAsciiCase(words[0], todayWord)) {
         return todayIn(kind);
+    }
+    if (kind == CHINESE) {
+        return parseChineseDate(words);
     }
     const WrittenDate date = parseWrittenDate(words);
     return checkedDate(kind, date.year, date.month, date.day, words);

@@ -83,6 +83,26 @@ constexpr std::size_t laterIndex(int16_t kind) {
     return static_cast<std::size_t>(kind - firstDayNumberKind);
 }
 
+constexpr char leapMonthMark = 'L';
+
+// YYYY-MM-DD of a date of the kind: a Chinese month by its number, a leap month's with the
+// leap mark after it (YYYY-MML-DD).
+char* putKindIsoDate(char* at, int16_t kind, const KindDate& date) {
+    if (kind != CHINESE) {
+        return putIsoDate(at, date);
+    }
+    const LunisolarMonth month = chineseMonthOfSlot(date.year, date.month);
+    at = putTwoDigits(at, date.year / hundred);
+    at = putTwoDigits(at, date.year % hundred);
+    *at++ = '-';
+    at = putTwoDigits(at, month.month);
+    if (month.leap) {
+        *at++ = leapMonthMark;
+    }
+    *at++ = '-';
+    return putTwoDigits(at, date.day);
+}
+
 // YYYY-Www-D.
 char* putIsoWeekDate(char* at, const IsoWeekDate& date) {
     at = putTwoDigits(at, date.year / hundred);
@@ -117,6 +137,8 @@ constexpr char isoWeekDateKey[] = ",\"isoWeekDate\":\"";
 constexpr char julianDayNumberKey[] = "\",\"julianDayNumber\":";
 constexpr char monthKey[] = ",\"month\":";
 constexpr char dayKey[] = ",\"day\":";
+constexpr char leapMonthTrue[] = ",\"leapMonth\":true";
+constexpr char leapMonthFalse[] = ",\"leapMonth\":false";
 constexpr char dayOfYearKey[] = ",\"dayOfYear\":";
 constexpr char jsonLineEnd[] = "}\n";
 constexpr std::size_t yearRoom = 4; // the years of the dates have four digits at most
@@ -134,6 +156,8 @@ struct JsonPieces {
     std::array<std::string, lastKind> nulls;
     // ,"monthName":"NAME"} by kind - 1 and month.
     std::array<std::array<std::string, monthSlots>, lastKind> monthNames;
+    // The same for the Chinese months by number, the leap months monthSlots on.
+    std::array<std::string, 2 * static_cast<std::size_t>(monthSlots)> chineseMonthNames;
     std::size_t lineRoom = 0; // the longest line these pieces make
 };
 
@@ -171,6 +195,16 @@ JsonPieces makeJsonPieces(int16_t inLanguage) {
         dateRoom += std::max(pieces.nulls[k].size(), pieces.dateStarts[k].size() + numbersRoom +
                                                          longest(pieces.monthNames[k]));
     }
+    constexpr int16_t numberedMonths = 12;
+    for (int16_t month = 1; month <= numberedMonths; ++month) {
+        for (const bool leap : {false, true}) {
+            pieces.chineseMonthNames[static_cast<std::size_t>(month) +
+                                     (leap ? std::size_t{monthSlots} : 0)] =
+                ",\"monthName\":" +
+                jsonString(cp1252::toUtf8(chineseMonthName({month, leap}, inLanguage))) + '}';
+        }
+    }
+    dateRoom += sizeof leapMonthFalse + longest(pieces.chineseMonthNames);
     pieces.lineRoom = sizeof dayNumberKey - 1 + dayNumberRoom + longest(pieces.weekdays) +
                       sizeof isoWeekDateKey - 1 + isoWeekDateRoom + sizeof julianDayNumberKey - 1 +
                       dayNumberRoom + dateRoom + sizeof jsonLineEnd - 1;
@@ -193,12 +227,21 @@ char* putJsonDate(char* at, const JsonPieces& pieces, int16_t kind,
     at = put(at, pieces.dateStarts[k]);
     at = putSmallNumber(at, date->year);
     at = put(at, monthKey);
-    at = putSmallNumber(at, date->month);
+    std::string_view monthNamePiece = pieces.monthNames[k][static_cast<std::size_t>(date->month)];
+    if (kind == CHINESE) {
+        const LunisolarMonth month = chineseMonthOfSlot(date->year, date->month);
+        at = putSmallNumber(at, month.month);
+        at = month.leap ? put(at, leapMonthTrue) : put(at, leapMonthFalse);
+        monthNamePiece = pieces.chineseMonthNames[static_cast<std::size_t>(month.month) +
+                                                  (month.leap ? std::size_t{monthSlots} : 0)];
+    } else {
+        at = putSmallNumber(at, date->month);
+    }
     at = put(at, dayKey);
     at = putSmallNumber(at, date->day);
     at = put(at, dayOfYearKey);
     at = putSmallNumber(at, dayOfYearOf(kind, *date, n));
-    return put(at, pieces.monthNames[k][static_cast<std::size_t>(date->month)]);
+    return put(at, monthNamePiece);
 }
 
 void writeObservancesText(Output& out, const DayObservances& observances, int16_t inLanguage) {
@@ -256,8 +299,24 @@ void writeIsoDate(Output& out, const KindDate& date) {
     out.commit(putIsoDate(out.reserve(isoDateRoom), date));
 }
 
-void writeIsoDateOf(Output& out, int16_t /*kind*/, const KindDate& date) {
-    writeIsoDate(out, date);
+void writeIsoDateOf(Output& out, int16_t kind, const KindDate& date) {
+    out.commit(putKindIsoDate(out.reserve(isoDateRoom + 1), kind, date));
+}
+
+void writeTabbedDateOf(Output& out, int16_t kind, const KindDate& date) {
+    if (kind != CHINESE) {
+        writeTabbedDate(out, date);
+        return;
+    }
+    const LunisolarMonth month = chineseMonthOfSlot(date.year, date.month);
+    out.number(date.year);
+    out.character('\t');
+    out.number(month.month);
+    if (month.leap) {
+        out.character(leapMonthMark);
+    }
+    out.character('\t');
+    out.number(date.day);
 }
 
 void writeJsonDate(Output& out, const KindDate& date) {
@@ -325,13 +384,13 @@ void writeTabbedDate(Output& out, const KindDate& date) {
 
 void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAsked observances,
                   int16_t inLanguage, LaterCalendarsAsked later, RegionAsked region) {
-    constexpr std::size_t laterFieldsRoom = laterKindCount * (1 + isoDateRoom);
+    constexpr std::size_t laterFieldsRoom = laterKindCount * (1 + isoDateRoom + 1);
     char* at = putDayFields(out.reserve(dayLineRoom + laterFieldsRoom), n, dates);
     if (later != nullptr) {
         for (const int16_t kind : later->kinds) {
             *at++ = '\t';
             if (const auto& date = later->dates[laterIndex(kind)]) {
-                at = putIsoDate(at, *date);
+                at = putKindIsoDate(at, kind, *date);
             } else {
                 *at++ = '-';
             }
@@ -452,7 +511,7 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLa
         out.text(kindName(kind));
         if (const auto& date = dateOf(kind)) {
             out.character('\t');
-            writeTabbedDate(out, *date);
+            writeTabbedDateOf(out, kind, *date);
             out.character('\t');
             out.text(monthNameOf(kind, *date, inLanguage));
         } else {

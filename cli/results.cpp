@@ -180,6 +180,19 @@ int16_t dayOfYearOf(int16_t kind, const KindDate& date, int32_t n) {
 }
 
 std::string_view monthNameOf(int16_t kind, const KindDate& date, int16_t inLanguage) {
+    if (kind == CHINESE) {
+        // Numbered months, by number and whether leap, in each language.
+        static std::array<std::array<std::string, 2 * static_cast<std::size_t>(monthSlots)>, 2>
+            chinese;
+        const LunisolarMonth month = chineseMonthOfSlot(date.year, date.month);
+        std::string& name =
+            chinese[inLanguage == FRENCH ? 1 : 0][static_cast<std::size_t>(month.month) +
+                                                  (month.leap ? std::size_t{monthSlots} : 0)];
+        if (name.empty()) {
+            name = cp1252::toUtf8(monthNameInYear(kind, date.year, date.month, inLanguage));
+        }
+        return name;
+    }
     return utf8Names(inLanguage)
         .months[static_cast<std::size_t>(kind - firstCalendarKind)]
                [static_cast<std::size_t>(date.month)];

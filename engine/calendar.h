@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/names.h"
 
@@ -248,6 +249,19 @@ int32_t dayNumberIn(int16_t kind, KindDate date);
 // The months of year y of the kind, and the days of its month m (0 for no such month).
 int16_t monthsInYearOf(int16_t kind, int16_t y);
 int16_t monthLengthIn(int16_t kind, int16_t y, int16_t m);
+// A Chinese month is a slot of its year in year order, the leap month taking the slot after
+// the month whose number it shares, as a Hebrew leap year's months have theirs.
+struct LunisolarMonth {
+    int16_t month; // 1 to 12
+    bool leap;
+};
+LunisolarMonth chineseMonthOfSlot(int16_t y, int16_t slot);
+// 0 when the year has no such month.
+int16_t chineseSlotOf(int16_t y, int16_t month, bool leapMonth);
+// The name of month m of year y, code-page-1252: monthName, or the Chinese month by its number
+// ("Month 6", "Leap month 6", "6e mois", "6e mois intercalaire").
+std::string monthNameInYear(int16_t kind, int16_t y, int16_t m, int16_t inLanguage);
+std::string chineseMonthName(LunisolarMonth month, int16_t inLanguage);
 
 // --- What callers ask of each calendar's arithmetic. ----------------------------------------
 // 1 in a year one day longer than the kind's common year, else 0 (always 0 for HEBREW,

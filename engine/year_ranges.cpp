@@ -11,6 +11,10 @@ YearRange yearRangeOf(int16_t kind) {
     // The calendars that convert by the day number, to the year of the last day handled.
     case PERSIAN:
         return {1, 4379};
+    case CHINESE: // year 0 began before day 1
+        return {1, 5000};
+    case UMM_AL_QURA:
+        return {1, 4513};
     case ETHIOPIC:
         return {1, 4993};
     case COPTIC:

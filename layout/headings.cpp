@@ -111,8 +111,9 @@ void writeLaterKindHeadings(int line, int band, int16_t y) {
         if ((lone && k != loneMonthBlock) || month > months) {
             continue;
         }
-        writeCentred(line, lone ? loneMonthAnchor : weekAnchors[k],
-                     monthName(viewCalendar, month, language));
+        writeCentred(
+            line, lone ? loneMonthAnchor : weekAnchors[k],
+            monthNameInYear(viewCalendar, y, static_cast<int16_t>(month), language).c_str());
     }
 }
 

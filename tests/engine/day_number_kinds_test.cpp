@@ -108,6 +108,31 @@ TEST_F(DayNumberKindsTest, OnlyTheDaysOfEachMonthExist) {
     }
 }
 
+TEST_F(DayNumberKindsTest, ChineseMonthsAreSlotsOfTheirYearAndUmmAlQuraItsOwn) {
+    // 1 August 2025 lies in the leap sixth month, the seventh slot of 2025
+    EXPECT_EQ(convertDate(GREGORIAN_STANDARD, {2025, 8, 1}, CHINESE), (KindDate{2025, 7, 8}));
+    EXPECT_EQ(chineseMonthOfSlot(2025, 7).month, 6);
+    EXPECT_TRUE(chineseMonthOfSlot(2025, 7).leap);
+    EXPECT_EQ(chineseMonthOfSlot(2025, 8).month, 7);
+    EXPECT_FALSE(chineseMonthOfSlot(2025, 8).leap);
+    EXPECT_EQ(chineseSlotOf(2025, 6, true), 7);
+    EXPECT_EQ(chineseSlotOf(2024, 6, true), 0);
+    EXPECT_EQ(monthsInYearOf(CHINESE, 2025), 13);
+    EXPECT_EQ(monthsInYearOf(CHINESE, 2024), 12);
+    EXPECT_TRUE(dateExists(CHINESE, 2025, 13, 1, false));
+    EXPECT_FALSE(dateExists(CHINESE, 2024, 13, 1, false));
+    EXPECT_EQ(monthNameInYear(CHINESE, 2025, 7, ENGLISH), "Leap month 6");
+    EXPECT_EQ(monthNameInYear(CHINESE, 2025, 7, FRENCH), "6e mois intercalaire");
+    EXPECT_EQ(monthNameInYear(CHINESE, 2025, 1, FRENCH), "1er mois");
+    EXPECT_EQ(monthNameInYear(CHINESE, 2025, 13, ENGLISH), "Month 12");
+    // the Umm al-Qura day that the tabular calendar puts a day later
+    EXPECT_EQ(convertDate(GREGORIAN_STANDARD, {2026, 12, 22}, UMM_AL_QURA),
+              (KindDate{1448, 7, 13}));
+    EXPECT_EQ(convertDate(GREGORIAN_STANDARD, {2026, 12, 22}, ISLAMIC), (KindDate{1448, 7, 12}));
+    EXPECT_EQ(dayNumberOf(UMM_AL_QURA, {1448, 7, 13}), dayNumber);
+    EXPECT_FALSE(dateOfDayIn(CHINESE, dayNumberOf(CHINESE, {1, 1, 1}) - 1));
+}
+
 TEST_F(DayNumberKindsTest, MonthNamesInBothLanguages) {
     EXPECT_STREQ(monthName(PERSIAN, 1, ENGLISH), "FARVARDIN");
     EXPECT_STREQ(monthName(PERSIAN, 12, FRENCH), "ESFAND");

@@ -20,6 +20,8 @@ TEST_F(LaterKindPageTest, EveryDayOfTheYearStandsUnderItsWeekday) {
         {COPTIC, 1742, true}, {ETHIOPIC, 2019},
         {ETHIOPIC, 1, true},  {INDIAN, 1946},
         {INDIAN, 1947, true}, {INDIAN, 4921, false, true},
+        {CHINESE, 2025},      {CHINESE, 2024, true},
+        {UMM_AL_QURA, 1448},  {UMM_AL_QURA, 1, true},
     };
     for (const PageSetup& page : pages) {
         showPage(page);
