@@ -162,6 +162,14 @@ refused, else 3 when any date lay after the last day handled, else 0.
   $ printf '2000-01-01\n2000 2 30\n' | dayglass-cli convert standard - 2>/dev/null
   730122  7  2000-01-01  2000-01-01  2000-01-01  1999-12-19  5760-04-23  1420-09-24  -
   refused  no such day in standard: 2000 2 30
+
+The Chinese and Umm al-Qura dates come from tables written from ICU )" DAYGLASS_ICU_RELEASE R"(
+when dayglass-cli was built; it needs no ICU to run. The Chinese calendar is ICU's:
+months from one new moon to the next as seen at 120 degrees East, the first month without
+a major solar term a leap month in a year of thirteen months between two winter solstices,
+and the year numbered by the Gregorian year in which it begins. Umm al-Qura is the
+calendar announced for the years 1300 to 1600 (1882 to 2174) and, before and after them,
+the civil (tabular) Islamic calendar, as ICU counts them.
 )";
 
 constexpr std::string_view daysText =

@@ -10,6 +10,7 @@
 
 #include "cli/arguments.h"
 #include "engine/calendar.h"
+#include "engine/chinese.h"
 #include "run_cli.h"
 
 namespace {
@@ -492,6 +493,13 @@ TEST(DayglassCli, TodayIsTheLocalDateInTheKindGiven) {
 
 std::string programHelpText() {
     return runCli({"--help"}).out;
+}
+
+TEST(DayglassCli, ConvertHelpNamesTheIcuReleaseOfTheTables) {
+    const std::string convert = runCli({"help", "convert"}).out;
+    const std::string release =
+        "tables written from ICU " + std::string(calendarTablesIcuRelease()) + "\nwhen";
+    EXPECT_NE(convert.find(release), std::string::npos) << convert;
 }
 
 TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
