@@ -278,7 +278,9 @@ Options:
   --french       month, weekday and calendar names in French
   --english      the same in English
   --no-title     no title line
-  --old-style    British (uk) years before 1752 run from 25 March to 24 March
+  --old-style    British (uk) years before 1752 run from 25 March to 24 March; with
+                 --region, the year as the region numbered it, from its New Year to the
+                 next (a year of more than thirteen months is refused)
   --mark SLOT DAY
                  mark DAY of month block SLOT instead of today; SLOT counts the month
                  blocks of the page in reading order, 1 to 13 (on an Old Style page 1 is

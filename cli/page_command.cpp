@@ -196,7 +196,13 @@ int pageCommand(Arguments args, Output& out) {
     const PageRequest request = parsePageRequest(args);
     applySettings(request);
     showRequestedYear(request);
-    if (request.region != nullptr) {
+    if (request.region != nullptr && request.oldStyle) {
+        if (!buildRegionLegalYear(*request.region, viewYear)) {
+            throw UsageError("the year " + std::to_string(viewYear) + " of " +
+                             std::string(request.region->code) +
+                             " runs over more than thirteen months: its New Year changed");
+        }
+    } else if (request.region != nullptr) {
         buildRegionYear(*request.region, viewYear);
     } else {
         buildPageWith(pageBuilderFor(viewYear), viewYear);

@@ -117,6 +117,11 @@ void writeLaterKindHeadings(int line, int band, int16_t y) {
     }
 }
 
+void writeBlockHeading(int line, int band, int block, int16_t month) {
+    const int anchor = band == loneMonthBand ? loneMonthAnchor : weekAnchors[block];
+    writeCentred(line, anchor, monthName(GREGORIAN_STANDARD, month, language));
+}
+
 void writeWeekdayRow(int line, int band) {
     if (viewCalendar == REPUBLICAN) {
         writeDecadeRow(line, band);

@@ -86,6 +86,9 @@ int16_t hebrewMonthOfSlot(int slot, uint16_t year);
 void writeCivilHeadings(int line, int band);
 void writeHebrewHeadings(int line, int band, bool leap);
 void writeOldStyleHeadings(int line, int band);
+// The name of a civil month over block `block` of a band, the lone block of the fifth band
+// where the Old Style page has it.
+void writeBlockHeading(int line, int band, int block, int16_t month);
 // The months of year y of viewCalendar, a kind that converts by the day number.
 void writeLaterKindHeadings(int line, int band, int16_t y);
 void writeWeekdayRow(int line, int band);

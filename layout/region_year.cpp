@@ -1,6 +1,9 @@
 // The page of a region's civil year: the civil page's four bands of three months, each month
 // as the region counted it, with 30 February 1712 in Sweden and the dropped days left out.
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/regions.h"
 #include "layout/page_parts.h"
 
@@ -42,4 +45,121 @@ void buildRegionYear(const Region& region, uint16_t year) {
                       }
                       fillWeekRow(line, band, row);
                   });
+}
+
+namespace {
+
+// One month of a legal year as a block shows it: its days from the first to the last in
+// that year, with the dates the region dropped between.
+struct LegalMonth {
+    int16_t month = 0;
+    int16_t firstDay = 0;
+    int16_t lastDay = 0;
+    DayGap gap;
+};
+
+constexpr std::size_t mostBlocks = 13;
+
+// Blanks block k of the band that begins on firstLine.
+void blankBlock(int k, int firstLine) {
+    const int firstColumn = weekBlockWidth * k;
+    const int lastColumn = std::min(firstColumn + weekBlockWidth, pageColumns) - 1;
+    for (int line = firstLine; line < firstLine + weekBandLines; ++line) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            pageChar(line, column) = blank;
+        }
+    }
+}
+constexpr int16_t legalYearLines = 45;
+constexpr int16_t shortLegalYearLines = 36;
+
+// The first day of legal year y: the legal year never goes back as the days go on, and a
+// legal year begins at most a year before or after 1 January of its number.
+std::optional<int32_t> firstDayOfLegalYear(const Region& region, int16_t y) {
+    constexpr int32_t searchedDays = 3 * 366;
+    const int32_t from =
+        y > 1 ? regionMonthOf(region, static_cast<int16_t>(y - 1), 1).firstDayNumber : 1;
+    for (int32_t n = from; n <= lastDayHandled && n < from + searchedDays; ++n) {
+        const RegionDate date = regionDateOf(region, n);
+        if (legalYearOf(region, date.date, n) == y) {
+            return n;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool buildRegionLegalYear(const Region& region, uint16_t legalYear) {
+    clearYearGrid();
+    const auto y = static_cast<int16_t>(legalYear);
+    const std::optional<int32_t> first = firstDayOfLegalYear(region, y);
+    if (!first) {
+        return false;
+    }
+    std::array<LegalMonth, mostBlocks> months{};
+    std::size_t count = 0;
+    KindDate previous{};
+    for (int32_t n = *first; n <= lastDayHandled; ++n) {
+        const KindDate date = regionDateOf(region, n).date;
+        if (legalYearOf(region, date, n) != y) {
+            break;
+        }
+        if (count > 0 && date.year == previous.year && date.month == previous.month) {
+            LegalMonth& month = months[count - 1];
+            if (date.day != month.lastDay + 1) {
+                month.gap = {month.lastDay, date.day};
+            }
+            month.lastDay = date.day;
+        } else {
+            if (count == mostBlocks) {
+                clearYearGrid();
+                return false;
+            }
+            months[count++] = {date.month, date.day, date.day, {}};
+        }
+        previous = date;
+    }
+    layoutLines[viewCalendar] = count == mostBlocks ? legalYearLines : shortLegalYearLines;
+
+    // The block of each band that month i goes into; the thirteenth is the lone block.
+    const auto monthAt = [&](int band, int block) -> const LegalMonth* {
+        const std::size_t i = band == loneMonthBand ? mostBlocks - 1 : weekBlocks * band + block;
+        const bool shown = band == loneMonthBand ? block == loneMonthBlock : true;
+        return shown && i < count ? &months[i] : nullptr;
+    };
+    WeekBand band;
+    band.nextMonthPosition = displayedPosition(*first);
+    walkPageLines(
+        weekBandLines, pageLines, layoutLines[viewCalendar],
+        [&](int line, int b) {
+            for (int k = 0; k < weekBlocks; ++k) {
+                if (const LegalMonth* month = monthAt(b, k)) {
+                    writeBlockHeading(line, b, k, month->month);
+                }
+            }
+        },
+        writeWeekdayRow,
+        [&](int line, int b, int row) {
+            if (row == 0) {
+                for (int k = 0; k < weekBlocks; ++k) {
+                    if (const LegalMonth* month = monthAt(b, k)) {
+                        placeMonth(band, k, month->firstDay, month->lastDay, month->gap);
+                    } else {
+                        leaveBlockBlank(band, k);
+                    }
+                }
+            }
+            fillWeekRow(line, band, row);
+        });
+    // A year shorter than the page leaves weekday rows over blocks without a month.
+    for (int b = 0; b < loneMonthBand; ++b) {
+        for (int k = 0; k < weekBlocks; ++k) {
+            if (monthAt(b, k) == nullptr) {
+                const int firstLine = b * weekBandLines;
+                blankBlock(k, firstLine);
+            }
+        }
+    }
+    return true;
 }

@@ -52,6 +52,11 @@ void buildOldStyleYear(uint16_t year);  // GREGORIAN_UK in Old Style, up to last
 void buildLaterKindYear(uint16_t year); // the kinds that convert by the day number
 // The civil year of a region, on the civil page of viewCalendar, a Gregorian kind.
 void buildRegionYear(const Region& region, uint16_t year);
+// The year as the region numbered it, from its New Year to the next, as the Old Style page
+// lays out a British year from 25 March: its months in bands of three, a thirteenth month
+// alone in the fifth band. False, leaving the page blank, for a year of more than thirteen
+// months, which a change of New Year made; a year with no day handled has none.
+bool buildRegionLegalYear(const Region& region, uint16_t legalYear);
 
 enum class PageBuilder : int16_t { civil, hebrew, oldStyleYear, laterKind };
 // The builder of the page of viewCalendar for year, given oldStyle. The Hebrew and Old Style

@@ -72,6 +72,60 @@ TEST(RegionPage, ShowsTheRegionsMonthsUnderItsName) {
     EXPECT_EQ(linesOf(french.out)[0], "                             1712 — Suède");
 }
 
+// The France and U.K. rows show the pages of the France and U.K. kinds, Old Style included.
+TEST(RegionPage, OfFranceAndBritainIsThePageOfTheirKinds) {
+    const struct {
+        const char* code;
+        const char* kind;
+        const char* year;
+        bool oldStyle;
+    } cases[] = {
+        {"FR", "france", "1582", false}, {"FR", "france", "1583", false},
+        {"GB", "uk", "1752", false},     {"GB", "uk", "1700", false},
+        {"GB", "uk", "1749", true},      {"GB", "uk", "1751", true},
+        {"GB", "uk", "1600", true},
+    };
+    for (const auto& c : cases) {
+        Args region = {"page", "--no-title", "--no-mark", "--region", c.code, c.year};
+        Args kind = {"page", "--no-title", "--no-mark", c.kind, c.year};
+        if (c.oldStyle) {
+            region.push_back("--old-style");
+            kind.push_back("--old-style");
+        }
+        const CliRun shown = runCli(region);
+        EXPECT_EQ(shown.exitStatus, 0) << shown.err;
+        EXPECT_EQ(shown.out, runCli(kind).out) << c.code << " " << c.year;
+    }
+}
+
+// With --old-style a region's page runs from its New Year to the next.
+TEST(RegionPage, InOldStyleRunsFromTheRegionsNewYear) {
+    const struct {
+        const char* code;
+        const char* year;
+        const char* firstHeading;
+        const char* firstDays;
+    } cases[] = {
+        {"IT-PI", "1700", "MARCH", "         25 26 27 28"}, // 25 March 1699
+        {"IT-VE", "1700", "MARCH", "    1  2  3  4  5  6"},
+        {"RU", "1650", "SEPTEMBER", "                   1"}, // 1 September 1649
+        {"ES", "1500", "DECEMBER", "         25 26 27 28"},  // 25 December 1499
+        {"FR", "1560", "APRIL", "14 15 16 17 18 19 20"},     // Easter Sunday, 14 April
+    };
+    for (const auto& c : cases) {
+        const CliRun run =
+            runCli({"page", "--old-style", "--no-title", "--no-mark", "--region", c.code, c.year});
+        ASSERT_EQ(run.exitStatus, 0) << c.code << " " << run.err;
+        const std::vector<std::string> page = linesOf(run.out);
+        EXPECT_NE(page[1].find(c.firstHeading), std::string::npos) << c.code << page[1];
+        EXPECT_EQ(page[3].substr(0, 20), c.firstDays) << c.code;
+    }
+    // Pisa's 1750 began on 25 March 1749 and ran to 31 December 1750.
+    const CliRun pisa = runCli({"page", "--old-style", "--region", "IT-PI", "1750"});
+    EXPECT_EQ(pisa.exitStatus, 2);
+    EXPECT_NE(pisa.err.find("more than thirteen months"), std::string::npos) << pisa.err;
+}
+
 TEST(RegionConvert, GivesTheRegionsDateWithItsLegalAndDualYear) {
     const CliRun text = runCli({"convert", "--region", "GB", "julian", "1750-02-10"});
     ASSERT_EQ(text.exitStatus, 0) << text.err;
