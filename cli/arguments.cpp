@@ -163,8 +163,9 @@ int32_t chineseSlotOfWritten(int32_t y, int32_t m, bool leap, Arguments words) {
     }
     const auto year = static_cast<int16_t>(y);
     constexpr int32_t numberedMonths = 12;
-    const int16_t slot =
-        m >= 1 && m <= numberedMonths ? chineseSlotOf(year, static_cast<int16_t>(m), leap) : 0;
+    const int16_t slot = m >= 1 && m <= numberedMonths
+                             ? chineseSlotOf(year, static_cast<int16_t>(m), leap)
+                             : int16_t{0};
     if (slot == 0) {
         const int16_t leapMonth = chineseLeapMonthOf(year);
         std::string shown(words[0]);
