@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <sys/stat.h>
 
 #include "platform/qt/qtinternal.h"
 
@@ -31,6 +32,25 @@ bool hasDisplay(int argc, char** argv) {
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
+// With no session bus, Qt's bus clients (accessibility, the desktop theme) would have the
+// bus library start one through dbus-launch, which outlives the program. The bus library
+// then finds no bus instead; one that is there, named or at the user's runtime socket, is
+// used as always.
+void startNoSessionBus() {
+    if (isSet("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    if (isSet("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path socket =
+            std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / "bus";
+        struct stat status {};
+        if (::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) {
+            return;
+        }
+    }
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
 } // namespace
 
 void useLightPalette() {
@@ -51,6 +71,7 @@ int runProgram(int argc, char** argv, int (*entry)()) {
     // Whole device-pixel ratios keep text crisp and let pictures grow by whole factors.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    startNoSessionBus();
     QApplication application(argc, argv);
     useLightPalette();
     // Lets a Wayland desktop find the program's entry and icon for its windows.
