@@ -45,6 +45,12 @@ yellow_box() { convert "$1" -alpha off -fill black +opaque '#FFFF00' -trim -form
 
 colours_in() { convert "$1" -alpha off -format '%k' info:; }
 
+# Whether the yellow area is the tooltip, much larger than the highlighted day.
+shows_tooltip() {
+    box=$(yellow_box "$1")
+    [ "${box% *}" -ge 150 ] && [ "${box#* }" -ge 100 ]
+}
+
 # The highlight covers the two digits of one day: about two characters of the 14-pixel page
 # font wide and one line high, mostly yellow around the digits.
 expect_one_day_highlighted() {
@@ -120,23 +126,19 @@ open_conversion() {
     xdotool mousemove "${centre% *}" "${centre#* }" click --repeat 2 --delay 80 1
     conversion=$(wait_until "$patience" window_captioned CONVERSION) ||
         fail "no conversion dialog after a double-click on today"
+    wait_until "$patience" shows_face "$conversion" || fail "the conversion dialog is not painted"
 }
 
 # Resting on today for half a second shows its tooltip, a yellow box much larger than the
 # highlighted day; leaving the day takes it away and leaves the page as it was.
 xdotool mousemove "${centre% *}" "${centre#* }"
-sleep 1.5
-screenshot "$shots/day-tooltip.png"
+shoot_until "$shots/day-tooltip.png" shows_tooltip ||
+    fail "no tooltip on today: the yellow area is $(yellow_box "$shots/day-tooltip.png")"
 box=$(yellow_box "$shots/day-tooltip.png")
 box_width=${box% *}
 box_height=${box#* }
-if [ "$box_width" -lt 150 ] || [ "$box_height" -lt 100 ]; then
-    fail "no tooltip on today: the yellow area is $box_width x $box_height"
-fi
 xdotool mousemove --window "$main" 3 3
-sleep 0.5
-screenshot "$work/tooltip-gone.png"
-compare -metric AE "$shots/main.png" "$work/tooltip-gone.png" null: 2>/dev/null ||
+shoot_until "$work/tooltip-gone.png" same_picture "$shots/main.png" ||
     fail "the page is not as it was once the pointer left the day"
 echo "ok a tooltip of $box_width x $box_height on today after half a second, gone off the day"
 
@@ -144,13 +146,14 @@ echo "ok a tooltip of $box_width x $box_height on today after half a second, gon
 # window manager's close (Alt+F4), leave it with the page as it was.
 open_conversion
 for asked in "150 120" "700 700"; do
-    # shellcheck disable=SC2086 # the width and the height
-    xdotool windowsize "$conversion" $asked
-    sleep 0.5
+    # A move asked after the size: the window manager takes them in turn, so once the dialog
+    # has moved the size has been dealt with, and the program may only have to answer it.
     eval "$(xdotool getwindowgeometry --shell "$conversion")"
-    if [ "$WIDTH" -ne 298 ] || [ "$HEIGHT" -ne 368 ]; then
+    # shellcheck disable=SC2086 # the width and the height
+    timeout 10 xdotool windowsize "$conversion" $asked \
+        windowmove --sync "$conversion" $((X + 10)) "$Y" || fail "the conversion dialog stays put"
+    wait_until "$patience" is_sized "$conversion" 298 368 ||
         fail "the conversion dialog, asked $asked, became $WIDTH x $HEIGHT"
-    fi
 done
 type_keys "$conversion" Escape
 wait_until "$patience" is_gone "$conversion" || fail "Escape does not close the conversion dialog"
@@ -172,12 +175,13 @@ echo "ok conversion dialog: kept at $WIDTH x $HEIGHT when shrunk or enlarged;" \
 type_keys "$main" alt+d y
 year_dialog=$(wait_until "$patience" window_captioned YEAR) || fail "no Year dialog"
 type_keys "$year_dialog" End W
-sleep 0.3
 screenshot "$shots/year-wide-letter.png"
 type_keys "$year_dialog" Return
+# An emptied field would give the MINIMUN message, which keeps the Year dialog until it is
+# answered: the dialog gone, the message would be there.
 wait_until "$patience" is_gone "$year_dialog" || fail "the Year dialog stays after Enter"
-sleep 0.5
 window_captioned MINIMUN >/dev/null && fail "a W after 1995 emptied the Year field"
+shoot_until_highlight "$work/year-kept.png" no || fail "the Year dialog left today marked"
 caption_is "$main" "1995 — Gregorian" || fail "after the Year dialog: caption $(xdotool getwindowname "$main")"
 echo "ok Year field: W after 1995 refused, Enter keeps 1995"
 
@@ -185,7 +189,7 @@ echo "ok Year field: W after 1995 refused, Enter keeps 1995"
 # The question is answered with the key $3: Return is Yes, Escape No.
 expect_no_printer_message() {
     box=$(wait_until "$patience" window_captioned "$1") || fail "no '$1' message after Print"
-    sleep 0.3
+    wait_until "$patience" shows_face "$box" || fail "the '$1' message is not painted"
     screenshot "$2"
     type_keys "$box" "$3"
     wait_until "$patience" is_gone "$box" || fail "the '$1' message stays"
@@ -195,7 +199,7 @@ expect_no_printer_message "NO PRINTER" "$shots/no-printer.png" Return
 # Yes: the save dialog, a file name typed over the one it offers, Return.
 saved_pdf="$work/the page.pdf"
 save=$(wait_until "$patience" window_captioned "Save the page as PDF") || fail "no save dialog after Yes"
-sleep 0.5
+wait_until "$patience" shows_face "$save" || fail "the save dialog is not painted"
 screenshot "$shots/save-as-pdf.png"
 type_keys "$save" ctrl+a
 xdotool type --delay 20 "$saved_pdf"
@@ -209,9 +213,13 @@ echo "ok Print without a printer: the NO PRINTER question, Yes, the page saved a
 # Hebrew, then the binoculars show 13 Adar II 5755 marked on its page.
 open_conversion
 screenshot "$shots/conversion.png"
-# CONF: the HEBREW radio button at 20,90 dialog units, the binoculars at 83..123, 315..355.
+# CONF: the HEBREW radio button at 20,90 dialog units, the binoculars at 83..123, 315..355;
+# the radio buttons stand in 20..115, 43..125, between the two fields.
+radio_buttons=190x164+40+86
+window_picture "$conversion" "$work/radio-buttons.png" "$radio_buttons"
 xdotool mousemove --window "$conversion" 48 192 click 1
-sleep 0.3
+wait_until "$patience" window_changed "$conversion" "$work/radio-buttons.png" "$radio_buttons" ||
+    fail "the HEBREW button does not take the click"
 xdotool mousemove --window "$conversion" 103 335 click 1
 wait_until "$patience" caption_is "$main" "5755 — Hebrew" ||
     fail "after the conversion: caption $(xdotool getwindowname "$main")"
@@ -248,7 +256,7 @@ window_captioned DAYGLASS >/dev/null && fail "the language question came again"
 shoot_until_highlight "$shots/hebrew.png" yes || fail "no yellow day on the Hebrew page"
 expect_one_day_highlighted "$shots/hebrew.png"
 type_keys "$main" alt+t
-sleep 0.5
+wait_until "$patience" shows_other_window "$main" || fail "the Type menu does not open"
 screenshot "$shots/type-menu.png"
 type_keys "$main" Escape
 echo "ok second run: the saved Hebrew calendar at 5755 with today highlighted"
@@ -257,8 +265,11 @@ echo "ok second run: the saved Hebrew calendar at 5755 with today highlighted"
 type_keys "$main" alt+f l
 question=$(wait_until "$patience" window_captioned DAYGLASS) || fail "no language dialog"
 timeout 10 xdotool windowactivate --sync "$question" 2>/dev/null || fail "no focus for the dialog"
+wait_until "$patience" shows_face "$question" || fail "the language dialog is not painted"
+window_picture "$question" "$work/language-before.png"
 xdotool mousemove --window "$question" 73 169 click 1
-sleep 0.3
+wait_until "$patience" window_changed "$question" "$work/language-before.png" ||
+    fail "a click on the French flag changes nothing"
 screenshot "$shots/language-french.png"
 xdotool key Return
 french_language_written() { LC_ALL=C grep -qix "language=FRAN$(printf '\307')AIS" "$settings"; }
@@ -275,8 +286,11 @@ language_written() { LC_ALL=C grep -qix "language=$1" "$settings"; }
 choose_language_by_key() {
     type_keys "$main" alt+f l
     question=$(wait_until "$patience" window_captioned DAYGLASS) || fail "no language dialog"
+    wait_until "$patience" shows_face "$question" || fail "the language dialog is not painted"
+    window_picture "$question" "$work/language-before.png"
     type_keys "$question" "$1"
-    sleep 0.3
+    wait_until "$patience" window_changed "$question" "$work/language-before.png" ||
+        fail "$1 changes nothing in the language dialog"
     screenshot "$2"
     type_keys "$question" Return
     wait_until "$patience" is_gone "$question" || fail "the language dialog stays after Return"

@@ -105,38 +105,54 @@ centre=$(convert "$shots/dark-main.png" -alpha off -fill black +opaque '#FFFF00'
     -format '%[fx:round(page.x+w/2)] %[fx:round(page.y+h/2)]' info:)
 xdotool mousemove "${centre% *}" "${centre#* }" click --repeat 2 --delay 80 1
 conversion=$(wait_until "$patience" window_captioned CONVERSION) || fail "no conversion dialog"
-sleep 0.5
+wait_until "$patience" shows_face "$conversion" ||
+    fail "the conversion dialog's face is $(pixel_of "$work/face.png" 2 2) under the dark theme"
 screenshot "$shots/dark-conversion.png"
-face=$(pixel_of_window "$conversion" 6 6)
-[ "$face" = "srgb(239,239,239)" ] || fail "the conversion dialog's face is $face under the dark theme"
 type_keys "$conversion" Escape
 wait_until "$patience" is_gone "$conversion" || fail "Escape leaves the conversion dialog open"
 echo "ok dark theme: the conversion dialog keeps the grey its pictures were drawn on"
 
 # Help, Index: beside the main window where the screen has room, else centred on it; Escape
-# closes it.
+# closes it. The program hears of the main window's move before the keys that follow it, as
+# the window manager tells it before it gives the window the focus for them.
 open_help() {
-    xdotool windowmove --sync "$main" "$1" 60
-    sleep 0.3
+    timeout 10 xdotool windowmove --sync "$main" "$1" 60 || fail "the main window stays put"
     type_keys "$main" alt+h i
     help=$(wait_until "$patience" window_captioned "DayGlass Help") || fail "no help window"
-    sleep 0.5
-    screenshot "$2"
     eval "$(xdotool getwindowgeometry --shell "$main")"
     main_top=$Y main_right=$((X + WIDTH)) main_middle=$((X + WIDTH / 2))
-    eval "$(xdotool getwindowgeometry --shell "$help")"
 }
-open_help 0 "$shots/help-beside.png"
-[ "$X" -ge "$main_right" ] || fail "the help window at $X,$Y is not right of the main window (..$main_right)"
-[ "$Y" -eq "$main_top" ] || fail "the help window's top $Y is not the main window's $main_top"
+help_geometry() { eval "$(xdotool getwindowgeometry --shell "$help")"; }
+is_beside() { help_geometry && [ "$X" -ge "$main_right" ] && [ "$Y" -eq "$main_top" ]; }
+is_centred() {
+    help_geometry
+    middle=$((X + WIDTH / 2))
+    [ "$middle" -ge $((main_middle - 4)) ] && [ "$middle" -le $((main_middle + 4)) ]
+}
+# Painted, the help window shows its page on white; beside the main window, the screen under it
+# is black.
+shows_help_page() {
+    window_picture "$help" "$work/help.png" &&
+        [ "$(pixel_of "$work/help.png" 2 2)" = 255,255,255 ]
+}
+open_help 0
+wait_until "$patience" is_beside ||
+    fail "the help window at $X,$Y is not right of the main window (..$main_right) at its top $main_top"
+wait_until "$patience" shows_help_page || fail "the help window is not painted"
+cp "$work/help.png" "$work/help-beside.png"
+screenshot "$shots/help-beside.png"
 type_keys "$help" Escape
 wait_until "$patience" is_gone "$help" || fail "Escape leaves the help window open"
 # In the middle of the screen there is no room beside it.
-open_help $(((screen_width - main_right) / 2)) "$shots/help-centred.png"
-middle=$((X + WIDTH / 2))
-if [ "$middle" -lt $((main_middle - 4)) ] || [ "$middle" -gt $((main_middle + 4)) ]; then
+open_help $(((screen_width - main_right) / 2))
+wait_until "$patience" is_centred ||
     fail "the help window's middle $middle is not the main window's $main_middle"
-fi
+# Over the main window, it is painted once it looks as it did beside it.
+looks_as_beside() {
+    window_picture "$help" "$work/help.png" && same_picture "$work/help-beside.png" "$work/help.png"
+}
+wait_until "$patience" looks_as_beside || fail "the help window centred is not painted as beside"
+screenshot "$shots/help-centred.png"
 type_keys "$help" Escape
 wait_until "$patience" is_gone "$help" || fail "Escape leaves the help window open"
 echo "ok Help > Index opens beside the main window, or centred on it; Escape closes it"

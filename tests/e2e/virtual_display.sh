@@ -155,12 +155,17 @@ window_captioned() {
     return 1
 }
 
+# Whether the window $1 is $2 x $3 pixels.
+is_sized() {
+    WIDTH="" HEIGHT=""
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
+    [ "$WIDTH" = "$2" ] && [ "$HEIGHT" = "$3" ]
+}
+
 # Prints the program's visible window of $1 x $2 pixels.
 window_sized() {
     for id in $(program_windows); do
-        WIDTH="" HEIGHT=""
-        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
-        if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; then
+        if is_sized "$id" "$1" "$2"; then
             echo "$id"
             return 0
         fi
@@ -192,17 +197,56 @@ yellow_pixels() {
         -format '%[fx:round(mean*w*h)]' info:
 }
 
-# Shoots the screen until the yellow highlight is there ($2 = yes) or not ($2 = no).
-shoot_until_highlight() {
+# Shoots the screen into the file $1 until the command (arguments 2 on, with the file added
+# as its last argument) succeeds, at most `patience` seconds.
+shoot_until() {
     shot=$1
-    wanted=$2
+    shift
     deadline=$(($(now_ms) + patience * 1000))
-    while :; do
-        screenshot "$shot"
-        count=$(yellow_pixels "$shot")
-        if [ "$wanted" = yes ] && [ "$count" -gt 0 ]; then return 0; fi
-        if [ "$wanted" = no ] && [ "$count" -eq 0 ]; then return 0; fi
+    until screenshot "$shot" && "$@" "$shot"; do
         [ "$(now_ms)" -lt "$deadline" ] || return 1
-        sleep 0.1
+        sleep "$poll_pause"
     done
 }
+
+has_highlight() { [ "$(yellow_pixels "$1")" -gt 0 ]; }
+has_no_highlight() { [ "$(yellow_pixels "$1")" -eq 0 ]; }
+
+# Shoots the screen until the yellow highlight is there ($2 = yes) or not ($2 = no).
+shoot_until_highlight() {
+    if [ "$2" = yes ]; then
+        shoot_until "$1" has_highlight
+    else
+        shoot_until "$1" has_no_highlight
+    fi
+}
+
+# Whether two pictures are the same, pixel for pixel.
+same_picture() { compare -metric AE "$1" "$2" null: 2>/dev/null; }
+
+# The picture of the window $1 in the file $2, or of its part $3 (WIDTHxHEIGHT+X+Y).
+window_picture() {
+    import -strip -window "$1" "$2" || return 1
+    [ -z "${3:-}" ] || convert "$2" -crop "$3" +repage "$2"
+}
+
+# Whether the window $1 (or its part $3) no longer looks as in the picture $2.
+window_changed() {
+    window_picture "$1" "$work/changed.png" "${3:-}" && ! same_picture "$2" "$work/changed.png"
+}
+
+# The colour of the pixel $2,$3 of the picture $1: red, green and blue from 0 to 255.
+pixel_of() {
+    convert "$1" -alpha off -format \
+        "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]" info:
+}
+
+# Whether the window $1 is painted: Qt maps a window before it paints it, and until then it
+# shows what was under it. Its top left pixel is then the light grey face of dialogs.
+shows_face() {
+    import -strip -window "$1" "$work/face.png" &&
+        [ "$(pixel_of "$work/face.png" 2 2)" = 239,239,239 ]
+}
+
+# Whether the program shows a window other than $1, such as an open menu.
+shows_other_window() { program_windows | grep -qvx "$1"; }

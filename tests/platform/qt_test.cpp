@@ -752,15 +752,26 @@ TEST_F(QtMainWindow, HelpOpensBesideTheWindowWithItsHeadingsAndEscapeClosesIt) {
     clearHelpPages();
 }
 
+// A second timer of the same period starts at the kill: by its third tick the first one, had
+// it lived on, would have ticked again.
 TEST_F(QtMainWindow, TimersFireUntilKilled) {
+    constexpr uintptr_t killed = 99;
+    constexpr uintptr_t witness = 98;
+    constexpr unsigned period = 5; // milliseconds
     int fired = 0;
+    int witnessed = 0;
     mainLog.onMessage = [&](WindowHandle target, uint32_t message, uintptr_t id) {
-        if (message == WM_TIMER && id == 99 && ++fired == 2) {
-            killTimer(target, 99);
+        if (message == WM_TIMER && id == killed && ++fired == 2) {
+            killTimer(target, killed);
+            setTimer(target, witness, period);
+        }
+        if (message == WM_TIMER && id == witness) {
+            ++witnessed;
         }
     };
-    setTimer(window, 99, 5);
-    QTest::qWait(150);
+    setTimer(window, killed, period);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return witnessed >= 3; }));
+    killTimer(window, witness);
     EXPECT_EQ(fired, 2);
 }
 
