@@ -46,6 +46,7 @@ trap 'stop_virtual_display; [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null; rm
 fail() { fail_showing "$shots/reader-failure.png" "$@"; }
 
 start_virtual_display
+use_private_font_cache
 "$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
 bus_pid=$!
 

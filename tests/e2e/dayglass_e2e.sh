@@ -36,6 +36,7 @@ use_temporary_folder dayglass-e2e
 fail() { fail_showing "$shots/failure.png" "$@"; }
 
 start_virtual_display
+use_private_font_cache
 settings="$XDG_CONFIG_HOME/dayglass/dayglass.ini"
 export CUPS_SERVER="$work/no-scheduler.sock"
 

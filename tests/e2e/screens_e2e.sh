@@ -31,6 +31,7 @@ use_temporary_folder dayglass-screens
 fail() { fail_showing "$shots/screens-failure.png" "$@"; }
 
 start_virtual_display
+use_private_font_cache
 mkdir -p "$XDG_CONFIG_HOME/dayglass"
 # No day tooltips: their yellow box would pass for the highlighted day in the shots below.
 printf '[dayglass]\nLANGUAGE=ENGLISH\nobservances=0\n' >"$XDG_CONFIG_HOME/dayglass/dayglass.ini"
@@ -188,12 +189,11 @@ type_keys "$main" alt+f x
 wait_for_program_end
 echo "ok -reverse reaches Qt; the window's class is the desktop entry's $entry_class"
 
-# -platform offscreen: the program runs without a display, and ends when it is stopped.
+# -platform offscreen: the program runs without a display, and ends when it is stopped. The
+# day does not matter here: no libfaketime, whose files a stopped program would leave.
 (
     unset DISPLAY
-    start_program "$work/offscreen.log" timeout 3 env LD_PRELOAD="$libfaketime" \
-        FAKETIME='@1995-03-15 12:00:00' "$dayglass" \
-        -platform offscreen
+    start_program "$work/offscreen.log" timeout 3 "$dayglass" -platform offscreen
     wait_for_program_end
     [ "$program_status" = 124 ] ||
         fail "with -platform offscreen and no display: exit status $program_status$(echo; cat "$work/offscreen.log")"

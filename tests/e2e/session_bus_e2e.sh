@@ -20,6 +20,7 @@ use_temporary_folder dayglass-bus
 fail() { fail_showing "$shots/session-bus-failure.png" "$@"; }
 
 start_virtual_display
+use_private_font_cache
 unset DBUS_SESSION_BUS_ADDRESS
 mkdir -p "$XDG_CONFIG_HOME/dayglass"
 printf '[dayglass]\nLANGUAGE=ENGLISH\n' >"$XDG_CONFIG_HOME/dayglass/dayglass.ini"

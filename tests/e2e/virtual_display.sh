@@ -129,9 +129,13 @@ wait_for_program_end() {
     program_status=$(cat "$work/program.rc")
 }
 
-# Ends the program and everything it started.
+# Ends the program and everything it started. libfaketime names its shared memory and
+# semaphore in /dev/shm after the first process that loads it and removes them at a normal
+# exit only: those of a killed process go with it here.
 stop_program() {
+    started=""
     if [ -n "$program_group" ]; then
+        started=$(ps -o pid= -s "$program_group" 2>/dev/null || true)
         kill -TERM "-$program_group" 2>/dev/null || true
         program_group=""
     fi
@@ -139,6 +143,25 @@ stop_program() {
         wait "$program_waiter" 2>/dev/null || true
         program_waiter=""
     fi
+    for pid in $started; do
+        rm -f "/dev/shm/faketime_shm_$pid" "/dev/shm/sem.faketime_sem_$pid"
+    done
+}
+
+# libfaketime also fakes the times of files, so that a program started under it finds the
+# machine's font cache out of date and writes it anew, and every program's next start scans
+# the fonts again: such programs get a font cache of their own in the work folder.
+use_private_font_cache() {
+    mkdir -p "$work/fontconfig"
+    cat >"$work/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>$work/fontconfig</cachedir>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+</fontconfig>
+EOF
+    export FONTCONFIG_FILE="$work/fonts.conf"
 }
 
 # --- The program's windows: mapped ones only, as a person sees them. ------------------------
