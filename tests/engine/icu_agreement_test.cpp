@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -74,8 +75,9 @@ class IcuCalendar {
     std::unique_ptr<icu::Calendar> calendar_;
 };
 
-// A day on which ICU's date is not a date at all, and the day it stands for by ICU's own
-// month starts (the day before 1 of month 10, month 9 being of 30 days).
+// A day on which ICU 72's date is not a date at all, and the day it stands for by ICU's own
+// month starts (the day before 1 of month 10, month 9 being of 30 days); a later release
+// that gives the right date there agrees with the engine.
 struct IcuFault {
     int32_t n;
     int32_t icuMonth;
@@ -109,15 +111,16 @@ TEST_P(EveryDay, ChineseDatesAreIcus) {
         const IcuDate expected = icu.dateOf(n);
         const std::optional<ChineseDate> date = chineseDateOf(n);
         ASSERT_TRUE(date.has_value()) << n;
-        if (const IcuFault* fault = chineseIcuFaultOn(n)) {
+        const ChineseDate icuDate{
+            static_cast<int16_t>(expected.year - chineseExtendedYearOfYearZero),
+            static_cast<int16_t>(expected.month), expected.leapMonth,
+            static_cast<int16_t>(expected.day)};
+        // Only on a day of a known fault may ICU give another date, and only that fault's.
+        if (*date != icuDate) {
+            const IcuFault* fault = chineseIcuFaultOn(n);
+            ASSERT_NE(fault, nullptr) << n << ": " << *date << " against ICU's " << icuDate;
             EXPECT_EQ(expected.month * 100 + expected.day, fault->icuMonth * 100 + fault->icuDay);
             EXPECT_EQ(*date, fault->date) << n;
-        } else {
-            const ChineseDate icuDate{
-                static_cast<int16_t>(expected.year - chineseExtendedYearOfYearZero),
-                static_cast<int16_t>(expected.month), expected.leapMonth,
-                static_cast<int16_t>(expected.day)};
-            ASSERT_EQ(*date, icuDate) << n;
         }
         ASSERT_EQ(dayNumberOfChinese(*date), n) << *date;
         if (date->leapMonth) {
