@@ -361,6 +361,19 @@ int16_t parseYear(int16_t kind, std::string_view text) {
     return static_cast<int16_t>(y);
 }
 
+YearSpan parseYearSpan(int16_t kind, std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        throw UsageError("--years takes FIRST:LAST, not " + quotedArgument(text));
+    }
+    const YearSpan span{parseYear(kind, text.substr(0, colon)),
+                        parseYear(kind, text.substr(colon + 1))};
+    if (span.first > span.last) {
+        throw UsageError("--years " + quotedArgument(text) + ": FIRST comes after LAST");
+    }
+    return span;
+}
+
 WrittenDate parseWrittenDate(Arguments words) {
     if (words.size() == 3) {
         const int32_t y = parseInteger(words[0], "YEAR");

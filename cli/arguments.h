@@ -90,6 +90,13 @@ int32_t parseIntegerIn(std::string_view text, std::string_view what, int32_t fir
 // A YEAR of the kind, refused outside the kind's range.
 int16_t parseYear(int16_t kind, std::string_view text);
 
+// FIRST:LAST, two YEARs of the kind, FIRST not after LAST.
+struct YearSpan {
+    int16_t first;
+    int16_t last;
+};
+YearSpan parseYearSpan(int16_t kind, std::string_view text);
+
 struct SourceDate {
     int16_t kind;
     int16_t year;

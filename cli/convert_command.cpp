@@ -82,7 +82,7 @@ bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, 
     const DatesOfDay dates = days.of(day.dayNumber);
     DayObservances observances;
     if (form.withObservances) {
-        observances = observancesOn(day.dayNumber);
+        observances = observancesWithoutReadings(day.dayNumber);
     }
     const ObservancesAsked asked = form.withObservances ? &observances : nullptr;
     const LaterCalendars later{form.laterShown, laterDatesOf(day.dayNumber, form.laterShown)};

@@ -58,7 +58,7 @@ int daysCommand(Arguments args, Output& out) {
         const DatesOfDay dates = resultDatesOf(n, sweep.dates);
         DayObservances observances;
         if (withObservances) {
-            observances = observancesOn(n);
+            observances = observancesWithoutReadings(n);
         }
         const ObservancesAsked asked = withObservances ? &observances : nullptr;
         std::optional<RegionDay> regionDay;

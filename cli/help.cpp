@@ -14,8 +14,12 @@ Commands:
       the days numbered FIRST to LAST (1 to 1826214) in the seven calendars
   easter [--json] YEAR
       Easter Sunday of a year from 1583 to 5000
-  observances [--json] [--tradition NAME]... (KIND | --region CODE) YEAR
-      the feasts, fasts and Republican day names on the year page of KIND YEAR
+  observances [--json | --ics] [--israel] [--tradition NAME]...
+              (KIND | --region CODE) YEAR
+  observances [--json | --ics] [--israel] [--tradition NAME]...
+              --years FIRST:LAST (KIND | --region CODE)
+      the feasts, fasts, weekly readings and Republican day names on the year page of
+      KIND YEAR, or of the years FIRST to LAST
   page [--monday] [--old-style] [--no-title] [--mark SLOT DAY | --no-mark]
        [--color[=WHEN]] [KIND [YEAR] | --region CODE [YEAR]]
       the year page under its title, with today or the day asked for in reverse video
@@ -59,6 +63,7 @@ Examples:
     dayglass-cli days --json 730122 730128
     dayglass-cli easter 2027
     dayglass-cli observances hebrew 5787
+    dayglass-cli observances --israel --tradition torah hebrew 5787
     dayglass-cli page --monday hebrew 5787
     dayglass-cli page --region SE 1712
     dayglass-cli convert --region GB julian 1750-02-10
@@ -212,11 +217,14 @@ Options:
 )";
 
 constexpr std::string_view observancesText =
-    R"(Usage: dayglass-cli observances [--json] [--french | --english] [--tradition NAME]...
-                                (KIND | --region CODE) YEAR
-Prints, in page order, every observance whose day is on the year page of KIND YEAR: the
-date in KIND as YYYY-MM-DD with the months that convert reads, the weekday, the tradition
-and the name, one TAB between them, in UTF-8.
+    R"(Usage: dayglass-cli observances [--json | --ics] [--french | --english] [--israel]
+                                [--tradition NAME]... (KIND | --region CODE) YEAR
+       dayglass-cli observances [--json | --ics] [--french | --english] [--israel]
+                                [--tradition NAME]... --years FIRST:LAST
+                                (KIND | --region CODE)
+Prints, in page order, every observance whose day is on the year page of KIND YEAR, or on
+the pages of the years FIRST to LAST of KIND: the date in KIND as YYYY-MM-DD with the months
+that convert reads, the weekday, the tradition and the name, one TAB between them, in UTF-8.
 
 Traditions (NAME), each reckoned in its own calendar:
   western     Gregorian years 1583 to 5000, from the Gregorian Easter: Ash Wednesday
@@ -227,14 +235,22 @@ Traditions (NAME), each reckoned in its own calendar:
   orthodox    Julian years 1583 to 5000, Easter by the Julian computus (the golden
               number's paschal full moon, then the Sunday after it): Palm Sunday, Good
               Friday, Easter, Ascension, Pentecost; Christmas 25 December (Julian)
-  jewish      Hebrew years 3764 to 8761, the days kept outside the Land of Israel: Rosh
-              Hashana (1-2 Tishri), Fast of Gedaliah (3 Tishri, 4 when the 3rd is a
-              Saturday), Yom Kippur (10), Sukkot (15-21), Shemini Atzeret (22),
-              Simchat Torah (23), Hanukkah (25 Kislev, 8 days), Fast of 10 Tevet,
-              Tu BiShvat (15 Shevat), Fast of Esther (13 Adar, Adar II in a leap year;
-              Thursday the 11th when the 13th is a Saturday), Purim (14), Shushan Purim
-              (15), Pesach (15-22 Nisan), Shavuot (6-7 Sivan), Fast of 17 Tammuz and
-              Tisha B'Av (9 Av), each on the Sunday when it falls on a Saturday
+  jewish      Hebrew years 3764 to 8761, the days kept outside the Land of Israel, or
+              with --israel those kept in it: Rosh Hashana (1-2 Tishri), Fast of
+              Gedaliah (3 Tishri, 4 when the 3rd is a Saturday), Yom Kippur (10), Sukkot
+              (15-21), Shemini Atzeret (22), Simchat Torah (23; in Israel with Shemini
+              Atzeret), Hanukkah (25 Kislev, 8 days), Fast of 10 Tevet, Tu BiShvat
+              (15 Shevat), Fast of Esther (13 Adar, Adar II in a leap year; Thursday the
+              11th when the 13th is a Saturday), Purim (14), Shushan Purim (15), Pesach
+              (15-22 Nisan; in Israel 15-21), Shavuot (6-7 Sivan; in Israel 6), Fast of
+              17 Tammuz and Tisha B'Av (9 Av), each on the Sunday when it falls on a
+              Saturday; Rosh Chodesh (the 30th of a 30-day month and the 1st of the
+              next, or the 1st alone); the Omer (day 1 on 16 Nisan to day 49); the
+              modern days of Israel: Yom HaShoah (27 Nisan, from 5711; Thursday when it
+              is a Friday, Monday when a Sunday), Yom HaZikaron and Yom HaAtzmaut (4 and
+              5 Iyar, from 5709; on Wednesday and Thursday when the 5th is a Friday or a
+              Saturday, and from 5764 on Monday and Tuesday when it is a Monday), Yom
+              Yerushalayim (28 Iyar, from 5728)
   islamic     Islamic years 1 to 4513 of the tabular calendar: Islamic New Year
               (1 Muharram), Ashura (10 Muharram), Mawlid (12 Rabi' I), Isra and Mi'raj
               (27 Rajab), First day of Ramadan, Laylat al-Qadr (27 Ramadan), Eid
@@ -244,12 +260,23 @@ Traditions (NAME), each reckoned in its own calendar:
   republican  the fourteen Republican years: the name of every day (a plant, animal or
               tool, and the complementary days), in French in both languages; listed
               on Republican pages, elsewhere only with --tradition republican
+  torah       Hebrew years 3764 to 8761: the Torah reading of every Saturday, outside
+              Israel or with --israel in it: the week's (two read together, such as
+              "Vayakhel-Pekudei", in the years that need it), or on a festival the
+              festival's ("Pesach reading"); listed only with --tradition torah
 
 Options:
   --json            one JSON object per line: {"dayNumber":N,"weekday":W,
                     "weekdayName":"NAME","kind":"KIND","date":{"year":Y,"month":M,
                     "day":D},"tradition":"NAME","name":"NAME"}, the note as
                     {"note":"TEXT"}
+  --ics             a calendar file (iCalendar, RFC 5545) instead: one whole-day event
+                    for each day and name, its category the tradition, its name in the
+                    language asked; the same UID for the same event from one run to the
+                    next, and its time stamp from SOURCE_DATE_EPOCH when that is set
+  --israel          the Jewish days and readings as kept in the Land of Israel
+  --years FIRST:LAST
+                    the years FIRST to LAST of KIND, in one listing, instead of YEAR
   --french          the names and weekdays in French
   --english         the names and weekdays in English
   --tradition NAME  only this tradition; give it again for more
@@ -261,6 +288,10 @@ Options:
   $ dayglass-cli observances --tradition jewish hebrew 5785 | sed -n 3,4p
   5785-01-04  Sunday    jewish  Fast of Gedaliah
   5785-01-10  Saturday  jewish  Yom Kippur
+
+  $ dayglass-cli observances --israel --tradition torah hebrew 5785 | sed -n 4,5p
+  5785-01-24  Saturday  torah   Bereshit
+  5785-02-01  Saturday  torah   Noach
 )";
 
 constexpr std::string_view pageText =

@@ -12,51 +12,75 @@
 #include "engine/calendar.h"
 #include "engine/day_sweep.h"
 #include "engine/observances.h"
+#include "ical/calendar_file.h"
 
 namespace {
 
 struct ObservancesRequest {
     bool json = false;
+    bool ics = false;
+    Schedule schedule = Schedule::diaspora;
     int16_t language = ENGLISH;
     std::vector<Tradition> traditions; // empty: every tradition the page calls for
     int16_t kind = GREGORIAN_STANDARD;
-    int16_t year = 0;
-    const Region* region = nullptr; // the page is this region's civil year
+    int16_t firstYear = 0;
+    int16_t lastYear = 0;
+    const Region* region = nullptr; // the pages are this region's civil years
 };
 
 Tradition parseTradition(std::string_view text) {
     if (const auto tradition = traditionOfKeyword(text)) {
         return *tradition;
     }
-    throw UsageError("--tradition takes western, orthodox, jewish, islamic or republican, not " +
-                     quotedArgument(text));
+    throw UsageError(
+        "--tradition takes western, orthodox, jewish, islamic, republican or torah, not " +
+        quotedArgument(text));
 }
 
 ObservancesRequest parseRequest(Arguments args) {
     ObservancesRequest request;
+    bool israel = false;
+    std::string_view years;
     const CommandLine line = readCommandLine(
-        args, {flag("--json", request.json),
-               {"--tradition", 1,
-                [&](Arguments values) { request.traditions.push_back(parseTradition(values[0])); },
-                "--tradition takes a NAME"},
-               {"--region", 1, [&](Arguments code) { request.region = &parseRegion(code[0]); },
-                "--region takes a region's CODE"}});
+        args,
+        {flag("--json", request.json),
+         flag("--ics", request.ics),
+         flag("--israel", israel),
+         {"--years", 1, [&](Arguments values) { years = values[0]; }, "--years takes FIRST:LAST"},
+         {"--tradition", 1,
+          [&](Arguments values) { request.traditions.push_back(parseTradition(values[0])); },
+          "--tradition takes a NAME"},
+         {"--region", 1, [&](Arguments code) { request.region = &parseRegion(code[0]); },
+          "--region takes a region's CODE"}});
     request.language = line.language;
-    if (request.region != nullptr) {
-        expectArgumentCount(line.operands, 1, "observances --region CODE");
-        request.year = parseYear(request.kind, line.operands[0]);
-        return request;
+    request.schedule = israel ? Schedule::israel : Schedule::diaspora;
+    if (request.json && request.ics) {
+        throw UsageError("--json and --ics cannot be given together");
     }
-    expectArgumentCount(line.operands, 2, "observances");
-    request.kind = parseKind(line.operands[0]);
-    request.year = parseYear(request.kind, line.operands[1]);
+    // A region's pages are Gregorian years (kind standard), given without KIND.
+    const bool withKind = request.region == nullptr;
+    expectArgumentCount(line.operands, (withKind ? 1 : 0) + (years.empty() ? 1 : 0),
+                        withKind ? "observances" : "observances --region CODE");
+    if (withKind) {
+        request.kind = parseKind(line.operands[0]);
+    }
+    if (years.empty()) {
+        request.firstYear = request.lastYear =
+            parseYear(request.kind, line.operands[withKind ? 1 : 0]);
+    } else {
+        const YearSpan span = parseYearSpan(request.kind, years);
+        request.firstYear = span.first;
+        request.lastYear = span.last;
+    }
     return request;
 }
 
-// Without --tradition, the Republican day names only on a Republican page.
+// Without --tradition, the Republican day names only on a Republican page, and no weekly
+// readings.
 bool wanted(const ObservancesRequest& request, Tradition tradition) {
     if (request.traditions.empty()) {
-        return tradition != Tradition::republican || request.kind == REPUBLICAN;
+        return tradition != Tradition::torah &&
+               (tradition != Tradition::republican || request.kind == REPUBLICAN);
     }
     return std::find(request.traditions.begin(), request.traditions.end(), tradition) !=
            request.traditions.end();
@@ -102,6 +126,28 @@ void writeJson(Output& out, int32_t n, const KindDate& date, const Observance& o
     out.text("}\n");
 }
 
+std::string calendarName(const ObservancesRequest& request) {
+    std::string name =
+        "DayGlass, " +
+        std::string(request.region != nullptr ? request.region->code : kindName(request.kind)) +
+        " " + std::to_string(request.firstYear);
+    if (request.lastYear != request.firstYear) {
+        name += "-" + std::to_string(request.lastYear);
+    }
+    return name;
+}
+
+void writeEvent(Output& out, int32_t n, const Observance& observance,
+                const ObservancesRequest& request, std::string_view stamp) {
+    const std::string note = observance.tradition == Tradition::islamic
+                                 ? cp1252::toUtf8(islamicSightingNote(request.language))
+                                 : std::string();
+    out.text(ical::eventText({n, observanceNameUtf8(observance, request.language),
+                              traditionKeyword(observance.tradition),
+                              ical::observanceUid(n, observance), note},
+                             stamp));
+}
+
 void writeSightingNote(Output& out, const ObservancesRequest& request) {
     const std::string note = cp1252::toUtf8(islamicSightingNote(request.language));
     if (request.json) {
@@ -134,36 +180,45 @@ int observancesCommand(Arguments args, Output& out) {
     const ObservancesRequest request = parseRequest(args);
     oldStyle = 0;
     const std::size_t k = static_cast<std::size_t>(request.kind - firstCalendarKind);
-    const RegionYear regionYear =
-        request.region != nullptr ? regionYearOf(*request.region, request.year) : RegionYear{};
     const int32_t first = request.region != nullptr
-                              ? regionYear.first
-                              : dayOfDate(request.kind, {request.year, 1, 1}).dayNumber;
+                              ? regionYearOf(*request.region, request.firstYear).first
+                              : dayOfDate(request.kind, {request.firstYear, 1, 1}).dayNumber;
+    const int32_t regionLast = request.region != nullptr
+                                   ? regionYearOf(*request.region, request.lastYear).last
+                                   : lastDayHandled;
     bool anyIslamic = false;
+    const std::string stamp = request.ics ? ical::stampNow() : std::string();
+    if (request.ics) {
+        out.text(ical::calendarStart(calendarName(request)));
+    }
     for (DaySweep sweep = startDaySweep(first);; advanceDaySweep(sweep)) {
         const int32_t n = sweep.day;
         const auto date = request.region != nullptr
                               ? std::optional<KindDate>(regionDateOf(*request.region, n).date)
                               : resultDatesOf(n, sweep.dates)[k];
-        if (!date || date->year != request.year) {
+        if (!date || date->year > request.lastYear) {
             break;
         }
-        for (const Observance& observance : observancesOn(n)) {
+        for (const Observance& observance : observancesOn(n, request.schedule)) {
             if (!wanted(request, observance.tradition)) {
                 continue;
             }
             anyIslamic = anyIslamic || observance.tradition == Tradition::islamic;
-            if (request.json) {
+            if (request.ics) {
+                writeEvent(out, n, observance, request, stamp);
+            } else if (request.json) {
                 writeJson(out, n, *date, observance, request);
             } else {
                 writeText(out, n, *date, observance, request.language);
             }
         }
-        if (n == lastDayHandled || (request.region != nullptr && n == regionYear.last)) {
+        if (n == lastDayHandled || n == regionLast) {
             break;
         }
     }
-    if (anyIslamic) {
+    if (request.ics) {
+        out.text(ical::calendarEnd());
+    } else if (anyIslamic) {
         writeSightingNote(out, request);
     }
     return exitSuccess;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "cp1252/cp1252.h"
 #include "engine/arithmetic.h"
@@ -19,10 +20,25 @@ enum class Anchor : int8_t {
     easter,   // `day` days after that year's Easter Sunday (before it when negative)
     date,     // month `month`, day `day`
     lastAdar, // day `day` of Adar in a common Hebrew year, of Adar II in a leap year
+    newMonth, // the new month of Hebrew month `month`: the last day of a 30-day month before
+              // it, then its 1st
 };
 
-// A fast that the calendar puts on a Saturday, the Sabbath, is kept on another day.
-enum class Move : int8_t { none, saturdayToSunday, saturdayToThursday };
+// A day that the calendar puts on a Sabbath, or next to one, is kept on another day.
+enum class Move : int8_t {
+    none,
+    saturdayToSunday,
+    saturdayToThursday,
+    holocaustDay,    // Friday to Thursday, Sunday to Monday
+    independenceDay, // Friday or Saturday to the Thursday before, Monday to Tuesday
+    remembranceDay,  // the day before Independence Day, wherever that goes
+};
+
+// Where a Jewish rule is kept.
+enum class Kept : int8_t { everywhere, outsideIsrael, inIsrael };
+
+// The Hebrew years a rule holds in, by their number of months.
+enum class YearsOf : int8_t { every, common, leap };
 
 struct Rule {
     const char* english;
@@ -32,24 +48,49 @@ struct Rule {
     int16_t day;
     int16_t days = 1; // kept this many days in a row, named "(day 1)" onwards when more than 1
     Move move = Move::none;
+    Kept kept = Kept::everywhere;
+    int16_t firstYear = 0; // the first year it is kept, when it was instituted
+    YearsOf yearsOf = YearsOf::every;
 };
 
 constexpr int16_t saturday = 7;
 constexpr int16_t sunday = 1;
+constexpr int16_t monday = 2;
+constexpr int16_t friday = 6;
 constexpr int32_t sundayFromSaturday = 1;
 constexpr int32_t thursdayFromSaturday = -2;
+constexpr int32_t thursdayFromFriday = -1;
+constexpr int32_t mondayFromSunday = 1;
+constexpr int32_t tuesdayFromMonday = 1;
 
 // Hebrew months in the numbering convert() reads: slots of a leap year from Tishri.
 constexpr int16_t tishri = 1;
+constexpr int16_t heshvan = 2;
 constexpr int16_t kislev = 3;
 constexpr int16_t tevet = 4;
 constexpr int16_t shevat = 5;
 constexpr int16_t commonAdar = 6;
+constexpr int16_t adarI = 6;
 constexpr int16_t adarII = 7;
 constexpr int16_t nisan = 8;
+constexpr int16_t iyar = 9;
 constexpr int16_t sivan = 10;
 constexpr int16_t tammuz = 11;
 constexpr int16_t av = 12;
+constexpr int16_t elul = 13;
+// A common year's one Adar, as a slot of its own among the year's months.
+constexpr int16_t adarOfCommonYear = adarII;
+
+// The modern days of Israel, from the Hebrew years they were first kept (Knesset laws, as
+// the published calendars of the Israeli Chief Rabbinate give them): Independence and
+// Remembrance Day from 5709 (1949), Holocaust Remembrance Day from 5711 (1951), Jerusalem Day
+// from 5728 (1968); Independence Day moves off a Monday from 5764 (2004).
+constexpr int16_t firstIndependenceDayYear = 5709;
+constexpr int16_t firstHolocaustDayYear = 5711;
+constexpr int16_t firstJerusalemDayYear = 5728;
+constexpr int16_t firstMondayMoveYear = 5764;
+
+constexpr int16_t omerDays = 49;
 
 constexpr Rule westernRules[] = {
     {"Ash Wednesday", "Mercredi des Cendres", Anchor::easter, 0, -46},
@@ -76,15 +117,19 @@ constexpr Rule orthodoxRules[] = {
     {"Orthodox Christmas", "Noël orthodoxe"_cp1252, Anchor::date, 12, 25},
 };
 
-// The days kept outside the Land of Israel: Pesach 8 days, Shavuot 2, Simchat Torah apart.
+// Outside the Land of Israel Pesach is kept 8 days, Shavuot 2 and Simchat Torah apart; in
+// Israel Pesach 7, Shavuot 1 and Simchat Torah with Shemini Atzeret.
 constexpr Rule jewishRules[] = {
     {"Rosh Hashana", "Roch Hachana", Anchor::date, tishri, 1, 2},
     {"Fast of Gedaliah", "Jeûne de Guedalia"_cp1252, Anchor::date, tishri, 3, 1,
      Move::saturdayToSunday},
     {"Yom Kippur", "Yom Kippour", Anchor::date, tishri, 10},
     {"Sukkot", "Souccot", Anchor::date, tishri, 15, 7},
-    {"Shemini Atzeret", "Chemini Atseret", Anchor::date, tishri, 22},
-    {"Simchat Torah", "Simhat Torah", Anchor::date, tishri, 23},
+    {"Shemini Atzeret", "Chemini Atseret", Anchor::date, tishri, 22, 1, Move::none,
+     Kept::outsideIsrael},
+    {"Simchat Torah", "Simhat Torah", Anchor::date, tishri, 23, 1, Move::none, Kept::outsideIsrael},
+    {"Shemini Atzeret and Simchat Torah", "Chemini Atseret et Simhat Torah", Anchor::date, tishri,
+     22, 1, Move::none, Kept::inIsrael},
     {"Hanukkah", "Hanoucca", Anchor::date, kislev, 25, 8},
     {"Fast of 10 Tevet", "Jeûne du 10 Tevet"_cp1252, Anchor::date, tevet, 10},
     {"Tu BiShvat", "Tou Bichvat", Anchor::date, shevat, 15},
@@ -92,11 +137,39 @@ constexpr Rule jewishRules[] = {
      Move::saturdayToThursday},
     {"Purim", "Pourim", Anchor::lastAdar, 0, 14},
     {"Shushan Purim", "Pourim de Suse", Anchor::lastAdar, 0, 15},
-    {"Pesach", "Pessah", Anchor::date, nisan, 15, 8},
-    {"Shavuot", "Chavouot", Anchor::date, sivan, 6, 2},
+    {"Pesach", "Pessah", Anchor::date, nisan, 15, 8, Move::none, Kept::outsideIsrael},
+    {"Pesach", "Pessah", Anchor::date, nisan, 15, 7, Move::none, Kept::inIsrael},
+    {"Omer", "Omer", Anchor::date, nisan, 16, omerDays},
+    {"Yom HaShoah", "Yom HaShoah", Anchor::date, nisan, 27, 1, Move::holocaustDay, Kept::everywhere,
+     firstHolocaustDayYear},
+    {"Yom HaZikaron", "Yom HaZikaron", Anchor::date, iyar, 5, 1, Move::remembranceDay,
+     Kept::everywhere, firstIndependenceDayYear},
+    {"Yom HaAtzmaut", "Yom HaAtsmaout", Anchor::date, iyar, 5, 1, Move::independenceDay,
+     Kept::everywhere, firstIndependenceDayYear},
+    {"Yom Yerushalayim", "Yom Yeroushalayim", Anchor::date, iyar, 28, 1, Move::none,
+     Kept::everywhere, firstJerusalemDayYear},
+    {"Shavuot", "Chavouot", Anchor::date, sivan, 6, 2, Move::none, Kept::outsideIsrael},
+    {"Shavuot", "Chavouot", Anchor::date, sivan, 6, 1, Move::none, Kept::inIsrael},
     {"Fast of 17 Tammuz", "Jeûne du 17 Tamouz"_cp1252, Anchor::date, tammuz, 17, 1,
      Move::saturdayToSunday},
     {"Tisha B'Av", "Ticha Beav", Anchor::date, av, 9, 1, Move::saturdayToSunday},
+    // Rosh Chodesh of every month but Tishri, whose 1st is Rosh Hashana.
+    {"Rosh Chodesh Heshvan", "Roch Hodech Hechvan", Anchor::newMonth, heshvan, 1},
+    {"Rosh Chodesh Kislev", "Roch Hodech Kislev", Anchor::newMonth, kislev, 1},
+    {"Rosh Chodesh Tevet", "Roch Hodech Tevet", Anchor::newMonth, tevet, 1},
+    {"Rosh Chodesh Shevat", "Roch Hodech Chevat", Anchor::newMonth, shevat, 1},
+    {"Rosh Chodesh Adar", "Roch Hodech Adar", Anchor::newMonth, adarOfCommonYear, 1, 1, Move::none,
+     Kept::everywhere, 0, YearsOf::common},
+    {"Rosh Chodesh Adar I", "Roch Hodech Adar I", Anchor::newMonth, adarI, 1, 1, Move::none,
+     Kept::everywhere, 0, YearsOf::leap},
+    {"Rosh Chodesh Adar II", "Roch Hodech Adar II", Anchor::newMonth, adarII, 1, 1, Move::none,
+     Kept::everywhere, 0, YearsOf::leap},
+    {"Rosh Chodesh Nisan", "Roch Hodech Nissan", Anchor::newMonth, nisan, 1},
+    {"Rosh Chodesh Iyar", "Roch Hodech Iyar", Anchor::newMonth, iyar, 1},
+    {"Rosh Chodesh Sivan", "Roch Hodech Sivan", Anchor::newMonth, sivan, 1},
+    {"Rosh Chodesh Tammuz", "Roch Hodech Tamouz", Anchor::newMonth, tammuz, 1},
+    {"Rosh Chodesh Av", "Roch Hodech Av", Anchor::newMonth, av, 1},
+    {"Rosh Chodesh Elul", "Roch Hodech Eloul", Anchor::newMonth, elul, 1},
 };
 
 constexpr Rule islamicRules[] = {
@@ -124,6 +197,121 @@ const std::array<Rule, republicanNamedDays> republicanRules = [] {
     return rules;
 }();
 
+// The weekly readings of the Torah in their order, then the pairs read together on one
+// Sabbath in shorter years, then the festivals whose own reading replaces the week's.
+// English names as the diaspora's printed calendars spell them, French as French ones do.
+constexpr Rule torahReadings[] = {
+    {"Bereshit", "Berechit", Anchor::date, 0, 0},
+    {"Noach", "Noa'h", Anchor::date, 0, 0},
+    {"Lech-Lecha", "Lekh Lekha", Anchor::date, 0, 0},
+    {"Vayera", "Vayera", Anchor::date, 0, 0},
+    {"Chayei Sara", "'Hayé Sarah"_cp1252, Anchor::date, 0, 0},
+    {"Toldot", "Toledot", Anchor::date, 0, 0},
+    {"Vayetzei", "Vayetsé"_cp1252, Anchor::date, 0, 0},
+    {"Vayishlach", "Vayichla'h", Anchor::date, 0, 0},
+    {"Vayeshev", "Vayéchev"_cp1252, Anchor::date, 0, 0},
+    {"Miketz", "Mikets", Anchor::date, 0, 0},
+    {"Vayigash", "Vayigach", Anchor::date, 0, 0},
+    {"Vayechi", "Vayé'hi"_cp1252, Anchor::date, 0, 0},
+    {"Shemot", "Chemot", Anchor::date, 0, 0},
+    {"Vaera", "Vaéra"_cp1252, Anchor::date, 0, 0},
+    {"Bo", "Bo", Anchor::date, 0, 0},
+    {"Beshalach", "Bechala'h", Anchor::date, 0, 0},
+    {"Yitro", "Yitro", Anchor::date, 0, 0},
+    {"Mishpatim", "Michpatim", Anchor::date, 0, 0},
+    {"Terumah", "Terouma", Anchor::date, 0, 0},
+    {"Tetzaveh", "Tetsavé"_cp1252, Anchor::date, 0, 0},
+    {"Ki Tisa", "Ki Tissa", Anchor::date, 0, 0},
+    {"Vayakhel", "Vayakhel", Anchor::date, 0, 0},
+    {"Pekudei", "Pekoudé"_cp1252, Anchor::date, 0, 0},
+    {"Vayikra", "Vayikra", Anchor::date, 0, 0},
+    {"Tzav", "Tsav", Anchor::date, 0, 0},
+    {"Shmini", "Chemini", Anchor::date, 0, 0},
+    {"Tazria", "Tazria", Anchor::date, 0, 0},
+    {"Metzora", "Metsora", Anchor::date, 0, 0},
+    {"Achrei Mot", "A'haré Mot"_cp1252, Anchor::date, 0, 0},
+    {"Kedoshim", "Kedochim", Anchor::date, 0, 0},
+    {"Emor", "Emor", Anchor::date, 0, 0},
+    {"Behar", "Behar", Anchor::date, 0, 0},
+    {"Bechukotai", "Be'houkotaï"_cp1252, Anchor::date, 0, 0},
+    {"Bamidbar", "Bamidbar", Anchor::date, 0, 0},
+    {"Nasso", "Nasso", Anchor::date, 0, 0},
+    {"Beha'alotcha", "Beha'alotekha", Anchor::date, 0, 0},
+    {"Sh'lach", "Chela'h Lekha", Anchor::date, 0, 0},
+    {"Korach", "Kora'h", Anchor::date, 0, 0},
+    {"Chukat", "'Houkat", Anchor::date, 0, 0},
+    {"Balak", "Balak", Anchor::date, 0, 0},
+    {"Pinchas", "Pin'has", Anchor::date, 0, 0},
+    {"Matot", "Matot", Anchor::date, 0, 0},
+    {"Masei", "Massé"_cp1252, Anchor::date, 0, 0},
+    {"Devarim", "Devarim", Anchor::date, 0, 0},
+    {"Vaetchanan", "Vaet'hanan", Anchor::date, 0, 0},
+    {"Eikev", "Ekev", Anchor::date, 0, 0},
+    {"Re'eh", "Reé"_cp1252, Anchor::date, 0, 0},
+    {"Shoftim", "Choftim", Anchor::date, 0, 0},
+    {"Ki Teitzei", "Ki Tetsé"_cp1252, Anchor::date, 0, 0},
+    {"Ki Tavo", "Ki Tavo", Anchor::date, 0, 0},
+    {"Nitzavim", "Nitsavim", Anchor::date, 0, 0},
+    {"Vayeilech", "Vayélekh"_cp1252, Anchor::date, 0, 0},
+    {"Ha'azinu", "Haazinou", Anchor::date, 0, 0},
+    // read together
+    {"Vayakhel-Pekudei", "Vayakhel-Pekoudé"_cp1252, Anchor::date, 0, 0},
+    {"Tazria-Metzora", "Tazria-Metsora", Anchor::date, 0, 0},
+    {"Achrei Mot-Kedoshim", "A'haré Mot-Kedochim"_cp1252, Anchor::date, 0, 0},
+    {"Behar-Bechukotai", "Behar-Be'houkotaï"_cp1252, Anchor::date, 0, 0},
+    {"Chukat-Balak", "'Houkat-Balak", Anchor::date, 0, 0},
+    {"Matot-Masei", "Matot-Massé"_cp1252, Anchor::date, 0, 0},
+    {"Nitzavim-Vayeilech", "Nitsavim-Vayélekh"_cp1252, Anchor::date, 0, 0},
+    // festival readings: month, first day and days as the festival is kept
+    {"Rosh Hashana reading", "Lecture de Roch Hachana", Anchor::date, tishri, 1, 2},
+    {"Yom Kippur reading", "Lecture de Yom Kippour", Anchor::date, tishri, 10},
+    {"Sukkot reading", "Lecture de Souccot", Anchor::date, tishri, 15, 7},
+    {"Shemini Atzeret reading", "Lecture de Chemini Atseret", Anchor::date, tishri, 22},
+    {"Pesach reading", "Lecture de Pessah", Anchor::date, nisan, 15, 8, Move::none,
+     Kept::outsideIsrael},
+    {"Pesach reading", "Lecture de Pessah", Anchor::date, nisan, 15, 7, Move::none, Kept::inIsrael},
+    {"Shavuot reading", "Lecture de Chavouot", Anchor::date, sivan, 6, 2, Move::none,
+     Kept::outsideIsrael},
+    {"Shavuot reading", "Lecture de Chavouot", Anchor::date, sivan, 6, 1, Move::none,
+     Kept::inIsrael},
+};
+
+// Indexes into torahReadings.
+constexpr int16_t bereshit = 0;
+constexpr int16_t tzav = 24;
+constexpr int16_t metzora = 27;
+constexpr int16_t devarim = 43;
+constexpr int16_t vaetchanan = 44;
+constexpr int16_t nitzavim = 50;
+constexpr int16_t vayeilech = 51;
+constexpr int16_t haazinu = 52;
+constexpr int16_t firstPairReading = 53;
+constexpr int16_t firstFestivalReading = 60;
+
+// A pair read together: its first reading (the second follows it) and its own entry.
+struct ReadingPair {
+    int16_t first;
+    int16_t together;
+};
+constexpr ReadingPair vayakhelPekudei{21, firstPairReading};
+constexpr ReadingPair tazriaMetzora{26, firstPairReading + 1};
+constexpr ReadingPair achreiMotKedoshim{28, firstPairReading + 2};
+constexpr ReadingPair beharBechukotai{31, firstPairReading + 3};
+constexpr ReadingPair chukatBalak{38, firstPairReading + 4};
+constexpr ReadingPair matotMasei{41, firstPairReading + 5};
+constexpr ReadingPair nitzavimVayeilech{nitzavim, firstPairReading + 6};
+
+// The pairs joined, first to last as a stretch of the year needs them, when its Sabbaths are
+// fewer than its readings (the order of the codes of Jewish law: Tazria and Metzora, Achrei
+// Mot and Kedoshim, Matot and Masei are joined before Behar and Bechukotai, and Chukat and
+// Balak last, outside Israel only in practice). A leap year's extra month leaves only the
+// summer pairs to join.
+constexpr ReadingPair beforePesachPairs[] = {vayakhelPekudei};
+constexpr ReadingPair commonSummerPairs[] = {tazriaMetzora, achreiMotKedoshim, matotMasei,
+                                             beharBechukotai, chukatBalak};
+constexpr ReadingPair leapSummerPairs[] = {matotMasei, chukatBalak};
+constexpr ReadingPair beforeRoshHashanaPairs[] = {nitzavimVayeilech};
+
 struct TraditionRules {
     Tradition tradition;
     int16_t kind; // the calendar whose years and dates the rules are given in
@@ -149,6 +337,7 @@ const TraditionRules traditions[traditionCount] = {
     {Tradition::jewish, HEBREW, yearRangeOf(HEBREW), jewishRules, "jewish"},
     {Tradition::islamic, ISLAMIC, yearRangeOf(ISLAMIC), islamicRules, "islamic"},
     {Tradition::republican, REPUBLICAN, yearRangeOf(REPUBLICAN), republicanRules, "republican"},
+    {Tradition::torah, HEBREW, yearRangeOf(HEBREW), torahReadings, "torah"},
 };
 
 const TraditionRules& rulesOf(Tradition tradition) {
@@ -179,53 +368,137 @@ int32_t gregorianEasterDay(int16_t y) {
     return dayOf(GREGORIAN_STANDARD, dstYear, dstMonth, dstDay);
 }
 
-// One year of a tradition: for each day, the rule that falls on it and the day of the feast.
+// One year of a tradition: for each day, the rules that fall on it and the day of the feast.
 constexpr int16_t noRule = -1;
 constexpr int longestYear = 385; // a complete Hebrew leap year
+// A Jewish day holds at most a feast and Rosh Chodesh, or a feast and a day of the Omer.
+constexpr std::size_t rulesPerDay = 2;
 
 struct DayEntry {
     int16_t rule = noRule;
     int16_t dayOfFeast = 0;
 };
 
+using DayEntries = std::array<DayEntry, rulesPerDay>;
+
 struct TraditionYear {
     int16_t year = 0;
     int32_t firstDay = 1;
     int32_t lastDay = 0; // none yet
-    std::array<DayEntry, longestYear> days;
+    std::array<DayEntries, longestYear> days;
 };
 
-// The first day of a rule in year y, before any move.
-int32_t anchorDay(const TraditionRules& tradition, const Rule& rule, int16_t y,
-                  int32_t hebrewYearStart, int32_t easterDay) {
-    switch (rule.anchor) {
-    case Anchor::easter:
-        return easterDay + rule.day;
-    case Anchor::lastAdar:
-        return hebrewYearStart +
-               hebrewDaysIntoYear(y, hebrewIsLeap(y) ? adarII : commonAdar, rule.day);
-    case Anchor::date:
-        break;
+// A Hebrew year's first day, and where its months begin.
+struct HebrewYear {
+    int16_t year;
+    int32_t start; // the day before day 1 of hebrewDaysIntoYear's count
+    bool leap;
+    int32_t day(int16_t month, int16_t d) const {
+        return start + hebrewDaysIntoYear(year, month, d);
     }
-    if (tradition.kind == HEBREW) {
-        return hebrewYearStart + hebrewDaysIntoYear(y, rule.month, rule.day);
-    }
-    return dayOf(tradition.kind, y, rule.month, rule.day);
+};
+
+HebrewYear hebrewYearOf(int16_t y, int32_t firstDay) {
+    return {y, firstDay - hebrewDaysIntoYear(y, tishri, 1), hebrewIsLeap(y) != 0};
 }
 
-int32_t movedDay(const Rule& rule, int32_t n) {
-    if (weekdayOfDayNumber(n) != saturday) {
-        return n;
+bool keptIn(const Rule& rule, Schedule schedule) {
+    switch (rule.kept) {
+    case Kept::outsideIsrael:
+        return schedule == Schedule::diaspora;
+    case Kept::inIsrael:
+        return schedule == Schedule::israel;
+    case Kept::everywhere:
+        break;
     }
+    return true;
+}
+
+bool holdsInYear(const Rule& rule, const HebrewYear& hebrew) {
+    switch (rule.yearsOf) {
+    case YearsOf::common:
+        return !hebrew.leap;
+    case YearsOf::leap:
+        return hebrew.leap;
+    case YearsOf::every:
+        break;
+    }
+    return true;
+}
+
+// The month before a Hebrew month in year y, as a slot.
+int16_t monthBefore(int16_t month, bool leap) {
+    if (month == nisan || (month == adarII && leap)) {
+        return static_cast<int16_t>(month - 1);
+    }
+    if (month == adarOfCommonYear && !leap) {
+        return shevat;
+    }
+    return month == adarII ? adarI : static_cast<int16_t>(month - 1);
+}
+
+int32_t independenceDay(const HebrewYear& hebrew) {
+    const int32_t fifthOfIyar = hebrew.day(iyar, 5);
+    switch (weekdayOfDayNumber(fifthOfIyar)) {
+    case friday:
+        return fifthOfIyar + thursdayFromFriday;
+    case saturday:
+        return fifthOfIyar + thursdayFromSaturday;
+    case monday:
+        return hebrew.year >= firstMondayMoveYear ? fifthOfIyar + tuesdayFromMonday : fifthOfIyar;
+    default:
+        return fifthOfIyar;
+    }
+}
+
+// A rule's days in a year: its first day, after any move, and how many.
+struct RuleDays {
+    int32_t first;
+    int16_t count;
+};
+
+int32_t movedDay(const Rule& rule, int32_t n, const HebrewYear& hebrew) {
+    const int16_t weekday = weekdayOfDayNumber(n);
     switch (rule.move) {
     case Move::saturdayToSunday:
-        return n + sundayFromSaturday;
+        return weekday == saturday ? n + sundayFromSaturday : n;
     case Move::saturdayToThursday:
-        return n + thursdayFromSaturday;
+        return weekday == saturday ? n + thursdayFromSaturday : n;
+    case Move::holocaustDay:
+        return weekday == friday   ? n + thursdayFromFriday
+               : weekday == sunday ? n + mondayFromSunday
+                                   : n;
+    case Move::independenceDay:
+        return independenceDay(hebrew);
+    case Move::remembranceDay:
+        return independenceDay(hebrew) - 1;
     case Move::none:
         break;
     }
     return n;
+}
+
+RuleDays daysOfRule(const TraditionRules& tradition, const Rule& rule, int16_t y,
+                    const HebrewYear& hebrew, int32_t easterDay) {
+    switch (rule.anchor) {
+    case Anchor::easter:
+        return {easterDay + rule.day, rule.days};
+    case Anchor::lastAdar:
+        return {movedDay(rule, hebrew.day(hebrew.leap ? adarII : commonAdar, rule.day), hebrew),
+                rule.days};
+    case Anchor::newMonth: {
+        const int32_t first = hebrew.day(rule.month, 1);
+        const int32_t before = hebrew.day(monthBefore(rule.month, hebrew.leap), 1);
+        constexpr int32_t fullMonth = 30;
+        return first - before == fullMonth ? RuleDays{first - 1, 2} : RuleDays{first, 1};
+    }
+    case Anchor::date:
+        break;
+    }
+    if (tradition.kind == HEBREW) {
+        return {movedDay(rule, hebrew.day(rule.month, rule.day), hebrew), rule.days};
+    }
+    return {movedDay(rule, dayOf(tradition.kind, y, rule.month, rule.day), hebrew), rule.days};
 }
 
 int32_t easterDayOf(Tradition tradition, int16_t y) {
@@ -239,27 +512,154 @@ int32_t easterDayOf(Tradition tradition, int16_t y) {
     }
 }
 
+void addEntry(TraditionYear& year, int32_t n, int16_t rule, int16_t dayOfFeast) {
+    if (n < year.firstDay || n > year.lastDay) {
+        return;
+    }
+    for (DayEntry& entry : year.days[static_cast<std::size_t>(n - year.firstDay)]) {
+        if (entry.rule == noRule) {
+            entry = {rule, dayOfFeast};
+            return;
+        }
+    }
+}
+
+void fillRules(const TraditionRules& tradition, int16_t y, Schedule schedule,
+               const HebrewYear& hebrew, TraditionYear& year) {
+    const int32_t easterDay = easterDayOf(tradition.tradition, y);
+    for (std::size_t i = 0; i < tradition.rules.size(); ++i) {
+        const Rule& rule = tradition.rules[i];
+        if (!keptIn(rule, schedule) || y < rule.firstYear || !holdsInYear(rule, hebrew)) {
+            continue;
+        }
+        const RuleDays days = daysOfRule(tradition, rule, y, hebrew, easterDay);
+        for (int16_t k = 0; k < days.count; ++k) {
+            addEntry(year, days.first + k, static_cast<int16_t>(i),
+                     static_cast<int16_t>(days.count > 1 ? k + 1 : 0));
+        }
+    }
+}
+
+// --- The weekly readings. -----------------------------------------------------------------
+// A Hebrew year's Sabbaths are read in stretches that each end at a fixed point: Pesach (Tzav
+// before it in a common year, Metzora in a leap year), the 9th of Av (Devarim on the Sabbath
+// before it or on it), Rosh Hashana (Nitzavim before it). Each stretch joins as many pairs as
+// it has readings more than free Sabbaths. The cycle that starts after Simchat Torah ends in
+// the next Tishri with Ha'azinu, after Vayeilech when a second Sabbath is free before Sukkot.
+
+// The festival whose reading replaces the Sabbath's on day n, or noRule.
+int16_t festivalReadingOn(int32_t n, Schedule schedule, const HebrewYear& hebrew) {
+    for (auto i = static_cast<std::size_t>(firstFestivalReading); i < std::size(torahReadings);
+         ++i) {
+        const Rule& festival = torahReadings[i];
+        const int32_t first = hebrew.day(festival.month, festival.day);
+        if (keptIn(festival, schedule) && n >= first && n < first + festival.days) {
+            return static_cast<int16_t>(i);
+        }
+    }
+    return noRule;
+}
+
+int32_t firstSaturdayFrom(int32_t n) {
+    return n + (saturday - weekdayOfDayNumber(n));
+}
+
+// The Sabbaths from day first to day last with no festival reading.
+std::vector<int32_t> freeSabbaths(int32_t first, int32_t last, Schedule schedule,
+                                  const HebrewYear& hebrew) {
+    std::vector<int32_t> sabbaths;
+    for (int32_t n = firstSaturdayFrom(first); n <= last; n += 7) {
+        if (festivalReadingOn(n, schedule, hebrew) == noRule) {
+            sabbaths.push_back(n);
+        }
+    }
+    return sabbaths;
+}
+
+// Reads readings first to last on the Sabbaths, joining pairs from the front of `pairs` as
+// many as the Sabbaths are too few; more Sabbaths read on beyond last. Returns the reading
+// after the last one read.
+int16_t readStretch(TraditionYear& year, const std::vector<int32_t>& sabbaths, int16_t first,
+                    int16_t last, std::span<const ReadingPair> pairs) {
+    const std::size_t readings =
+        static_cast<std::size_t>(last) - static_cast<std::size_t>(first) + 1;
+    const std::size_t joined =
+        readings > sabbaths.size() ? std::min(readings - sabbaths.size(), pairs.size()) : 0;
+    const auto isJoined = [&](int16_t reading) -> const ReadingPair* {
+        for (std::size_t p = 0; p < joined; ++p) {
+            if (pairs[p].first == reading) {
+                return &pairs[p];
+            }
+        }
+        return nullptr;
+    };
+    int16_t reading = first;
+    for (const int32_t n : sabbaths) {
+        if (reading > haazinu) {
+            break;
+        }
+        if (const ReadingPair* pair = isJoined(reading)) {
+            addEntry(year, n, pair->together, 0);
+            reading = static_cast<int16_t>(reading + 2);
+        } else {
+            addEntry(year, n, reading, 0);
+            ++reading;
+        }
+    }
+    return reading;
+}
+
+constexpr int16_t lastSabbathBeforeSukkot = 14; // of Tishri
+
+void fillReadings(Schedule schedule, const HebrewYear& hebrew, TraditionYear& year) {
+    for (int32_t n = firstSaturdayFrom(year.firstDay); n <= year.lastDay; n += 7) {
+        const int16_t festival = festivalReadingOn(n, schedule, hebrew);
+        if (festival != noRule) {
+            addEntry(year, n, festival, 0);
+        }
+    }
+    // The end of the last year's cycle.
+    const auto tishriSabbaths =
+        freeSabbaths(year.firstDay, hebrew.day(tishri, lastSabbathBeforeSukkot), schedule, hebrew);
+    readStretch(year, tishriSabbaths, static_cast<int16_t>(haazinu + 1 - tishriSabbaths.size()),
+                haazinu, {});
+    // This year's cycle up to Elul; Vayeilech joins Nitzavim when the next Tishri has but one
+    // free Sabbath for it and Ha'azinu.
+    const int32_t pesach = hebrew.day(nisan, 15);
+    const int32_t ninthOfAv = hebrew.day(av, 9);
+    // Two years in the first centuries, leap years with Pesach on a Tuesday, have one Sabbath
+    // more before Pesach, and read Achrei Mot there.
+    const int16_t afterPesach = readStretch(
+        year,
+        freeSabbaths(hebrew.day(tishri, lastSabbathBeforeSukkot + 1), pesach - 1, schedule, hebrew),
+        bereshit, hebrew.leap ? metzora : tzav, beforePesachPairs);
+    readStretch(year, freeSabbaths(pesach, ninthOfAv, schedule, hebrew), afterPesach, devarim,
+                hebrew.leap ? std::span<const ReadingPair>(leapSummerPairs)
+                            : std::span<const ReadingPair>(commonSummerPairs));
+    const int32_t nextYear = year.lastDay + 1;
+    const HebrewYear next = hebrewYearOf(static_cast<int16_t>(hebrew.year + 1), nextYear);
+    const bool vayeilechInTishri =
+        freeSabbaths(nextYear, next.day(tishri, lastSabbathBeforeSukkot), schedule, next).size() >
+        1;
+    readStretch(year, freeSabbaths(ninthOfAv + 1, year.lastDay, schedule, hebrew), vaetchanan,
+                vayeilechInTishri ? nitzavim : vayeilech, beforeRoshHashanaPairs);
+}
+
 // firstDay: the year's first day when known, 0 otherwise.
-void fillYear(const TraditionRules& tradition, int16_t y, int32_t firstDay, TraditionYear& year) {
+void fillYear(const TraditionRules& tradition, int16_t y, int32_t firstDay, Schedule schedule,
+              TraditionYear& year) {
     year.year = y;
     year.firstDay = firstDay != 0 ? firstDay : dayOf(tradition.kind, y, 1, 1);
     year.lastDay = tradition.kind == HEBREW
                        ? year.firstDay + hebrewYearLength(y) - 1
                        : dayOf(tradition.kind, static_cast<int16_t>(y + 1), 1, 1) - 1;
-    year.days.fill(DayEntry{});
-    const int32_t hebrewStart =
-        tradition.kind == HEBREW ? year.firstDay - hebrewDaysIntoYear(y, tishri, 1) : 0;
-    const int32_t easterDay = easterDayOf(tradition.tradition, y);
-    for (std::size_t i = 0; i < tradition.rules.size(); ++i) {
-        const Rule& rule = tradition.rules[i];
-        const int32_t first = movedDay(rule, anchorDay(tradition, rule, y, hebrewStart, easterDay));
-        for (int16_t k = 0; k < rule.days; ++k) {
-            const int32_t n = first + k;
-            if (n >= year.firstDay && n <= year.lastDay) {
-                year.days[static_cast<std::size_t>(n - year.firstDay)] = {
-                    static_cast<int16_t>(i), static_cast<int16_t>(rule.days > 1 ? k + 1 : 0)};
-            }
-        }
+    year.days.fill(DayEntries{});
+    const HebrewYear hebrew =
+        tradition.kind == HEBREW ? hebrewYearOf(y, year.firstDay) : HebrewYear{y, 0, false};
+    if (tradition.tradition == Tradition::torah) {
+        fillReadings(schedule, hebrew, year);
+    } else {
+        fillRules(tradition, y, schedule, hebrew, year);
     }
 }
 
@@ -291,18 +691,20 @@ const std::array<DaySpan, traditionCount>& traditionSpans() {
     return spans;
 }
 
-std::array<TraditionYear, traditionCount> yearsKept;
+constexpr std::size_t scheduleCount = 2;
+std::array<std::array<TraditionYear, traditionCount>, scheduleCount> yearsKept;
 
-const DayEntry& entryOn(int t, int32_t n) {
-    TraditionYear& year = yearsKept[static_cast<std::size_t>(t)];
+const DayEntries& entriesOn(int t, int32_t n, Schedule schedule) {
+    TraditionYear& year =
+        yearsKept[static_cast<std::size_t>(schedule)][static_cast<std::size_t>(t)];
     if (n < year.firstDay || n > year.lastDay) {
         const TraditionRules& tradition = traditions[t];
         // Days asked in order, as a run of days asks them, step into the next year without
         // converting.
         if (year.year != 0 && n == year.lastDay + 1) {
-            fillYear(tradition, static_cast<int16_t>(year.year + 1), n, year);
+            fillYear(tradition, static_cast<int16_t>(year.year + 1), n, schedule, year);
         } else {
-            fillYear(tradition, yearOfDay(tradition.kind, n), 0, year);
+            fillYear(tradition, yearOfDay(tradition.kind, n), 0, schedule, year);
         }
     }
     return year.days[static_cast<std::size_t>(n - year.firstDay)];
@@ -310,7 +712,7 @@ const DayEntry& entryOn(int t, int32_t n) {
 
 } // namespace
 
-DayObservances observancesOn(int32_t n) {
+DayObservances observancesOn(int32_t n, Schedule schedule) {
     DayObservances found;
     if (n < 1 || n > lastDayHandled) {
         return found;
@@ -322,15 +724,25 @@ DayObservances observancesOn(int32_t n) {
         if (n < span.first || n > span.last) {
             continue;
         }
-        const DayEntry& entry = entryOn(t, n);
-        if (entry.rule == noRule) {
-            continue;
+        for (const DayEntry& entry : entriesOn(t, n, schedule)) {
+            if (entry.rule == noRule) {
+                break;
+            }
+            const Rule& rule = traditions[t].rules[static_cast<std::size_t>(entry.rule)];
+            found.items[static_cast<std::size_t>(found.count++)] = {
+                traditions[t].tradition, rule.english, rule.french, entry.dayOfFeast};
         }
-        const Rule& rule = traditions[t].rules[static_cast<std::size_t>(entry.rule)];
-        found.items[static_cast<std::size_t>(found.count++)] = {
-            traditions[t].tradition, rule.english, rule.french, entry.dayOfFeast};
     }
     return found;
+}
+
+DayObservances observancesWithoutReadings(int32_t n, Schedule schedule) {
+    DayObservances all = observancesOn(n, schedule);
+    const auto kept =
+        std::remove_if(all.items.begin(), all.items.begin() + all.count,
+                       [](const Observance& o) { return o.tradition == Tradition::torah; });
+    all.count = static_cast<int>(kept - all.items.begin());
+    return all;
 }
 
 std::string observanceName(const Observance& observance, int16_t lang) {

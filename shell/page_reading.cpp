@@ -100,7 +100,7 @@ std::vector<std::string> dayInEveryCalendar(int offset) {
                             (inFrench() ? " : " : ": ") + dateInWords(row.kind, *date));
         }
     }
-    for (const Observance& observance : observancesOn(n)) {
+    for (const Observance& observance : observancesWithoutReadings(n)) {
         lines.push_back(observanceName(observance, language));
     }
     return lines;

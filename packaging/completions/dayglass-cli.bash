@@ -5,7 +5,7 @@ _dayglass_cli() {
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     local commands="convert days easter observances page regions help"
     local kinds="standard gregorian france uk julian hebrew islamic republican"
-    local traditions="western orthodox jewish islamic republican"
+    local traditions="western orthodox jewish islamic republican torah"
     local common="--french --english -h --help"
     local command="" ended="" operands=0 i=1 word
 
@@ -39,8 +39,8 @@ _dayglass_cli() {
             ended=1
         elif [[ $word == --mark ]]; then
             i=$((i + 2)) # its SLOT and DAY
-        elif [[ $word == --tradition || $word == --region ]]; then
-            i=$((i + 1)) # its NAME or CODE
+        elif [[ $word == --tradition || $word == --region || $word == --years ]]; then
+            i=$((i + 1)) # its NAME, CODE or FIRST:LAST
         fi
         i=$((i + 1))
     done
@@ -61,7 +61,7 @@ _dayglass_cli() {
         days) options="--json --observances --region $common" ;;
         easter) options="--json $common" ;;
         observances)
-            options="--json --tradition --region $common"
+            options="--json --ics --israel --years --tradition --region $common"
             [[ $operands == 0 ]] && values=$kinds
             ;;
         page)

@@ -16,8 +16,11 @@ complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter obs
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances regions" -l json -d 'JSON Lines'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days" -l observances -d "The day's observances"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert page" -l old-style -d 'British years from 25 March'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l tradition -x -a 'western orthodox jewish islamic republican' -d 'Only this tradition'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l tradition -x -a 'western orthodox jewish islamic republican torah' -d 'Only this tradition'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days observances page" -l region -x -d "A region's civil calendar"
+complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l ics -d 'A calendar file'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l israel -d 'As kept in Israel'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l years -x -d 'Years FIRST:LAST'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l monday -d 'Weeks from Monday'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l no-title -d 'No title line'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l mark -x -d 'Mark SLOT DAY'
@@ -38,7 +41,7 @@ function __dayglass_cli_operands
             set ended 1
         else if test $ended -eq 0; and test "$word" = --mark
             set skip 2
-        else if test $ended -eq 0; and contains -- "$word" --tradition --region
+        else if test $ended -eq 0; and contains -- "$word" --tradition --region --years
             set skip 1
         else if test $ended -eq 1; or not string match -q -- '-*' $word
             set count (math $count + 1)

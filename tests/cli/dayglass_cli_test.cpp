@@ -534,7 +534,7 @@ TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
           "  convert [--old-style] [--json] [--observances] [--region CODE] KIND -\n",
           "  days [--json] [--observances] [--region CODE] FIRST LAST\n",
           "  easter [--json] YEAR\n",
-          "  observances [--json] [--tradition NAME]... (KIND | --region CODE) YEAR\n",
+          "  observances [--json | --ics] [--israel] [--tradition NAME]...\n",
           "  regions [--json]\n",
           "  page [--monday] [--old-style] [--no-title] [--mark SLOT DAY | --no-mark]\n",
           "  help [COMMAND]\n", "  -h, --help", "  --version", "  --french", "  --english",

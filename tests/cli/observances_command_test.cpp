@@ -133,14 +133,16 @@ std::string withoutLastField(const std::string& line) {
 }
 
 TEST(ObservancesOption, AppendsTheDaysObservancesAndLeavesTheRestAsItWas) {
-    // 20 April 2025 (day 739363) has three, the day after one, 1 January 1 none.
+    // 20 April 2025 (day 739363) has four, the day after two, 1 January 1 none; the Sabbath
+    // before shows no weekly reading.
     const CliRun days = runCli({"days", "--observances", "739362", "739364"});
     ASSERT_EQ(days.exitStatus, 0);
     const std::vector<std::string> lines = linesOf(days.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_TRUE(lines[0].ends_with("\tPesach (day 7)"));
-    EXPECT_TRUE(lines[1].ends_with("\tEaster Sunday; Orthodox Easter; Pesach (day 8)"));
-    EXPECT_TRUE(lines[2].ends_with("\tEaster Monday"));
+    EXPECT_TRUE(lines[0].ends_with("\tPesach (day 7); Omer (day 6)"));
+    EXPECT_TRUE(
+        lines[1].ends_with("\tEaster Sunday; Orthodox Easter; Pesach (day 8); Omer (day 7)"));
+    EXPECT_TRUE(lines[2].ends_with("\tEaster Monday; Omer (day 8)"));
     EXPECT_TRUE(runCli({"days", "--observances", "1", "1"}).out.ends_with("\t-\n"));
 
     // Without the option every line is as before, byte for byte.
@@ -158,7 +160,8 @@ TEST(ObservancesOption, AppendsTheDaysObservancesAndLeavesTheRestAsItWas) {
     const std::vector<std::string> blockLines = linesOf(block.out);
     const std::vector<std::string> plainBlockLines = linesOf(plainBlock.out);
     ASSERT_EQ(blockLines.size(), plainBlockLines.size());
-    EXPECT_EQ(blockLines[0], "day\t739363\tSunday\tEaster Sunday; Orthodox Easter; Pesach (day 8)");
+    EXPECT_EQ(blockLines[0],
+              "day\t739363\tSunday\tEaster Sunday; Orthodox Easter; Pesach (day 8); Omer (day 7)");
     EXPECT_EQ(withoutLastField(blockLines[0]), plainBlockLines[0]);
     EXPECT_TRUE(std::equal(blockLines.begin() + 1, blockLines.end(), plainBlockLines.begin() + 1));
 
@@ -167,7 +170,7 @@ TEST(ObservancesOption, AppendsTheDaysObservancesAndLeavesTheRestAsItWas) {
     input.input = "2025-04-21\n";
     const std::string plainLine = runCli({"convert", "standard", "-"}, input).out;
     EXPECT_EQ(runCli({"convert", "--observances", "standard", "-"}, input).out,
-              plainLine.substr(0, plainLine.size() - 1) + "\tEaster Monday\n");
+              plainLine.substr(0, plainLine.size() - 1) + "\tEaster Monday; Omer (day 8)\n");
 }
 
 TEST(ObservancesOption, JsonCarriesAnArrayOfTraditionsAndNames) {
@@ -175,7 +178,7 @@ TEST(ObservancesOption, JsonCarriesAnArrayOfTraditionsAndNames) {
     const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), 2u);
     const nlohmann::json easter = nlohmann::json::parse(lines[0]);
-    ASSERT_EQ(easter.at("observances").size(), 3u);
+    ASSERT_EQ(easter.at("observances").size(), 4u);
     EXPECT_EQ(easter.at("observances")[1].at("tradition"), "orthodox");
     EXPECT_EQ(easter.at("observances")[1].at("name"), "Orthodox Easter");
     const nlohmann::json plain =

@@ -80,6 +80,17 @@ KeptByName keptInYear(Tradition tradition, int16_t kind, int y) {
     return keptBetween(tradition, first, last);
 }
 
+// The new months, the Omer and the modern days of Israel, apart from the festivals and fasts.
+bool isFestivalOrFast(const std::string& name) {
+    return !name.starts_with("Rosh Chodesh") && name != "Omer" && !name.starts_with("Yom Ha") &&
+           name != "Yom Yerushalayim";
+}
+
+KeptByName festivalsAndFasts(KeptByName kept) {
+    std::erase_if(kept, [](const auto& entry) { return !isFestivalOrFast(entry.first); });
+    return kept;
+}
+
 struct KnownYear {
     Tradition tradition;
     int16_t kind;
@@ -260,8 +271,142 @@ const std::vector<KnownYear>& knownYears() {
 
 TEST_F(ObservancesTest, KnownYearsOfEachTraditionFallOnThePublishedDays) {
     for (const KnownYear& known : knownYears()) {
-        EXPECT_EQ(keptInYear(known.tradition, known.kind, known.year), known.expected)
+        EXPECT_EQ(festivalsAndFasts(keptInYear(known.tradition, known.kind, known.year)),
+                  known.expected)
             << traditionKeyword(known.tradition) << " " << known.year;
+    }
+}
+
+// The names of a tradition on a day, given as a standard Gregorian date, in English.
+std::vector<std::string> namesOn(Tradition tradition, KindDate day,
+                                 Schedule schedule = Schedule::diaspora) {
+    std::vector<std::string> names;
+    for (const Observance& o : observancesOn(dayNumberOf(GREGORIAN_STANDARD, day), schedule)) {
+        if (o.tradition == tradition) {
+            names.push_back(observanceName(o, ENGLISH));
+        }
+    }
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+// Looked up in an Israeli and a diaspora calendar for 5785 (2024-2025).
+TEST_F(ObservancesTest, IsraelKeepsOneDayWhereTheDiasporaKeepsTwo) {
+    struct Case {
+        KindDate day;
+        Names diaspora;
+        Names israel;
+    };
+    const Case cases[] = {
+        {{2024, 10, 3}, {"Rosh Hashana (day 1)"}, {"Rosh Hashana (day 1)"}},
+        {{2024, 10, 4}, {"Rosh Hashana (day 2)"}, {"Rosh Hashana (day 2)"}},
+        {{2024, 10, 24}, {"Shemini Atzeret"}, {"Shemini Atzeret and Simchat Torah"}},
+        {{2024, 10, 25}, {"Simchat Torah"}, {}},
+        {{2025, 4, 19}, {"Pesach (day 7)", "Omer (day 6)"}, {"Pesach (day 7)", "Omer (day 6)"}},
+        {{2025, 4, 20}, {"Pesach (day 8)", "Omer (day 7)"}, {"Omer (day 7)"}},
+        {{2025, 6, 2}, {"Shavuot (day 1)"}, {"Shavuot"}},
+        {{2025, 6, 3}, {"Shavuot (day 2)"}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(namesOn(Tradition::jewish, c.day), c.diaspora) << c.day;
+        EXPECT_EQ(namesOn(Tradition::jewish, c.day, Schedule::israel), c.israel) << c.day;
+    }
+}
+
+// Rosh Chodesh is two days after a 30-day month, else one; the Omer runs 49 days from
+// 16 Nisan (5785: a complete common year).
+TEST_F(ObservancesTest, NewMonthsAndTheOmerFollowTheMonthLengths) {
+    struct Case {
+        KindDate day;
+        Names names;
+    };
+    const Case cases[] = {
+        {{2024, 11, 1}, {"Rosh Chodesh Heshvan (day 1)"}}, // 30 Tishri
+        {{2024, 11, 2}, {"Rosh Chodesh Heshvan (day 2)"}},
+        {{2024, 12, 1}, {"Rosh Chodesh Kislev (day 1)"}}, // a complete year's 30 Heshvan
+        {{2024, 12, 31}, {"Hanukkah (day 6)", "Rosh Chodesh Tevet (day 1)"}},
+        {{2025, 1, 30}, {"Rosh Chodesh Shevat"}}, // after a 29-day Tevet
+        {{2025, 2, 28}, {"Rosh Chodesh Adar (day 1)"}},
+        {{2025, 4, 13}, {"Pesach (day 1)"}},
+        {{2025, 4, 14}, {"Pesach (day 2)", "Omer (day 1)"}},
+        {{2025, 6, 1}, {"Omer (day 49)"}},
+        {{2024, 2, 9}, {"Rosh Chodesh Adar I (day 1)"}}, // 5784, a leap year
+        {{2024, 3, 11}, {"Rosh Chodesh Adar II (day 2)"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(namesOn(Tradition::jewish, c.day), c.names) << c.day;
+    }
+}
+
+// The modern days of Israel, as the Israeli calendars published them: each move off and
+// next to the Sabbath, and the years before each was instituted.
+TEST_F(ObservancesTest, TheModernDaysMoveOffTheSabbathFromTheYearsTheyWereInstituted) {
+    struct Case {
+        KindDate day;
+        Names names;
+    };
+    const Case cases[] = {
+        {{1948, 5, 14}, {"Omer (day 20)"}},                  // 5 Iyar 5708, none yet
+        {{1949, 5, 3}, {"Omer (day 19)", "Yom HaZikaron"}},  // 5709, 4 Iyar
+        {{1949, 5, 4}, {"Omer (day 20)", "Yom HaAtzmaut"}},  // 5 Iyar on a Wednesday
+        {{1950, 4, 14}, {"Omer (day 12)"}},                  // 27 Nisan 5710, none yet
+        {{1951, 5, 3}, {"Omer (day 12)", "Yom HaShoah"}},    // 5711, 27 Nisan
+        {{1966, 4, 18}, {"Omer (day 13)", "Yom HaShoah"}},   // 27 Nisan a Sunday: Monday
+        {{1967, 5, 15}, {"Omer (day 20)", "Yom HaAtzmaut"}}, // a Monday, before 5764
+        {{1967, 6, 7}, {"Omer (day 43)"}},                   // 28 Iyar 5727, none yet
+        {{1968, 5, 26}, {"Omer (day 43)", "Yom Yerushalayim"}},
+        {{2004, 4, 26}, {"Omer (day 20)", "Yom HaZikaron"}}, // 5 Iyar a Monday, from 5764:
+        {{2004, 4, 27}, {"Omer (day 21)", "Yom HaAtzmaut"}}, // Tuesday
+        {{2025, 4, 24}, {"Omer (day 11)", "Yom HaShoah"}},   // 27 Nisan a Friday: Thursday
+        {{2025, 4, 30}, {"Omer (day 17)", "Yom HaZikaron"}}, // 5 Iyar a Saturday: Thursday
+        {{2025, 5, 1}, {"Omer (day 18)", "Yom HaAtzmaut"}},
+        {{2025, 5, 3}, {"Omer (day 20)"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(namesOn(Tradition::jewish, c.day), c.names) << c.day;
+    }
+}
+
+// Readings that each kind of year joins or keeps apart, outside Israel and in it, as the
+// published calendars of both give them.
+TEST_F(ObservancesTest, WeeklyReadingsJoinPairsAsEachKindOfYearNeeds) {
+    struct Case {
+        KindDate day;
+        Schedule schedule;
+        const char* reading;
+    };
+    constexpr Schedule diaspora = Schedule::diaspora;
+    constexpr Schedule israel = Schedule::israel;
+    const Case cases[] = {
+        // 5775, common, Pesach on a Saturday: Israel reads on while the diaspora keeps the
+        // eighth day, and catches up by reading Behar and Bechukotai apart.
+        {{2015, 3, 14}, diaspora, "Vayakhel-Pekudei"},
+        {{2015, 4, 11}, diaspora, "Pesach reading"},
+        {{2015, 4, 11}, israel, "Shmini"},
+        {{2015, 5, 9}, israel, "Behar"},
+        {{2015, 5, 16}, diaspora, "Behar-Bechukotai"},
+        {{2015, 5, 16}, israel, "Bechukotai"},
+        {{2015, 7, 18}, israel, "Matot-Masei"},
+        // 5782, leap, Pesach on a Saturday: Israel catches up with Matot and Masei apart.
+        {{2021, 9, 11}, diaspora, "Vayeilech"},
+        {{2022, 3, 5}, diaspora, "Pekudei"},
+        {{2022, 4, 23}, diaspora, "Pesach reading"},
+        {{2022, 4, 23}, israel, "Achrei Mot"},
+        {{2022, 7, 23}, israel, "Matot"},
+        {{2022, 7, 30}, diaspora, "Matot-Masei"},
+        {{2022, 7, 30}, israel, "Masei"},
+        // 5786 to 5787: Nitzavim and Vayeilech together before a Saturday Rosh Hashana.
+        {{2025, 10, 4}, diaspora, "Ha'azinu"},
+        {{2026, 9, 5}, diaspora, "Nitzavim-Vayeilech"},
+        {{2026, 9, 12}, diaspora, "Rosh Hashana reading"},
+        {{2026, 9, 19}, israel, "Ha'azinu"},
+        {{2026, 10, 10}, israel, "Bereshit"},
+    };
+    for (const Case& c : cases) {
+        const Names expected = {c.reading};
+        EXPECT_EQ(namesOn(Tradition::torah, c.day, c.schedule), expected)
+            << c.day << (c.schedule == israel ? " in Israel" : "");
     }
 }
 
@@ -306,13 +451,14 @@ TEST_F(ObservancesTest, NamesInBothLanguagesNumberTheDaysOfLongFeasts) {
     const auto sukkot = observanceOf(Tradition::jewish, {2024, 10, 18});
     ASSERT_TRUE(sukkot);
     EXPECT_EQ(observanceName(*sukkot, FRENCH), "Souccot (2e jour)");
-    // Easter 2025 is the same Sunday in both churches and the last day of Pesach, listed in
-    // the order of the traditions.
+    // Easter 2025 is the same Sunday in both churches, the last day of Pesach and the seventh
+    // of the Omer, listed in the order of the traditions.
     const DayObservances easter = observancesOn(dayNumberOf(GREGORIAN_STANDARD, {2025, 4, 20}));
-    ASSERT_EQ(easter.count, 3);
+    ASSERT_EQ(easter.count, 4);
     EXPECT_EQ(observanceName(easter.items[0], FRENCH), "Pâques"_cp1252);
     EXPECT_EQ(observanceName(easter.items[1], ENGLISH), "Orthodox Easter");
     EXPECT_EQ(observanceName(easter.items[2], ENGLISH), "Pesach (day 8)");
+    EXPECT_EQ(observanceName(easter.items[3], FRENCH), "Omer (7e jour)");
     EXPECT_EQ(traditionOfKeyword("orthodox"), Tradition::orthodox);
     EXPECT_FALSE(traditionOfKeyword("Orthodox").has_value());
 }
@@ -334,7 +480,10 @@ TEST_F(ObservancesTest, TheLookUpLeavesTheRegistersAsTheyWere) {
 TEST_F(ObservancesTest, OutsideTheTraditionsYearsNothingFalls) {
     // 6 January 1582 is before the first Gregorian year; 1 Tishri 3763 before the first
     // Hebrew year shown.
-    EXPECT_EQ(observancesOn(dayNumberOf(JULIAN, {1582, 1, 6})).count, 0);
+    const DayObservances epiphany1582 = observancesOn(dayNumberOf(JULIAN, {1582, 1, 6}));
+    EXPECT_TRUE(std::none_of(epiphany1582.begin(), epiphany1582.end(), [](const Observance& o) {
+        return o.tradition == Tradition::western;
+    }));
     EXPECT_EQ(observancesOn(firstHebrewDay).count, 0);
     EXPECT_EQ(observancesOn(0).count, 0);
     EXPECT_EQ(observancesOn(lastDayHandled + 1).count, 0);
@@ -366,7 +515,8 @@ class ObservancesSweep : public ObservancesTest {
         resetCalendarEngine();
         for (int32_t n = 1; n <= lastDayHandled; ++n) {
             for (const Observance& o : observancesOn(n)) {
-                const int16_t kinds[] = {GREGORIAN_STANDARD, JULIAN, HEBREW, ISLAMIC, REPUBLICAN};
+                const int16_t kinds[] = {GREGORIAN_STANDARD, JULIAN, HEBREW, ISLAMIC,
+                                         REPUBLICAN,         HEBREW};
                 const int year = yearOf(kinds[static_cast<int>(o.tradition)], n);
                 days[{o.tradition, year}][o.english].push_back(n);
             }
@@ -383,15 +533,21 @@ TEST_F(ObservancesSweep, EveryYearOfEachTraditionHasEachObservanceOnce) {
                                                            {Tradition::jewish, 16},
                                                            {Tradition::islamic, 9}};
     for (const auto& [key, names] : days) {
-        if (key.tradition == Tradition::republican) {
+        if (key.tradition == Tradition::republican || key.tradition == Tradition::torah) {
             continue;
         }
         // A year that the last day handled cuts short is not whole.
         const bool whole = !(key.tradition == Tradition::orthodox && key.year == 5000) &&
                            !(key.tradition == Tradition::jewish && key.year == 8761) &&
                            !(key.tradition == Tradition::islamic && key.year == 4513);
+        const auto counted =
+            key.tradition == Tradition::jewish
+                ? static_cast<std::size_t>(std::count_if(
+                      names.begin(), names.end(),
+                      [](const auto& entry) { return isFestivalOrFast(entry.first); }))
+                : names.size();
         if (whole) {
-            EXPECT_EQ(names.size(), namesPerYear.at(key.tradition))
+            EXPECT_EQ(counted, namesPerYear.at(key.tradition))
                 << traditionKeyword(key.tradition) << " " << key.year;
         }
         for (const auto& [name, list] : names) {
