@@ -1,0 +1,78 @@
+#pragma once
+// The words of the date reader: a text cut into numbers, words, calendar escapes and phrases,
+// and the tables of the names a date is written with. For the reader alone.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace date_words {
+
+enum class TokenKind : uint8_t { number, word, slash, dash, escape, phrase };
+
+struct Token {
+    TokenKind kind;
+    std::string_view text;   // as written; an escape's name or a phrase without its marks
+    std::string_view folded; // a word in small ASCII letters, accents dropped
+    int32_t value = 0;       // a number's value, held below a bound no date reaches
+    uint8_t digits = 0;      // a number's count of digits
+    bool ordinal = false;    // a number written 1st, 2nd, 3rd, 11th, 1er, 3e
+};
+
+// A text of more tokens or bytes than these is no date.
+inline constexpr std::size_t maxTokens = 40;
+inline constexpr std::size_t maxTextBytes = 480;
+
+struct Tokens {
+    std::array<Token, maxTokens> items{};
+    std::size_t count = 0;
+    std::array<char, maxTextBytes> foldedBytes{};
+    // The piece that could not be cut into tokens; empty when all could.
+    std::string_view unreadable;
+};
+
+// Cuts text into tokens: blanks, commas, full stops and apostrophes separate, a hyphen is a
+// dash between digits and a separator elsewhere. Returns false with the unreadable piece set
+// when the text holds a character of no token.
+bool tokenize(std::string_view text, Tokens& tokens);
+
+// The kinds of month names.
+enum class MonthFamily : uint8_t { civil, hebrew, islamic, republican };
+
+struct MonthName {
+    MonthFamily family;
+    int16_t month;       // civil 1..12; Hebrew slot 1..13; Islamic 1..12; Republican 1..13
+    bool adarOfLeapYear; // Hebrew ADR (5.5.1 and 7.0): Adar I of a leap year, the one Adar
+                         // of a common year
+    bool gedcomCode;     // one of the codes GEDCOM writes (JAN, TSH, VEND ...)
+};
+
+// Words of a date other than months: what a word, or the words from a token on, stand for.
+enum class WordMeaning : uint8_t {
+    weekday,      // value: 1 Sunday to 7 Saturday
+    decadeDay,    // value: 1 Primidi to 10 Décadi
+    qualifier,    // value: a DateQualifier
+    rangeAnd,     // AND, et
+    rangeTo,      // TO, à, au
+    calendar,     // value: a ReadingCalendar
+    beforeChrist, // B.C., BCE, av. J.-C.
+    annoDomini,   // AD, CE, apr. J.-C.: the default, passed over
+    republicanAn, // "an" before a Republican year
+    filler,       // the, of, le, l': passed over
+};
+
+struct Match {
+    std::size_t length; // tokens taken
+    int16_t value;
+};
+
+// The longest month name at tokens[at], and how many tokens it takes.
+std::optional<std::pair<MonthName, std::size_t>> monthAt(const Tokens& tokens, std::size_t at);
+// The longest word of that meaning at tokens[at].
+std::optional<Match> wordAt(const Tokens& tokens, std::size_t at, WordMeaning meaning);
+// A Roman numeral I to XIV (the Republican years) as the token's value.
+std::optional<int16_t> romanYear(const Token& token);
+
+} // namespace date_words
