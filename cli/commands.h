@@ -10,6 +10,7 @@ inline constexpr int exitSuccess = 0;
 inline constexpr int exitIoFailure = 1;
 inline constexpr int exitUsage = 2;
 inline constexpr int exitBeyondLimit = 3;
+inline constexpr int exitProblemsFound = 4; // gedcom check found problems
 
 // convert [--old-style] [--json] [--observances] [--region CODE]
 //         (KIND | region) (YEAR MONTH DAY | YYYY-MM-DD | today | -)
@@ -18,6 +19,8 @@ int convertCommand(Arguments args, Output& out);
 int daysCommand(Arguments args, Output& out);
 // easter [--json] YEAR
 int easterCommand(Arguments args, Output& out);
+// gedcom [--json] (dates | check) (FILE | -)
+int gedcomCommand(Arguments args, Output& out);
 // observances [--json] [--french] [--tradition NAME]... (KIND | --region CODE) YEAR
 int observancesCommand(Arguments args, Output& out);
 // page [--monday] [--french] [--old-style] [--mark SLOT DAY | --no-mark] [--color=WHEN]
@@ -25,3 +28,5 @@ int observancesCommand(Arguments args, Output& out);
 int pageCommand(Arguments args, Output& out);
 // regions [--json]
 int regionsCommand(Arguments args, Output& out);
+// read [--json] TEXT... | read [--json] -
+int readCommand(Arguments args, Output& out);

@@ -550,10 +550,10 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLa
     }
 }
 
-void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
-                  ObservancesAsked observances, RegionAsked region) {
-    const JsonPieces& pieces = jsonPieces(inLanguage);
-    char* at = out.reserve(pieces.lineRoom);
+namespace {
+
+// The day's object without its closing brace.
+char* putDayJsonFields(char* at, int32_t n, const DatesOfDay& dates, const JsonPieces& pieces) {
     at = put(at, dayNumberKey);
     at = putNumber(at, n);
     at = put(at, pieces.weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))]);
@@ -568,6 +568,22 @@ void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLan
     for (const int16_t kind : laterKinds()) {
         at = putJsonDate(at, pieces, kind, later[laterIndex(kind)], n);
     }
+    return at;
+}
+
+} // namespace
+
+void writeDayJsonObject(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage) {
+    const JsonPieces& pieces = jsonPieces(inLanguage);
+    char* at = putDayJsonFields(out.reserve(pieces.lineRoom), n, dates, pieces);
+    *at++ = '}';
+    out.commit(at);
+}
+
+void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
+                  ObservancesAsked observances, RegionAsked region) {
+    const JsonPieces& pieces = jsonPieces(inLanguage);
+    char* at = putDayJsonFields(out.reserve(pieces.lineRoom), n, dates, pieces);
     if (observances != nullptr || region != nullptr) {
         out.commit(at);
         if (region != nullptr) {

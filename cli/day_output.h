@@ -97,6 +97,10 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLa
 void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
                   ObservancesAsked observances = nullptr, RegionAsked region = nullptr);
 
+// The same object alone, without observances or the line's end, for a writer that holds it
+// within an object of its own.
+void writeDayJsonObject(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage);
+
 // The name of an observance in a language, in UTF-8, and as a JSON string.
 const std::string& observanceNameUtf8(const Observance& observance, int16_t lang);
 const std::string& observanceNameJson(const Observance& observance, int16_t lang);

@@ -14,6 +14,10 @@ Commands:
       the days numbered FIRST to LAST (1 to 1826214) in the seven calendars
   easter [--json] YEAR
       Easter Sunday of a year from 1583 to 5000
+  gedcom [--json] dates FILE
+      every DATE of a GEDCOM file (or - for standard input) with its calendar and days
+  gedcom [--json] check FILE
+      the problems of the DATE values of a GEDCOM file, one a line
   observances [--json | --ics] [--israel] [--tradition NAME]...
               (KIND | --region CODE) YEAR
   observances [--json | --ics] [--israel] [--tradition NAME]...
@@ -23,6 +27,10 @@ Commands:
   page [--monday] [--old-style] [--no-title] [--mark SLOT DAY | --no-mark]
        [--color[=WHEN]] [KIND [YEAR] | --region CODE [YEAR]]
       the year page under its title, with today or the day asked for in reverse video
+  read [--json] TEXT...
+      each reading of dates as written ("11 Feb 1731/2", "3 brumaire an II")
+  read [--json] -
+      the same for each text read from standard input, one per line
   regions [--json]
       the places whose civil calendar --region CODE gives, with their sources
   help [COMMAND]
@@ -48,6 +56,7 @@ Exit status:
   2  the command line, or a line of input, was refused
   3  a date lies after the last day handled, 31 December 5000 (a date of a year after
      its calendar's last one too), given as arguments or on standard input
+  4  gedcom check found problems
 
 Environment:
   LC_ALL, LC_MESSAGES, LANG
@@ -67,6 +76,7 @@ Examples:
     dayglass-cli page --monday hebrew 5787
     dayglass-cli page --region SE 1712
     dayglass-cli convert --region GB julian 1750-02-10
+    dayglass-cli read "Thursday 11 February 1731"
 
 'dayglass-cli help COMMAND' tells the output of each command.
 )";
@@ -358,9 +368,94 @@ Options:
   SE  Sweden  1753-02-17  1753-03-01  swedish 1700-03-01 1712-02-30  1 January
 )";
 
+constexpr std::string_view readText =
+    R"(Usage: dayglass-cli read [--json] TEXT...
+       dayglass-cli read [--json] -
+Reads each TEXT (with -, each line of standard input) as people write dates, in English or
+French, or as GEDCOM writes them, and prints each reading: the calendar, the region and the
+New Year of its year where they decide the day, the qualifier, whether a weekday written
+agrees, and the day (or the first and last day of a month, a year or a range) in the seven
+calendars as convert prints it. Readings come likeliest first; those whose weekday agrees
+with one written come before those whose does not.
+
+Forms read: DAY MONTH YEAR, MONTH DAY YEAR, MONTH YEAR, YEAR, YYYY-MM-DD (the Gregorian
+calendar, carried back before 1582 as ISO 8601 does), a weekday before them ("Thursday 11
+February 1731", "jeudi 11 février 1731"), ordinals (11th, 1er), a British dual year
+("11 Feb 1731/2": the Julian calendar, the year beginning on 25 March), a day in the Julian
+and the Gregorian calendars ("23/6 Nov/Dec 1907", "24 Dec/6 Jan 1907"), the months of the
+Hebrew ("15 Nisan 5785"), Islamic ("1 Ramadan 1446") and Republican ("3 brumaire an II")
+calendars in their English and French spellings, GEDCOM's month codes, its calendar
+escapes (@#DJULIAN@, @#DHEBREW@, @#DFRENCH R@, @#DGREGORIAN@) and words (JULIAN, HEBREW,
+FRENCH_R, GREGORIAN), its qualifiers (ABT, CAL, EST, BEF, AFT, BET ... AND ..., FROM ...
+TO ..., INT ... (PHRASE)) and their English and French words (about, vers, before, avant,
+between ... and, entre ... et, from ... to ...), B.C. and BCE.
+
+A civil date without a calendar is read in the Gregorian and the Julian calendars (the
+Julian one first before 15 October 1582) and, from 1 January to 24 March of a year up to
+1751, in the British year from 25 March.
+
+Each reading's line: "reading", its number, the calendar (gregorian, julian, hebrew,
+islamic, republican), the region (GB for the British year from 25 March, or -), the New
+Year (january-1, march-25, tishri-1, muharram-1, vendemiaire-1), the qualifier (about,
+calculated, estimated, before, after, between, from, to, from-to, interpreted, or -), the
+weekday's agreement (agrees, disagrees, or -), then the first day's number and ISO date
+and, for a span, the last day's. A line "text" with the text comes first, then "phrase"
+and "problem" lines where the text has them.
+
+Options:
+  --json     one JSON object per reading: text, reading, calendar, region, newYear,
+             qualifier, weekday, phrase, problems, then dayNumber, iso and day (the day as
+             convert --json gives it), or first and last each with these three
+  --french   month and weekday names in French
+  --english  the same in English
+  -h, --help this text
+
+A text with no reading is answered with "refused" and the reason, which names the word that
+could not be read; the reason also goes to standard error and the exit status is then 2.
+
+  $ dayglass-cli read "11 Feb 1731/2" | sed -n 2p
+  reading  1  julian  GB  march-25  -  -  632289  1732-02-22
+)";
+
+constexpr std::string_view gedcomText =
+    R"(Usage: dayglass-cli gedcom [--json] dates FILE
+       dayglass-cli gedcom [--json] check FILE
+Reads a GEDCOM file (5.5.1 or 7.0, from the version its header gives), or standard input
+with FILE -, line by line in the same memory whatever its size, and never writes it. The
+file is UTF-8, with or without a byte-order mark, UTF-16 with one, or any charset in which
+dates are ASCII; lines end with LF, CR LF or CR.
+
+dates prints every DATE line: its line number, the value as written, its calendar, its
+qualifier (as read prints it, or -), and its first and last day, each as the day number and
+the ISO date (the Gregorian calendar carried back), "-" where the value names no day. A
+value without a calendar is Gregorian; a slash year (1743/44) is the British year from
+25 March, in the Julian calendar. With --json: line, value, calendar, qualifier, and first
+and last each with dayNumber and iso.
+
+check prints the problems of the DATE values, one a line: the line number, a code and a
+sentence (with --json: line, code, message). The codes:
+  no-such-day               a day its calendar does not have (30 FEB, 30 ADR of a common year)
+  adr-in-common-year        ADR in a common Hebrew year of a 7.0 file, which writes ADS
+  dual-year-mismatch        the year after the slash does not follow the one before (1699/01)
+  dual-year-outside-window  a slash year outside 1 January to 24 March, or after 1751
+  slash-year-in-7           a slash year in a 7.0 file
+  range-backwards           BET 1800 AND 1700, FROM ... TO ... reversed
+  weekday-mismatch          a weekday written that is not the day's
+  gregorian-before-reform   a Gregorian date before 15 October 1582: probably a Julian one
+  beyond-range              a day before 1 January 1 (Julian) or after 31 December 5000
+  unknown-calendar          a calendar DayGlass does not know (@#DROMAN@, _PERSIAN ...)
+  bad-date                  no date at all
+
+Exit status: 0 no problem (or dates done), 4 problems found, 1 the file could not be read,
+2 a refused command line.
+
+  $ printf '2 DATE 15 JAN 1699/01\n' | dayglass-cli gedcom check - | cut -f 1,2
+  1  dual-year-mismatch
+)";
+
 constexpr std::string_view helpText = R"(Usage: dayglass-cli help [COMMAND]
 Prints what dayglass-cli does, or everything about COMMAND: convert, days, easter,
-observances, page, regions.
+gedcom, observances, page, read, regions.
 )";
 
 struct CommandText {
@@ -369,9 +464,14 @@ struct CommandText {
 };
 
 constexpr CommandText commandTexts[] = {
-    {"convert", convertText}, {"days", daysText},
-    {"easter", easterText},   {"observances", observancesText},
-    {"page", pageText},       {"regions", regionsText},
+    {"convert", convertText},
+    {"days", daysText},
+    {"easter", easterText},
+    {"gedcom", gedcomText},
+    {"observances", observancesText},
+    {"page", pageText},
+    {"read", readText},
+    {"regions", regionsText},
     {"help", helpText},
 };
 

@@ -20,8 +20,14 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"convert", convertCommand},         {"days", daysCommand}, {"easter", easterCommand},
-    {"observances", observancesCommand}, {"page", pageCommand}, {"regions", regionsCommand},
+    {"convert", convertCommand},
+    {"days", daysCommand},
+    {"easter", easterCommand},
+    {"gedcom", gedcomCommand},
+    {"observances", observancesCommand},
+    {"page", pageCommand},
+    {"read", readCommand},
+    {"regions", regionsCommand},
 };
 
 constexpr std::string_view programName = "dayglass-cli";

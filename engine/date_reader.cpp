@@ -41,9 +41,6 @@ int32_t civilMonthDays(int32_t m, bool leap) {
     return civilMonthLengths[m - 1] + (m == february && leap ? 1 : 0);
 }
 
-// The first day of the Gregorian calendar in the standard reform, 15 October 1582.
-constexpr int32_t firstStandardGregorianDay = reformOf(GREGORIAN_STANDARD).lastJulianDay + 1;
-
 // --- What the words of one date say, before any calendar reads them. ------------------------
 struct WrittenDate {
     std::optional<ReadingCalendar> calendar; // named by an escape or a word
@@ -342,7 +339,6 @@ struct Reckoned {
 
 constexpr int16_t adarOneSlot = 6;
 constexpr int16_t adarTwoSlot = 7;
-constexpr int16_t elulSlot = 13;
 
 int16_t kindOf(ReadingCalendar calendar) {
     switch (calendar) {

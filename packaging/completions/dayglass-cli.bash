@@ -3,7 +3,7 @@
 _dayglass_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="convert days easter observances page regions help"
+    local commands="convert days easter gedcom observances page read regions help"
     local kinds="standard gregorian france uk julian hebrew islamic republican"
     local traditions="western orthodox jewish islamic republican torah"
     local common="--french --english -h --help"
@@ -60,6 +60,17 @@ _dayglass_cli() {
             ;;
         days) options="--json --observances --region $common" ;;
         easter) options="--json $common" ;;
+        gedcom)
+            options="--json $common"
+            case $operands in
+                0) values="dates check" ;;
+                1) values="-"; compopt -o default 2>/dev/null ;;
+            esac
+            ;;
+        read)
+            options="--json $common"
+            [[ $operands == 0 ]] && values="-"
+            ;;
         observances)
             options="--json --ics --israel --years --tradition --region $common"
             [[ $operands == 0 ]] && values=$kinds

@@ -1,6 +1,6 @@
 # fish completion for dayglass-cli: its commands, their options, calendar kinds and today.
 
-set -l commands convert days easter observances page regions help
+set -l commands convert days easter gedcom observances page read regions help
 set -l kinds standard gregorian france uk julian hebrew islamic republican
 
 complete -c dayglass-cli -f
@@ -9,11 +9,11 @@ complete -c dayglass-cli -n "not __fish_seen_subcommand_from $commands" -s h -l 
 complete -c dayglass-cli -n "not __fish_seen_subcommand_from $commands" -l version -d 'Version'
 
 # Options of every command.
-complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances page regions" -l french -d 'Names in French'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances page regions" -l english -d 'Names in English'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances page regions" -s h -l help -d 'Everything about the command'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter gedcom observances page read regions" -l french -d 'Names in French'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter gedcom observances page read regions" -l english -d 'Names in English'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter gedcom observances page read regions" -s h -l help -d 'Everything about the command'
 
-complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter observances regions" -l json -d 'JSON Lines'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter gedcom observances read regions" -l json -d 'JSON Lines'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days" -l observances -d "The day's observances"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert page" -l old-style -d 'British years from 25 March'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l tradition -x -a 'western orthodox jewish islamic republican torah' -d 'Only this tradition'
@@ -52,3 +52,6 @@ end
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert observances page; and test (__dayglass_cli_operands) -eq 0" -a "$kinds"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert; and test (__dayglass_cli_operands) -eq 1" -a 'today -'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from help; and test (__dayglass_cli_operands) -eq 0" -a "$commands"
+complete -c dayglass-cli -n "__fish_seen_subcommand_from gedcom; and test (__dayglass_cli_operands) -eq 0" -a 'dates check'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from gedcom; and test (__dayglass_cli_operands) -eq 1" -F
+complete -c dayglass-cli -n "__fish_seen_subcommand_from read; and test (__dayglass_cli_operands) -eq 0" -a '-'

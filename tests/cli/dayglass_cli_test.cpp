@@ -541,7 +541,8 @@ TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
           "  --  ", "Exit status:", "LC_MESSAGES", "NO_COLOR"}) {
         EXPECT_NE(program.find(synopsis), std::string::npos) << synopsis;
     }
-    for (const char* command : {"convert", "days", "easter", "observances", "page", "regions"}) {
+    for (const char* command :
+         {"convert", "days", "easter", "gedcom", "observances", "page", "read", "regions"}) {
         const std::string text = runCli({"help", command}).out;
         EXPECT_EQ(text.rfind(std::string("Usage: dayglass-cli ") + command, 0), 0U) << command;
     }
@@ -580,7 +581,8 @@ std::string withTabsAsBlanks(const std::string& text) {
 // the program prints; those of the program's help run.
 TEST(DayglassCli, HelpExamplesAreWhatItPrints) {
     int examples = 0;
-    for (const char* command : {"convert", "days", "easter", "observances", "page", "regions"}) {
+    for (const char* command :
+         {"convert", "days", "easter", "gedcom", "observances", "page", "read", "regions"}) {
         const std::string text = runCli({"help", command}).out;
         const std::string prompt = "  $ ";
         for (std::size_t at = text.find(prompt); at != std::string::npos;

@@ -1,0 +1,117 @@
+#include "cli/reading_output.h"
+
+#include <array>
+
+#include "cli/arguments.h"
+#include "cli/day_output.h"
+#include "engine/calendar.h"
+
+void writeIsoDay(Output& out, int32_t n) {
+    const CivilDate date = isoDateOf(n);
+    constexpr int32_t hundred = 100;
+    char* at = out.reserve(isoDateRoom);
+    const auto two = [&at](int32_t value) {
+        *at++ = static_cast<char>('0' + value / 10);
+        *at++ = static_cast<char>('0' + value % 10);
+    };
+    // Every day handled lies in a year of four digits at most, from year 0 on.
+    two(date.year / hundred);
+    two(date.year % hundred);
+    *at++ = '-';
+    two(date.month);
+    *at++ = '-';
+    two(date.day);
+    out.commit(at);
+}
+
+std::string_view regionCode(const DateReading& reading) {
+    return reading.region == GREGORIAN_UK ? "GB" : "";
+}
+
+std::string_view newYearOf(const DateReading& reading) {
+    if (reading.region == GREGORIAN_UK) {
+        return "march-25";
+    }
+    switch (reading.calendar) {
+    case ReadingCalendar::hebrew:
+        return "tishri-1";
+    case ReadingCalendar::islamic:
+        return "muharram-1";
+    case ReadingCalendar::republican:
+        return "vendemiaire-1";
+    case ReadingCalendar::gregorian:
+    case ReadingCalendar::julian:
+        break;
+    }
+    return "january-1";
+}
+
+std::string_view weekdayAgreementName(WeekdayAgreement agreement) {
+    switch (agreement) {
+    case WeekdayAgreement::agrees:
+        return "agrees";
+    case WeekdayAgreement::disagrees:
+        return "disagrees";
+    case WeekdayAgreement::notWritten:
+        break;
+    }
+    return "";
+}
+
+std::string noReadingReason(const DateReadings& readings, std::string_view text) {
+    const std::string quoted = quotedArgument(text);
+    if (!readings.phrase.empty() && readings.problems == 0) {
+        return "no reading of " + quoted + ": a phrase alone names no day";
+    }
+    if (readings.has(DateProblem::unknownCalendar)) {
+        return "no reading of " + quoted + ": its calendar is none that DayGlass knows";
+    }
+    if (readings.has(DateProblem::noSuchDay)) {
+        return "no reading of " + quoted + ": no calendar that its words fit has that day";
+    }
+    if (readings.has(DateProblem::beyondRange)) {
+        return "no reading of " + quoted +
+               ": it lies outside the days handled, 1 January 1 (Julian) to 31 December 5000";
+    }
+    if (readings.unread.empty() || readings.unread == text) {
+        return "no reading of " + quoted + ": it is no date of any form read";
+    }
+    return "no reading of " + quoted + ": " + quotedArgument(readings.unread) +
+           " cannot be read there";
+}
+
+std::string problemMessage(DateProblem problem, std::string_view value, std::string_view unread) {
+    const std::string quoted = quotedArgument(value);
+    switch (problem) {
+    case DateProblem::noSuchDay:
+        return quoted + " names a day that its calendar does not have";
+    case DateProblem::adrInCommonYear:
+        return quoted + " writes ADR in a common Hebrew year, whose one Adar GEDCOM 7.0 writes ADS";
+    case DateProblem::dualYearMismatch:
+        return quoted + ": the year after the slash is not the year after the one before it";
+    case DateProblem::dualYearOutsideWindow:
+        return quoted + ": a slash year belongs to 1 January to 24 March of a year up to 1751, "
+                        "before the New Year moved to 1 January";
+    case DateProblem::slashYearIn7:
+        return quoted + ": GEDCOM 7.0 has no slash years; their wording goes in a PHRASE";
+    case DateProblem::rangeBackwards:
+        return quoted + ": the range ends before it begins";
+    case DateProblem::weekdayMismatch:
+        return quoted + ": the weekday written is not the weekday of that day";
+    case DateProblem::gregorianBeforeReform:
+        return quoted + " is a Gregorian date before 15 October 1582: probably a Julian one";
+    case DateProblem::beyondRange:
+        return quoted + " lies outside the days handled, 1 January 1 (Julian) to 31 December 5000";
+    case DateProblem::unknownCalendar:
+        return quoted + " is written in a calendar that DayGlass does not know";
+    case DateProblem::badDate:
+        break;
+    }
+    if (value.empty()) {
+        return "the DATE has no value";
+    }
+    if (unread.empty() || unread == value) {
+        return quoted + " is no date of any form read";
+    }
+    return quoted + " is no date: " + quotedArgument(unread) + " cannot be read there";
+}

@@ -1,0 +1,30 @@
+#pragma once
+// How read and gedcom write what the date reader found: the readings, the reason a text has
+// none and the problems of a GEDCOM date.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cli/output.h"
+#include "engine/date_reader.h"
+
+// YYYY-MM-DD of day n in the Gregorian calendar carried back, as ISO 8601 writes it.
+void writeIsoDay(Output& out, int32_t n);
+
+// "GB" for a reading in the British Old Style year; empty for none.
+std::string_view regionCode(const DateReading& reading);
+
+// The day on which the reading's year begins: "january-1", "march-25", "tishri-1",
+// "muharram-1" or "vendemiaire-1".
+std::string_view newYearOf(const DateReading& reading);
+
+// "agrees", "disagrees", or empty when no weekday is written or the reading is no one day.
+std::string_view weekdayAgreementName(WeekdayAgreement agreement);
+
+// Why text has no reading, in one sentence that names what could not be read.
+std::string noReadingReason(const DateReadings& readings, std::string_view text);
+
+// The sentence of a GEDCOM check's problem with the date value as written; unread is the
+// piece that a bad date could not read.
+std::string problemMessage(DateProblem problem, std::string_view value, std::string_view unread);

@@ -1,0 +1,251 @@
+// dayglass-cli read and gedcom, run as the real program.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "run_cli.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+const std::filesystem::path fixtures = std::filesystem::path(DAYGLASS_CLI_FIXTURES);
+
+// A folder of the test's own for the files it writes.
+class ReaderCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("dayglass-reader-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string write(const std::string& name, const std::string& bytes) const {
+        const std::filesystem::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+std::string gedcom(const std::string& version, const std::string& date) {
+    return "0 HEAD\n1 GEDC\n2 VERS " + version + "\n0 @I1@ INDI\n1 BIRT\n2 DATE " + date +
+           "\n0 TRLR\n";
+}
+
+TEST_F(ReaderCommands, ReadPrintsEachReadingWithItsDayInTheSevenCalendars) {
+    const CliRun run = runCli({"read", "11 Feb 1731/2"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const auto lines = linesOf(run.out);
+    ASSERT_GE(lines.size(), 3U);
+    EXPECT_EQ(lines[0], "text\t11 Feb 1731/2");
+    EXPECT_EQ(lines[1], "reading\t1\tjulian\tGB\tmarch-25\t-\t-\t632289\t1732-02-22");
+    EXPECT_EQ(lines[2], "day\t632289\tFriday");
+    EXPECT_EQ(lines[6], "julian\t1732\t2\t11\tFEBRUARY");
+
+    const CliRun french = runCli({"read", "--french", "jeudi 11 février 1731"});
+    ASSERT_EQ(french.exitStatus, 0) << french.err;
+    const auto frenchLines = linesOf(french.out);
+    EXPECT_EQ(fieldsOf(frenchLines[1])[2], "julian");
+    EXPECT_EQ(fieldsOf(frenchLines[1])[6], "agrees");
+    EXPECT_EQ(frenchLines[2], "day\t631924\tJeudi");
+}
+
+TEST_F(ReaderCommands, ReadJsonCarriesTheDayNumbersOfEachReading) {
+    const CliRun run = runCli({"read", "--json", "Thursday 11 February 1731", "BET 1700 AND 1710"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const auto lines = linesOf(run.out);
+    ASSERT_EQ(lines.size(), 6U); // three readings of the day, three of the range
+    const auto day = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(day["calendar"], "julian");
+    EXPECT_EQ(day["weekday"], "agrees");
+    EXPECT_EQ(day["dayNumber"], 631924);
+    EXPECT_EQ(day["iso"], "1731-02-22");
+    EXPECT_EQ(day["day"]["julian"]["day"], 11);
+    const auto range = nlohmann::json::parse(lines[3]);
+    EXPECT_EQ(range["qualifier"], "between");
+    EXPECT_EQ(range["first"]["iso"], "1700-01-01");
+    EXPECT_EQ(range["last"]["iso"], "1710-12-31");
+    EXPECT_EQ(range["last"]["day"]["dayNumber"], range["last"]["dayNumber"]);
+    EXPECT_FALSE(range.contains("dayNumber"));
+}
+
+TEST_F(ReaderCommands, ATextWithNoReadingNamesWhatCouldNotBeRead) {
+    const CliRun run = runCli({"read", "15 Nisan 5785", "11 Fbe 1731"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find("'Fbe' cannot be read"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("refused\tno reading of '11 Fbe 1731'"), std::string::npos);
+    EXPECT_NE(run.out.find("reading\t1\thebrew"), std::string::npos);
+
+    CliStart start;
+    start.input = "1 Ramadan 1446\n30 February 1900\n";
+    const CliRun lines = runCli({"read", "-"}, start);
+    EXPECT_EQ(lines.exitStatus, 2);
+    EXPECT_NE(lines.err.find("line 2: no reading of '30 February 1900'"), std::string::npos)
+        << lines.err;
+    EXPECT_NE(lines.out.find("reading\t1\tislamic"), std::string::npos);
+}
+
+TEST_F(ReaderCommands, CheckReportsEachProblemWithItsLine) {
+    const struct {
+        const char* version;
+        const char* date;
+        const char* code;
+    } cases[] = {
+        {"5.5.1", "30 FEB 1900", "no-such-day"},
+        {"5.5.1", "@#DHEBREW@ 30 ADR 5785", "no-such-day"},
+        {"7.0", "HEBREW 14 ADR 5785", "adr-in-common-year"},
+        {"5.5.1", "15 JAN 1699/01", "dual-year-mismatch"},
+        {"5.5.1", "15 APR 1699/00", "dual-year-outside-window"},
+        {"5.5.1", "15 JAN 1760/61", "dual-year-outside-window"},
+        {"7.0", "15 JAN 1743/44", "slash-year-in-7"},
+        {"5.5.1", "BET 1800 AND 1700", "range-backwards"},
+        {"7.0", "FROM 1800 TO 1700", "range-backwards"},
+        {"5.5.1", "MON 11 FEB 1731", "weekday-mismatch"},
+        {"5.5.1", "15 JUN 1500", "gregorian-before-reform"},
+        {"5.5.1", "1 JAN 6000", "beyond-range"},
+        {"7.0", "44 BCE", "beyond-range"},
+        {"5.5.1", "@#DROMAN@ 12 AUG 753", "unknown-calendar"},
+        {"7.0", "_PERSIAN 1 FARVARDIN 1400", "unknown-calendar"},
+        {"5.5.1", "11 FEBRUARI 1731", "bad-date"},
+        {"5.5.1", "", "bad-date"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = write("one.ged", gedcom(c.version, c.date));
+        const CliRun run = runCli({"gedcom", "check", file});
+        EXPECT_EQ(run.exitStatus, 4) << c.date;
+        EXPECT_EQ(run.out.rfind(std::string("6\t") + c.code + "\t", 0), 0U) << c.date << run.out;
+        EXPECT_EQ(linesOf(run.out).size(), 1U) << c.date << run.out;
+    }
+    const std::string clean = write("clean.ged", gedcom("5.5.1", "15 JAN 1743/44"));
+    const CliRun run = runCli({"gedcom", "check", clean});
+    EXPECT_EQ(run.exitStatus, 0) << run.out;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(ReaderCommands, TheFixtureOfEveryProblemGivesEachCode) {
+    const CliRun run =
+        runCli({"gedcom", "--json", "check", (fixtures / "every_problem.ged").string()});
+    EXPECT_EQ(run.exitStatus, 4);
+    std::vector<std::string> codes;
+    for (const std::string& line : linesOf(run.out)) {
+        const auto problem = nlohmann::json::parse(line);
+        EXPECT_FALSE(problem["message"].get<std::string>().empty());
+        EXPECT_GT(problem["line"].get<int>(), 0);
+        if (problem["code"] != "slash-year-in-7" || problem["line"] == 16) {
+            codes.push_back(problem["code"]);
+        }
+    }
+    const std::vector<std::string> every = {"no-such-day",
+                                            "adr-in-common-year",
+                                            "dual-year-mismatch",
+                                            "dual-year-outside-window",
+                                            "slash-year-in-7",
+                                            "range-backwards",
+                                            "weekday-mismatch",
+                                            "gregorian-before-reform",
+                                            "beyond-range",
+                                            "unknown-calendar",
+                                            "bad-date"};
+    EXPECT_EQ(codes, every);
+}
+
+TEST_F(ReaderCommands, DatesListsEveryDateLineWhateverItsEncoding) {
+    const std::string text = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Zoë /Müller/\n1 BIRT\n"
+                             "2 DATE ABT 1700\n1 DEAT\n2 DATE 15 JAN 1743/44\n1 NOTE a DATE "
+                             "in a note\n1 BURI\n2 DATE (in the winter)\n";
+    const std::string expected = "6\tABT 1700\tgregorian\tabout\t620550\t1700-01-01\t620914\t"
+                                 "1700-12-31\n8\t15 JAN 1743/44\tjulian\t-\t636645\t1744-01-26\t"
+                                 "636645\t1744-01-26\n11\t(in the winter)\t-\t-\t-\t-\t-\t-\n";
+    const auto utf16 = [&](bool little) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (std::size_t i = 0; i < text.size();) {
+            // The text's letters all lie in the first 256 code points.
+            char32_t c = static_cast<unsigned char>(text[i++]);
+            if (c >= 0xC0) {
+                c = ((c & 0x1F) << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+            }
+            const char high = static_cast<char>(c >> 8);
+            const char low = static_cast<char>(c & 0xFF);
+            bytes += little ? std::string{low, high} : std::string{high, low};
+        }
+        return bytes;
+    };
+    std::string crOnly = text;
+    std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+    std::string crlf;
+    for (const char c : text) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"utf8.ged", text},      {"bom.ged", "\xEF\xBB\xBF" + text},
+        {"le.ged", utf16(true)}, {"be.ged", utf16(false)},
+        {"cr.ged", crOnly},      {"crlf.ged", crlf},
+    };
+    for (const auto& file : files) {
+        const std::string path = write(file.name, file.bytes);
+        const CliRun run = runCli({"gedcom", "dates", path});
+        EXPECT_EQ(run.exitStatus, 0) << file.name << run.err;
+        EXPECT_EQ(run.out, expected) << file.name;
+        std::ifstream in(path, std::ios::binary);
+        const std::string after((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(after, file.bytes) << file.name << ": the input was written";
+    }
+    CliStart start;
+    start.input = text;
+    const CliRun json = runCli({"gedcom", "--json", "dates", "-"}, start);
+    const auto first = nlohmann::json::parse(linesOf(json.out)[0]);
+    EXPECT_EQ(first["line"], 6);
+    EXPECT_EQ(first["value"], "ABT 1700");
+    EXPECT_EQ(first["calendar"], "gregorian");
+    EXPECT_EQ(first["qualifier"], "about");
+    EXPECT_EQ(first["first"]["dayNumber"], 620550);
+    EXPECT_EQ(first["last"]["iso"], "1700-12-31");
+}
+
+TEST_F(ReaderCommands, ExitStatusesOfFilesAndCommandLines) {
+    EXPECT_EQ(runCli({"gedcom", "check", "/nonexistent/family.ged"}).exitStatus, 1);
+    EXPECT_EQ(
+        runCli({"gedcom", "dates", std::filesystem::temp_directory_path().string()}).exitStatus, 1);
+    EXPECT_EQ(runCli({"gedcom", "list", "family.ged"}).exitStatus, 2);
+    EXPECT_EQ(runCli({"gedcom", "check"}).exitStatus, 2);
+    EXPECT_EQ(runCli({"read"}).exitStatus, 2);
+}
+
+TEST_F(ReaderCommands, AFileOfAnySizeStreamsInTheSameMemory) {
+    std::string small = "0 HEAD\n";
+    std::string large = small;
+    const std::string person =
+        "0 @I1@ INDI\n1 BIRT\n2 DATE 15 JAN 1743/44\n1 NOTE " + std::string(200, 'x') + "\n";
+    for (int k = 0; k < 100; ++k) {
+        small += person;
+    }
+    while (large.size() < 40'000'000) {
+        large += person;
+    }
+    const auto peak = [&](const std::string& path) {
+        CliStart start;
+        start.wrapper = {"time", "-f", "peak %M"};
+        const CliRun run = runCli({"gedcom", "dates", path}, start);
+        EXPECT_EQ(run.exitStatus, 0);
+        return std::stol(run.err.substr(run.err.rfind("peak ") + 5));
+    };
+    const long smallPeak = peak(write("small.ged", small));
+    const long largePeak = peak(write("large.ged", large));
+    EXPECT_LT(largePeak, smallPeak + 1024) << smallPeak << " KiB, then " << largePeak << " KiB";
+}
+
+} // namespace
