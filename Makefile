@@ -46,6 +46,8 @@ fuzz: deps
 	./tests/fuzz/fuzz.sh build . $(FUZZ_DIR)
 	./tests/fuzz/fuzz.sh run $(FUZZ_DIR) dib $(FUZZ_SECONDS)
 	./tests/fuzz/fuzz.sh run $(FUZZ_DIR) profile $(FUZZ_SECONDS)
+	./tests/fuzz/fuzz.sh run $(FUZZ_DIR) date $(FUZZ_SECONDS)
+	./tests/fuzz/fuzz.sh run $(FUZZ_DIR) gedcom $(FUZZ_SECONDS)
 
 # Runs the end-to-end test and puts its picture of the main window in docs/.
 screenshots: build

@@ -48,7 +48,10 @@ bool startsWith(const char* bytes, std::size_t size, const unsigned char (&mark)
 
 } // namespace
 
-GedcomLines::GedcomLines(int fd) : fd_(fd), buffer_(longestLine + 1 + transcodedRoom + readSize) {}
+// Room for the longest line held and the most that one read adds, as UTF-8.
+GedcomLines::GedcomLines(int fd)
+    : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(longestLine + 1 + transcodedRoom)),
+      bufferSize_(longestLine + 1 + transcodedRoom) {}
 
 std::size_t GedcomLines::readSome(char* at, std::size_t room) {
     for (;;) {
@@ -63,11 +66,11 @@ std::size_t GedcomLines::readSome(char* at, std::size_t room) {
 }
 
 void GedcomLines::decide() {
-    const char* held = buffer_.data() + end_;
+    const char* held = buffer_.get() + end_;
     std::size_t got = 0;
     // Enough bytes for a mark and the first line's end, unless the file is shorter.
     while (got < readSize) {
-        const std::size_t more = readSome(buffer_.data() + end_ + got, readSize - got);
+        const std::size_t more = readSome(buffer_.get() + end_ + got, readSize - got);
         if (more == 0) {
             break;
         }
@@ -79,19 +82,19 @@ void GedcomLines::decide() {
     if (startsWith(held, got, littleEndianMark) || startsWith(held, got, bigEndianMark)) {
         encoding_ = startsWith(held, got, littleEndianMark) ? Encoding::utf16LittleEndian
                                                             : Encoding::utf16BigEndian;
-        raw_.resize(readSize);
+        raw_ = std::make_unique_for_overwrite<char[]>(readSize);
         rawHeld_ = got - 2;
-        std::memcpy(raw_.data(), held + 2, rawHeld_);
+        std::memcpy(raw_.get(), held + 2, rawHeld_);
         transcode();
     } else {
         encoding_ = Encoding::utf8;
         const std::string_view first(held, got);
         const std::size_t skip = first.starts_with(utf8Mark) ? utf8Mark.size() : 0;
-        std::memmove(buffer_.data() + end_, held + skip, got - skip);
+        std::memmove(buffer_.get() + end_, held + skip, got - skip);
         end_ += got - skip;
     }
     // A file whose first line ends with a CR alone ends every line so.
-    const std::string_view text(buffer_.data() + start_, end_ - start_);
+    const std::string_view text(buffer_.get() + start_, end_ - start_);
     const std::size_t cr = text.find('\r');
     const std::size_t lf = text.find('\n');
     if (cr != std::string_view::npos && (lf == std::string_view::npos || lf > cr + 1)) {
@@ -100,7 +103,7 @@ void GedcomLines::decide() {
 }
 
 void GedcomLines::transcode() {
-    char* at = buffer_.data() + end_;
+    char* at = buffer_.get() + end_;
     const bool little = encoding_ == Encoding::utf16LittleEndian;
     std::size_t i = 0;
     for (; i + 1 < rawHeld_; i += 2) {
@@ -126,9 +129,9 @@ void GedcomLines::transcode() {
             at = putUtf8(at, unit);
         }
     }
-    std::memmove(raw_.data(), raw_.data() + i, rawHeld_ - i);
+    std::memmove(raw_.get(), raw_.get() + i, rawHeld_ - i);
     rawHeld_ -= i;
-    end_ = static_cast<std::size_t>(at - buffer_.data());
+    end_ = static_cast<std::size_t>(at - buffer_.get());
 }
 
 bool GedcomLines::fill() {
@@ -136,7 +139,7 @@ bool GedcomLines::fill() {
         return false;
     }
     if (start_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+        std::memmove(buffer_.get(), buffer_.get() + start_, end_ - start_);
         end_ -= start_;
         start_ = 0;
     }
@@ -144,9 +147,9 @@ bool GedcomLines::fill() {
     if (encoding_ == Encoding::undecided) {
         decide();
     } else if (encoding_ == Encoding::utf8) {
-        end_ += readSome(buffer_.data() + end_, std::min(readSize, buffer_.size() - end_));
+        end_ += readSome(buffer_.get() + end_, std::min(readSize, bufferSize_ - end_));
     } else {
-        const std::size_t got = readSome(raw_.data() + rawHeld_, readSize - rawHeld_);
+        const std::size_t got = readSome(raw_.get() + rawHeld_, readSize - rawHeld_);
         rawHeld_ += got;
         transcode();
         if (got == 0 && end_ == before) {
@@ -161,7 +164,7 @@ bool GedcomLines::fill() {
 
 std::optional<GedcomLine> GedcomLines::next() {
     for (;;) {
-        const char* held = buffer_.data() + start_;
+        const char* held = buffer_.get() + start_;
         const std::size_t size = end_ - start_;
         const auto* found = static_cast<const char*>(std::memchr(held, lineEnd_, size));
         if (found != nullptr) {
@@ -194,7 +197,7 @@ std::optional<GedcomLine> GedcomLines::next() {
             continue;
         }
         if (!fill()) {
-            std::string_view last(buffer_.data() + start_, end_ - start_);
+            std::string_view last(buffer_.get() + start_, end_ - start_);
             start_ = end_;
             if (!last.empty() && (last.back() == '\r' || last.back() == '\n')) {
                 last.remove_suffix(1);

@@ -5,9 +5,9 @@
 // CR alone, as GEDCOM allows.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 struct GedcomLine {
     std::string_view text; // without its line end; valid until the next line is read
@@ -39,10 +39,12 @@ class GedcomLines {
     void transcode();
 
     int fd_;
-    std::vector<char> buffer_; // UTF-8 text: the held lines, then room to read into
+    // UTF-8 text: the held lines, then room to read into; left unset until read into.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t bufferSize_;
     std::size_t start_ = 0;
     std::size_t end_ = 0;
-    std::vector<char> raw_; // UTF-16 bytes as read
+    std::unique_ptr<char[]> raw_; // UTF-16 bytes as read
     std::size_t rawHeld_ = 0;
     char16_t highSurrogate_ = 0;
     Encoding encoding_ = Encoding::undecided;

@@ -455,6 +455,14 @@ int16_t hebrewSlot(const MonthName& month, int32_t y, bool& adrInCommonYear) {
     return adarOneSlot;
 }
 
+Reckoned withinDaysHandled(Reckoned result) {
+    if (result.span && (result.span->first < 1 || result.span->last > lastDayHandled)) {
+        result.span.reset();
+        result.refusal = Refusal::beyondRange;
+    }
+    return result;
+}
+
 Reckoned reckon(const Reckoner& reckoner, const WrittenDate& date, int32_t y) {
     Reckoned result;
     if (date.beforeChrist || !reckoner.yearInRange(y)) {
@@ -463,7 +471,7 @@ Reckoned reckon(const Reckoner& reckoner, const WrittenDate& date, int32_t y) {
     }
     if (!date.month) {
         result.span = reckoner.yearSpan(y);
-        return result;
+        return withinDaysHandled(result);
     }
     if (date.month->family != familyOf(reckoner.calendar())) {
         result.refusal = Refusal::wrongMonths;
@@ -484,11 +492,7 @@ Reckoned reckon(const Reckoner& reckoner, const WrittenDate& date, int32_t y) {
         const int32_t n = reckoner.dayNumber(y, m, date.day);
         result.span = DaySpan{n, n};
     }
-    if (result.span->first < 1 || result.span->last > lastDayHandled) {
-        result.span.reset();
-        result.refusal = Refusal::beyondRange;
-    }
-    return result;
+    return withinDaysHandled(result);
 }
 
 // --- A written date read in its calendars. ---------------------------------------------------
@@ -648,9 +652,10 @@ class DateReckoning {
         }
         if (!mayBeOldStyle()) {
             note(DateProblem::dualYearOutsideWindow);
+            // Outside those days the two numberings agree: the year is the first one.
             add(date_.year <= lastOldStyleYear ? ReadingCalendar::julian
                                                : ReadingCalendar::gregorian,
-                date_.year <= lastOldStyleYear, date_.year);
+                false, date_.year);
             return;
         }
         add(ReadingCalendar::julian, true, date_.year);
@@ -787,6 +792,10 @@ DateReadings readDate(std::string_view text, DateSyntax syntax) {
     }
     out.phrase = value.phrase;
     if (value.phraseAlone) {
+        if (value.phrase.empty()) {
+            out.unread = text; // "()" says nothing
+            out.problems |= 1U << static_cast<unsigned>(DateProblem::badDate);
+        }
         return out;
     }
     out.count = readOneDate(value.first, syntax, out, out.readings);

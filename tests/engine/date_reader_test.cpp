@@ -237,10 +237,10 @@ TEST_F(DateReaderTest, DualYearsOnBothSidesOfTheNewYear) {
                    {{J, UK, day(JULIAN, 1700, 1, 15), day(JULIAN, 1700, 1, 15)}},
                    {DateProblem::dualYearMismatch});
     const int32_t april = day(JULIAN, 1699, 4, 15);
-    expectReadings("15 APR 1699/00", v551, {{J, UK, april, april}},
+    expectReadings("15 APR 1699/00", v551, {{J, 0, april, april}},
                    {DateProblem::dualYearOutsideWindow});
     expectReadings("25 MAR 1743/44", v551,
-                   {{J, UK, day(JULIAN, 1743, 3, 25), day(JULIAN, 1743, 3, 25)}},
+                   {{J, 0, day(JULIAN, 1743, 3, 25), day(JULIAN, 1743, 3, 25)}},
                    {DateProblem::dualYearOutsideWindow});
     const int32_t after = day(GREGORIAN_STANDARD, 1760, 1, 15);
     expectReadings("15 JAN 1760/61", v551, {{G, 0, after, after}},
@@ -278,6 +278,7 @@ TEST_F(DateReaderTest, UnreadableTextsNameThePieceAtFault) {
         {"11th", "11th"},
         {"", ""},
         {"1731AD", "1731AD"},
+        {"()", "()"},
     };
     for (const auto& c : cases) {
         const DateReadings got = readDate(c.text, freeText);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the fuzz harnesses with clang, or runs one of them for a number of seconds.
 #   fuzz.sh build SOURCE_FOLDER BUILD_FOLDER
-#   fuzz.sh run BUILD_FOLDER dib|profile SECONDS
+#   fuzz.sh run BUILD_FOLDER dib|profile|date|gedcom SECONDS
 # A run grows the corpus kept in BUILD_FOLDER/corpus/NAME from the seeds, and fails on the
 # first input that breaks the harness; that input is left in BUILD_FOLDER/crashes.
 set -eu
@@ -25,7 +25,7 @@ build)
     cmake --build "$3" -j "${FUZZ_JOBS:-2}"
     ;;
 run)
-    [ $# -eq 4 ] || { echo "usage: fuzz.sh run BUILD_FOLDER dib|profile SECONDS" >&2; exit 2; }
+    [ $# -eq 4 ] || { echo "usage: fuzz.sh run BUILD_FOLDER dib|profile|date|gedcom SECONDS" >&2; exit 2; }
     build=$2
     name=$3
     harness=$build/tests/fuzz/${name}_fuzzer
