@@ -1,5 +1,7 @@
 #include "engine/date_words.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "cp1252/cp1252.h"
@@ -133,14 +135,14 @@ class Cutter {
     }
 
     bool single(TokenKind kind) {
-        const bool added = add({kind, text_.substr(at_, 1), {}});
+        const bool added = add({kind, text_.substr(at_, 1), {}, 0, 0, false});
         ++at_;
         return added;
     }
 
     bool number() {
         const std::size_t start = at_;
-        Token token{TokenKind::number, {}, {}};
+        Token token{TokenKind::number, {}, {}, 0, 0, false};
         while (at_ < text_.size() && isDigit(text_[at_])) {
             token.value = std::min(token.value * 10 + (text_[at_] - '0'), numberCeiling);
             token.digits = static_cast<uint8_t>(std::min<std::size_t>(at_ - start + 1, 255));
@@ -181,7 +183,7 @@ class Cutter {
         const std::string_view name =
             text_.substr(at_ + escapeStart.size(), close - at_ - escapeStart.size());
         at_ = close + 1;
-        return add({TokenKind::escape, name, {}});
+        return add({TokenKind::escape, name, {}, 0, 0, false});
     }
 
     bool phrase() {
@@ -192,7 +194,7 @@ class Cutter {
         }
         const std::string_view inside = text_.substr(at_ + 1, close - at_ - 1);
         at_ = close + 1;
-        return add({TokenKind::phrase, inside, {}});
+        return add({TokenKind::phrase, inside, {}, 0, 0, false});
     }
 
     bool word() {
@@ -215,7 +217,7 @@ class Cutter {
         }
         const std::string_view folded(tokens_.foldedBytes.data() + foldedStart,
                                       folded_ - foldedStart);
-        return add({TokenKind::word, text_.substr(start, at_ - start), folded});
+        return add({TokenKind::word, text_.substr(start, at_ - start), folded, 0, 0, false});
     }
 
     std::string_view text_;
@@ -550,6 +552,59 @@ constexpr NamedWord wordTable[] = {
     {"l", WordMeaning::filler, 0},
 };
 
+// The month names by their first letter, each letter's names together, so that a word is
+// compared with those of its letter only.
+constexpr auto monthsByInitial = [] {
+    std::array<NamedMonth, std::size(monthNameTable)> sorted{};
+    std::copy(std::begin(monthNameTable), std::end(monthNameTable), sorted.begin());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const NamedMonth& a, const NamedMonth& b) { return a.name < b.name; });
+    return sorted;
+}();
+
+std::span<const NamedMonth> monthsStartingWith(char initial) {
+    const auto first = std::lower_bound(
+        monthsByInitial.begin(), monthsByInitial.end(), initial,
+        [](const NamedMonth& entry, char letter) { return entry.name[0] < letter; });
+    auto last = first;
+    while (last != monthsByInitial.end() && last->name[0] == initial) {
+        ++last;
+    }
+    return {first, last};
+}
+
+// The words of one meaning: the table holds each meaning's words together.
+constexpr std::size_t meaningCount = static_cast<std::size_t>(WordMeaning::filler) + 1;
+struct MeaningSpan {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+constexpr std::array<MeaningSpan, meaningCount> meaningSpans = [] {
+    std::array<MeaningSpan, meaningCount> spans{};
+    for (std::size_t k = std::size(wordTable); k-- > 0;) {
+        MeaningSpan& span = spans[static_cast<std::size_t>(wordTable[k].meaning)];
+        span.first = k;
+        ++span.count;
+    }
+    return spans;
+}();
+constexpr bool meaningsTogether() {
+    for (const MeaningSpan& span : meaningSpans) {
+        for (std::size_t k = span.first; k < span.first + span.count; ++k) {
+            if (&meaningSpans[static_cast<std::size_t>(wordTable[k].meaning)] != &span) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(meaningsTogether(), "each meaning's words stand together in the table");
+
+std::span<const NamedWord> wordsMeaning(WordMeaning meaning) {
+    const MeaningSpan& span = meaningSpans[static_cast<std::size_t>(meaning)];
+    return {wordTable + span.first, span.count};
+}
+
 // How many tokens from `at` spell the words of name, one blank between two words; 0 when
 // they do not.
 std::size_t wordsMatched(const Tokens& tokens, std::size_t at, std::string_view name) {
@@ -583,12 +638,8 @@ std::optional<std::pair<MonthName, std::size_t>> monthAt(const Tokens& tokens, s
     if (at >= tokens.count || tokens.items[at].kind != TokenKind::word) {
         return std::nullopt;
     }
-    const char initial = tokens.items[at].folded.empty() ? '\0' : tokens.items[at].folded[0];
     std::optional<std::pair<MonthName, std::size_t>> best;
-    for (const NamedMonth& entry : monthNameTable) {
-        if (entry.name[0] != initial) {
-            continue;
-        }
+    for (const NamedMonth& entry : monthsStartingWith(tokens.items[at].folded[0])) {
         const std::size_t taken = wordsMatched(tokens, at, entry.name);
         if (taken > 0 && (!best || taken > best->second)) {
             best = std::pair(entry.month, taken);
@@ -598,9 +649,13 @@ std::optional<std::pair<MonthName, std::size_t>> monthAt(const Tokens& tokens, s
 }
 
 std::optional<Match> wordAt(const Tokens& tokens, std::size_t at, WordMeaning meaning) {
+    if (at >= tokens.count || tokens.items[at].kind != TokenKind::word) {
+        return std::nullopt;
+    }
+    const char initial = tokens.items[at].folded[0];
     std::optional<Match> best;
-    for (const NamedWord& entry : wordTable) {
-        if (entry.meaning != meaning) {
+    for (const NamedWord& entry : wordsMeaning(meaning)) {
+        if (entry.name[0] != initial) {
             continue;
         }
         const std::size_t taken = wordsMatched(tokens, at, entry.name);

@@ -12,13 +12,15 @@ namespace date_words {
 
 enum class TokenKind : uint8_t { number, word, slash, dash, escape, phrase };
 
+// Made whole by the cutter as it adds each one: the rows of Tokens are left unset until then,
+// as a text of a few words fills only a few of them.
 struct Token {
     TokenKind kind;
     std::string_view text;   // as written; an escape's name or a phrase without its marks
     std::string_view folded; // a word in small ASCII letters, accents dropped
-    int32_t value = 0;       // a number's value, held below a bound no date reaches
-    uint8_t digits = 0;      // a number's count of digits
-    bool ordinal = false;    // a number written 1st, 2nd, 3rd, 11th, 1er, 3e
+    int32_t value;           // a number's value, held below a bound no date reaches
+    uint8_t digits;          // a number's count of digits
+    bool ordinal;            // a number written 1st, 2nd, 3rd, 11th, 1er, 3e
 };
 
 // A text of more tokens or bytes than these is no date.
@@ -26,9 +28,9 @@ inline constexpr std::size_t maxTokens = 40;
 inline constexpr std::size_t maxTextBytes = 480;
 
 struct Tokens {
-    std::array<Token, maxTokens> items{};
+    std::array<Token, maxTokens> items; // the first count of them
     std::size_t count = 0;
-    std::array<char, maxTextBytes> foldedBytes{};
+    std::array<char, maxTextBytes> foldedBytes;
     // The piece that could not be cut into tokens; empty when all could.
     std::string_view unreadable;
 };

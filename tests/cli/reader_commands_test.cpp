@@ -230,7 +230,8 @@ TEST_F(ReaderCommands, AFileOfAnySizeStreamsInTheSameMemory) {
     std::string large = small;
     const std::string person =
         "0 @I1@ INDI\n1 BIRT\n2 DATE 15 JAN 1743/44\n1 NOTE " + std::string(200, 'x') + "\n";
-    for (int k = 0; k < 100; ++k) {
+    // Both files fill the read buffers: only what grows with the file could differ.
+    while (small.size() < 4'000'000) {
         small += person;
     }
     while (large.size() < 40'000'000) {
