@@ -303,6 +303,21 @@ void writeIsoDateOf(Output& out, int16_t kind, const KindDate& date) {
     out.commit(putKindIsoDate(out.reserve(isoDateRoom + 1), kind, date));
 }
 
+void writeJsonDateOf(Output& out, int16_t kind, const KindDate& date) {
+    if (kind != CHINESE) {
+        writeJsonDate(out, date);
+        return;
+    }
+    const LunisolarMonth month = chineseMonthOfSlot(date.year, date.month);
+    out.text("{\"year\":");
+    out.number(date.year);
+    out.text(",\"month\":");
+    out.number(month.month);
+    out.text(month.leap ? leapMonthTrue : leapMonthFalse);
+    out.text(",\"day\":");
+    out.number(date.day);
+}
+
 void writeTabbedDateOf(Output& out, int16_t kind, const KindDate& date) {
     if (kind != CHINESE) {
         writeTabbedDate(out, date);

@@ -27,6 +27,9 @@ void writeIsoDate(Output& out, const KindDate& date);
 // {"year":Y,"month":M,"day":D, left open for the caller to add to and close.
 void writeJsonDate(Output& out, const KindDate& date);
 
+// writeJsonDate for a date of the kind: a Chinese month by its number, then "leapMonth".
+void writeJsonDateOf(Output& out, int16_t kind, const KindDate& date);
+
 // "YEAR<TAB>MONTH<TAB>DAY".
 void writeTabbedDate(Output& out, const KindDate& date);
 

@@ -32,9 +32,9 @@ Tradition parseTradition(std::string_view text) {
     if (const auto tradition = traditionOfKeyword(text)) {
         return *tradition;
     }
-    throw UsageError(
-        "--tradition takes western, orthodox, jewish, islamic, republican or torah, not " +
-        quotedArgument(text));
+    throw UsageError("--tradition takes western, orthodox, jewish, islamic, republican, torah, "
+                     "persian, chinese, ethiopian, coptic or umalqura, not " +
+                     quotedArgument(text));
 }
 
 ObservancesRequest parseRequest(Arguments args) {
@@ -75,10 +75,17 @@ ObservancesRequest parseRequest(Arguments args) {
     return request;
 }
 
-// Without --tradition, the Republican day names only on a Republican page, and no weekly
-// readings.
+// Without --tradition, the Republican day names only on a Republican page, no weekly
+// readings, and a later calendar's tradition only on its own page, where the Umm al-Qura days
+// take the place of the tabular Islamic ones.
 bool wanted(const ObservancesRequest& request, Tradition tradition) {
     if (request.traditions.empty()) {
+        if (static_cast<int>(tradition) >= registersTraditionCount) {
+            return calendarOfTradition(tradition) == request.kind;
+        }
+        if (tradition == Tradition::islamic) {
+            return request.kind != UMM_AL_QURA;
+        }
         return tradition != Tradition::torah &&
                (tradition != Tradition::republican || request.kind == REPUBLICAN);
     }
@@ -91,8 +98,9 @@ std::string utf8WeekdayName(int32_t n, int16_t inLanguage) {
 }
 
 void writeText(Output& out, int32_t n, const KindDate& date, const Observance& observance,
-               int16_t language) {
-    writeIsoDate(out, date);
+               const ObservancesRequest& request) {
+    const int16_t language = request.language;
+    writeIsoDateOf(out, request.kind, date);
     out.character('\t');
     out.text(utf8WeekdayName(n, language));
     out.character('\t');
@@ -118,7 +126,7 @@ void writeJson(Output& out, int32_t n, const KindDate& date, const Observance& o
         out.text(kindName(request.kind));
     }
     out.text("\",\"date\":");
-    writeJsonDate(out, date);
+    writeJsonDateOf(out, request.kind, date);
     out.text("},\"tradition\":\"");
     out.text(traditionKeyword(observance.tradition));
     out.text("\",\"name\":");
@@ -195,11 +203,12 @@ int observancesCommand(Arguments args, Output& out) {
         const int32_t n = sweep.day;
         const auto date = request.region != nullptr
                               ? std::optional<KindDate>(regionDateOf(*request.region, n).date)
-                              : resultDatesOf(n, sweep.dates)[k];
+                          : convertsByDayNumber(request.kind) ? dateOfDayIn(request.kind, n)
+                                                              : resultDatesOf(n, sweep.dates)[k];
         if (!date || date->year > request.lastYear) {
             break;
         }
-        for (const Observance& observance : observancesOn(n, request.schedule)) {
+        for (const Observance& observance : everyObservanceOn(n, request.schedule)) {
             if (!wanted(request, observance.tradition)) {
                 continue;
             }
@@ -209,7 +218,7 @@ int observancesCommand(Arguments args, Output& out) {
             } else if (request.json) {
                 writeJson(out, n, *date, observance, request);
             } else {
-                writeText(out, n, *date, observance, request.language);
+                writeText(out, n, *date, observance, request);
             }
         }
         if (n == lastDayHandled || n == regionLast) {

@@ -17,11 +17,14 @@ namespace {
 
 // Where a rule's first day lies in a year of its tradition's calendar.
 enum class Anchor : int8_t {
-    easter,   // `day` days after that year's Easter Sunday (before it when negative)
-    date,     // month `month`, day `day`
-    lastAdar, // day `day` of Adar in a common Hebrew year, of Adar II in a leap year
-    newMonth, // the new month of Hebrew month `month`: the last day of a 30-day month before
-              // it, then its 1st
+    easter,     // `day` days after that year's Easter Sunday (before it when negative)
+    date,       // month `month`, day `day`
+    lastAdar,   // day `day` of Adar in a common Hebrew year, of Adar II in a leap year
+    newMonth,   // the new month of Hebrew month `month`: the last day of a 30-day month before
+                // it, then its 1st
+    lunarMonth, // day `day` of Chinese month `month`, never its leap month
+    yearEnd,    // the year's last day
+    julianDate, // the Julian date `month` `day` that falls in the year
 };
 
 // A day that the calendar puts on a Sabbath, or next to one, is kept on another day.
@@ -312,6 +315,50 @@ constexpr ReadingPair commonSummerPairs[] = {tazriaMetzora, achreiMotKedoshim, m
 constexpr ReadingPair leapSummerPairs[] = {matotMasei, chukatBalak};
 constexpr ReadingPair beforeRoshHashanaPairs[] = {nitzavimVayeilech};
 
+// Persian months: Farvardin 1, Azar 9 (Yalda is the night that ends Azar, the longest).
+constexpr int16_t farvardin = 1;
+constexpr int16_t azar = 9;
+constexpr Rule persianRules[] = {
+    {"Nowruz", "Norouz", Anchor::date, farvardin, 1},
+    {"Sizdah Bedar", "Sizdah bedar", Anchor::date, farvardin, 13},
+    {"Yalda night", "Nuit de Yalda", Anchor::date, azar, 30},
+};
+
+// The festivals of the Chinese lunar months, by month and day.
+constexpr Rule chineseRules[] = {
+    {"Spring Festival", "Fête du Printemps"_cp1252, Anchor::lunarMonth, 1, 1},
+    {"Lantern Festival", "Fête des Lanternes"_cp1252, Anchor::lunarMonth, 1, 15},
+    {"Dragon Boat Festival", "Fête des Bateaux-Dragons"_cp1252, Anchor::lunarMonth, 5, 5},
+    {"Qixi", "Qixi", Anchor::lunarMonth, 7, 7},
+    {"Ghost Festival", "Fête des Fantômes"_cp1252, Anchor::lunarMonth, 7, 15},
+    {"Mid-Autumn Festival", "Fête de la Mi-Automne"_cp1252, Anchor::lunarMonth, 8, 15},
+    {"Double Ninth Festival", "Fête du Double Neuf"_cp1252, Anchor::lunarMonth, 9, 9},
+    {"Laba Festival", "Fête de Laba"_cp1252, Anchor::lunarMonth, 12, 8},
+    {"New Year's Eve", "Réveillon du Nouvel An"_cp1252, Anchor::yearEnd, 0, 0},
+};
+
+// As the Ethiopian Orthodox Tewahedo Church keeps them: Enkutatash and Meskel on 1 and 17
+// Meskerem, Timkat on 11 Tir, and Genna, the Nativity, on 25 December of the Julian
+// calendar, 29 Tahsas, or 28 Tahsas in a year after a sixth day of Pagume.
+constexpr int16_t meskerem = 1;
+constexpr int16_t tir = 5;
+constexpr int16_t julianDecember = 12;
+constexpr Rule ethiopianRules[] = {
+    {"Enkutatash", "Enkutatash", Anchor::date, meskerem, 1},
+    {"Meskel", "Meskel", Anchor::date, meskerem, 17},
+    {"Genna", "Genna", Anchor::julianDate, julianDecember, 25},
+    {"Timkat", "Timkat", Anchor::date, tir, 11},
+};
+
+// As the Coptic Orthodox Church keeps them: Nayrouz, its new year, on 1 Thout and the
+// Nativity on 29 Koiak.
+constexpr int16_t thout = 1;
+constexpr int16_t koiak = 4;
+constexpr Rule copticRules[] = {
+    {"Nayrouz", "Nayrouz", Anchor::date, thout, 1},
+    {"Coptic Christmas", "Noël copte"_cp1252, Anchor::date, koiak, 29},
+};
+
 struct TraditionRules {
     Tradition tradition;
     int16_t kind; // the calendar whose years and dates the rules are given in
@@ -338,6 +385,11 @@ const TraditionRules traditions[traditionCount] = {
     {Tradition::islamic, ISLAMIC, yearRangeOf(ISLAMIC), islamicRules, "islamic"},
     {Tradition::republican, REPUBLICAN, yearRangeOf(REPUBLICAN), republicanRules, "republican"},
     {Tradition::torah, HEBREW, yearRangeOf(HEBREW), torahReadings, "torah"},
+    {Tradition::persian, PERSIAN, yearRangeOf(PERSIAN), persianRules, "persian"},
+    {Tradition::chinese, CHINESE, yearRangeOf(CHINESE), chineseRules, "chinese"},
+    {Tradition::ethiopian, ETHIOPIC, yearRangeOf(ETHIOPIC), ethiopianRules, "ethiopian"},
+    {Tradition::coptic, COPTIC, yearRangeOf(COPTIC), copticRules, "coptic"},
+    {Tradition::umalqura, UMM_AL_QURA, yearRangeOf(UMM_AL_QURA), islamicRules, "umalqura"},
 };
 
 const TraditionRules& rulesOf(Tradition tradition) {
@@ -347,6 +399,30 @@ const TraditionRules& rulesOf(Tradition tradition) {
 int32_t dayOf(int16_t kind, int16_t y, int16_t m, int16_t d) {
     convertDate(kind, {y, m, d}, kind);
     return dayNumber;
+}
+
+// The first day of the year after y: the Chinese table ends with the last year handled.
+int32_t nextYearStart(int16_t kind, int16_t y) {
+    if (!convertsByDayNumber(kind)) {
+        return dayOf(kind, static_cast<int16_t>(y + 1), 1, 1);
+    }
+    int32_t n = dayOf(kind, y, 1, 1);
+    for (int16_t m = 1; m <= monthsInYearOf(kind, y); ++m) {
+        n += monthLengthIn(kind, y, m);
+    }
+    return n;
+}
+
+// The Julian date month `month` day `day` that falls in year y of the kind, after its first
+// day.
+int32_t julianDateInYear(int16_t kind, int16_t y, int16_t month, int16_t day) {
+    const int32_t yearStart = dayOf(kind, y, 1, 1);
+    julianDate(yearStart);
+    const int16_t julianYear = dstYear;
+    const int32_t inStartYear = dayOf(JULIAN, julianYear, month, day);
+    return inStartYear >= yearStart
+               ? inStartYear
+               : dayOf(JULIAN, static_cast<int16_t>(julianYear + 1), month, day);
 }
 
 // The year of day n in a calendar kind.
@@ -492,6 +568,12 @@ RuleDays daysOfRule(const TraditionRules& tradition, const Rule& rule, int16_t y
         constexpr int32_t fullMonth = 30;
         return first - before == fullMonth ? RuleDays{first - 1, 2} : RuleDays{first, 1};
     }
+    case Anchor::lunarMonth:
+        return {dayOf(CHINESE, y, chineseSlotOf(y, rule.month, false), rule.day), rule.days};
+    case Anchor::yearEnd:
+        return {nextYearStart(tradition.kind, y) - 1, rule.days};
+    case Anchor::julianDate:
+        return {julianDateInYear(tradition.kind, y, rule.month, rule.day), rule.days};
     case Anchor::date:
         break;
     }
@@ -650,9 +732,8 @@ void fillYear(const TraditionRules& tradition, int16_t y, int32_t firstDay, Sche
               TraditionYear& year) {
     year.year = y;
     year.firstDay = firstDay != 0 ? firstDay : dayOf(tradition.kind, y, 1, 1);
-    year.lastDay = tradition.kind == HEBREW
-                       ? year.firstDay + hebrewYearLength(y) - 1
-                       : dayOf(tradition.kind, static_cast<int16_t>(y + 1), 1, 1) - 1;
+    year.lastDay = tradition.kind == HEBREW ? year.firstDay + hebrewYearLength(y) - 1
+                                            : nextYearStart(tradition.kind, y) - 1;
     year.days.fill(DayEntries{});
     const HebrewYear hebrew =
         tradition.kind == HEBREW ? hebrewYearOf(y, year.firstDay) : HebrewYear{y, 0, false};
@@ -675,7 +756,7 @@ DaySpan daysOfTradition(const TraditionRules& tradition) {
     const int32_t afterLast =
         tradition.kind == HEBREW
             ? dayOf(HEBREW, tradition.years.last, 1, 1) + hebrewYearLength(tradition.years.last)
-            : dayOf(tradition.kind, static_cast<int16_t>(tradition.years.last + 1), 1, 1);
+            : nextYearStart(tradition.kind, tradition.years.last);
     const int32_t lastOfKind = tradition.kind == REPUBLICAN ? lastRepublicanDay : lastDayHandled;
     return {first, std::min(afterLast - 1, lastOfKind)};
 }
@@ -712,14 +793,17 @@ const DayEntries& entriesOn(int t, int32_t n, Schedule schedule) {
 
 } // namespace
 
-DayObservances observancesOn(int32_t n, Schedule schedule) {
+namespace {
+
+// The observances of the first `count` traditions on day n.
+DayObservances observancesOfFirst(int count, int32_t n, Schedule schedule) {
     DayObservances found;
     if (n < 1 || n > lastDayHandled) {
         return found;
     }
     const DateRegistersKept kept;
     const auto& spans = traditionSpans();
-    for (int t = 0; t < traditionCount; ++t) {
+    for (int t = 0; t < count; ++t) {
         const DaySpan span = spans[static_cast<std::size_t>(t)];
         if (n < span.first || n > span.last) {
             continue;
@@ -734,6 +818,16 @@ DayObservances observancesOn(int32_t n, Schedule schedule) {
         }
     }
     return found;
+}
+
+} // namespace
+
+DayObservances observancesOn(int32_t n, Schedule schedule) {
+    return observancesOfFirst(registersTraditionCount, n, schedule);
+}
+
+DayObservances everyObservanceOn(int32_t n, Schedule schedule) {
+    return observancesOfFirst(traditionCount, n, schedule);
 }
 
 DayObservances observancesWithoutReadings(int32_t n, Schedule schedule) {
@@ -759,6 +853,10 @@ std::string observanceName(const Observance& observance, int16_t lang) {
 
 std::string_view traditionKeyword(Tradition tradition) {
     return rulesOf(tradition).keyword;
+}
+
+int16_t calendarOfTradition(Tradition tradition) {
+    return rulesOf(tradition).kind;
 }
 
 std::optional<Tradition> traditionOfKeyword(std::string_view keyword) {

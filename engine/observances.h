@@ -1,5 +1,5 @@
 #pragma once
-// What falls on a day: the feasts and fasts of five traditions, each reckoned in its own
+// What falls on a day: the feasts and fasts of the traditions, each reckoned in its own
 // calendar through convert(), the weekly readings of the Torah, and the name of every day of
 // the Republican calendar.
 //
@@ -12,6 +12,11 @@
 //   republican the fourteen Republican years, one name for every day
 //   torah      Hebrew years 3764 to 8761: the reading of every Sabbath, the week's or, on a
 //              festival, the festival's
+//   persian    Persian years 1 to 4379: Nowruz, Sizdah Bedar and Yalda night
+//   chinese    Chinese years 1 to 5000: the festivals of the lunar months
+//   ethiopian  Ethiopic years 1 to 4993, as the Ethiopian Orthodox Tewahedo Church keeps them
+//   coptic     Coptic years 1 to 4717, as the Coptic Orthodox Church keeps them
+//   umalqura   the Islamic days by the Umm al-Qura calendar, years 1 to 4513
 
 #include <array>
 #include <cstdint>
@@ -19,9 +24,25 @@
 #include <string>
 #include <string_view>
 
-enum class Tradition : int16_t { western, orthodox, jewish, islamic, republican, torah };
+enum class Tradition : int16_t {
+    western,
+    orthodox,
+    jewish,
+    islamic,
+    republican,
+    torah,
+    // The traditions of the calendars that convert by the day number, given only when asked
+    // for (everyObservanceOn), so that the days of the seven calendars stay as they were.
+    persian,
+    chinese,
+    ethiopian,
+    coptic,
+    umalqura,
+};
 
-inline constexpr int traditionCount = 6;
+inline constexpr int traditionCount = 11;
+// The traditions that observancesOn gives: western to torah.
+inline constexpr int registersTraditionCount = static_cast<int>(Tradition::persian);
 
 // Which days the Jewish festivals are kept: outside the Land of Israel, or in it (Pesach
 // 7 days, Shavuot 1, Simchat Torah with Shemini Atzeret), and the weekly readings that follow.
@@ -54,14 +75,19 @@ DayObservances observancesOn(int32_t n, Schedule schedule = Schedule::diaspora);
 // for.
 DayObservances observancesWithoutReadings(int32_t n, Schedule schedule = Schedule::diaspora);
 
+// observancesOn with every tradition, those of the later calendars too.
+DayObservances everyObservanceOn(int32_t n, Schedule schedule = Schedule::diaspora);
+
 // The name in a language (ENGLISH or FRENCH), with the day of a feast kept several days:
 // "Sukkot (day 2)", "Souccot (2e jour)".
 std::string observanceName(const Observance& observance, int16_t lang);
 
-// "western", "orthodox", "jewish", "islamic", "republican", "torah": the word the command
-// line reads.
+// "western", "orthodox", "jewish", "islamic", "republican", "torah", "persian", "chinese",
+// "ethiopian", "coptic", "umalqura": the word the command line reads.
 std::string_view traditionKeyword(Tradition tradition);
 std::optional<Tradition> traditionOfKeyword(std::string_view keyword);
+// The calendar kind whose dates a tradition's rules are given in.
+int16_t calendarOfTradition(Tradition tradition);
 
 // Said once wherever Islamic observances are listed, code-page-1252.
 const char* islamicSightingNote(int16_t lang);

@@ -45,6 +45,18 @@ TEST(ObservancesCommand, ListsTheYearPageOfEveryKindInItsOwnDates) {
         {{"observances", "republican", "2"},
          {"0002-01-01\tSunday\trepublican\tRaisin", "0002-10-26\tMonday\trepublican\tSauge",
           "0002-13-05\tSunday\trepublican\tJour des Récompenses"}},
+        // The later calendars' own traditions on their own pages, a leap month with its L.
+        {{"observances", "persian", "1405"},
+         {"1405-01-01\tSaturday\tpersian\tNowruz", "1405-09-30\tMonday\tpersian\tYalda night"}},
+        {{"observances", "chinese", "2025"},
+         {"2025-01-01\tWednesday\tchinese\tSpring Festival",
+          "2025-06L-10\tSunday\tjewish\tTisha B'Av",
+          "2025-12-29\tMonday\tchinese\tNew Year's Eve"}},
+        {{"observances", "ethiopic", "2016"}, {"2016-04-28\tSunday\tethiopian\tGenna"}},
+        {{"observances", "coptic", "1741"}, {"1741-04-29\tTuesday\tcoptic\tCoptic Christmas"}},
+        {{"observances", "umalqura", "1447"}, {"1447-10-01\tFriday\tumalqura\tEid al-Fitr"}},
+        {{"observances", "--french", "chinese", "2025"},
+         {"2025-08-15\tLundi\tchinese\tFête de la Mi-Automne"}},
         {{"observances", "--french", "standard", "2025"},
          {"2025-04-20\tDimanche\twestern\tPâques", "2025-04-20\tDimanche\tjewish\tPessah (8e jour)",
           "note\tLes jours musulmans suivent le calendrier tabulaire ; là où le mois commence "
@@ -86,6 +98,16 @@ TEST(ObservancesCommand, TraditionsChooseWhatIsListed) {
     EXPECT_TRUE(hasLine(two.out, "2025-04-20\tSunday\torthodox\tOrthodox Easter"));
     // Without Islamic days there is nothing to say about the sighting of the moon.
     EXPECT_FALSE(hasLine(two.out, englishNote));
+    // A later calendar's tradition only on its own page, where Umm al-Qura takes the place of
+    // the tabular Islamic days.
+    EXPECT_EQ(runCli({"observances", "standard", "2026"}).out.find("persian"), std::string::npos);
+    const CliRun ummAlQura = runCli({"observances", "umalqura", "1447"});
+    EXPECT_EQ(ummAlQura.out.find("\tislamic\t"), std::string::npos);
+    EXPECT_FALSE(hasLine(ummAlQura.out, englishNote));
+    const CliRun asked = runCli({"observances", "--tradition", "persian", "standard", "2026"});
+    EXPECT_EQ(asked.out, "2026-03-21\tSaturday\tpersian\tNowruz\n"
+                         "2026-04-02\tThursday\tpersian\tSizdah Bedar\n"
+                         "2026-12-21\tMonday\tpersian\tYalda night\n");
 }
 
 TEST(ObservancesCommand, RefusesWhatItCannotRead) {

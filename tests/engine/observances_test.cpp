@@ -44,7 +44,7 @@ KindDate gregorianDateOf(int32_t n) {
 KeptByName keptBetween(Tradition tradition, int32_t first, int32_t last) {
     KeptByName kept;
     for (int32_t n = first; n <= last; ++n) {
-        for (const Observance& o : observancesOn(n)) {
+        for (const Observance& o : everyObservanceOn(n)) {
             if (o.tradition != tradition) {
                 continue;
             }
@@ -265,6 +265,56 @@ const std::vector<KnownYear>& knownYears() {
           {"Eid al-Fitr", {{2025, 3, 31}}},
           {"Day of Arafah", {{2025, 6, 6}}},
           {"Eid al-Adha", {{2025, 6, 7}}}}},
+        // The later calendars' traditions: published calendars of 2023 to 2026; Genna on
+        // 28 Tahsas in 2016, after a sixth day of Pagume, on 29 Tahsas in 2017.
+        {Tradition::persian,
+         PERSIAN,
+         1405,
+         {{"Nowruz", {{2026, 3, 21}}},
+          {"Sizdah Bedar", {{2026, 4, 2}}},
+          {"Yalda night", {{2026, 12, 21}}}}},
+        {Tradition::chinese,
+         CHINESE,
+         2025,
+         {{"Spring Festival", {{2025, 1, 29}}},
+          {"Lantern Festival", {{2025, 2, 12}}},
+          {"Dragon Boat Festival", {{2025, 5, 31}}},
+          {"Qixi", {{2025, 8, 29}}},
+          {"Ghost Festival", {{2025, 9, 6}}},
+          {"Mid-Autumn Festival", {{2025, 10, 6}}},
+          {"Double Ninth Festival", {{2025, 10, 29}}},
+          {"Laba Festival", {{2026, 1, 26}}},
+          {"New Year's Eve", {{2026, 2, 16}}}}},
+        {Tradition::ethiopian,
+         ETHIOPIC,
+         2016,
+         {{"Enkutatash", {{2023, 9, 12}}},
+          {"Meskel", {{2023, 9, 28}}},
+          {"Genna", {{2024, 1, 7}}},
+          {"Timkat", {{2024, 1, 20}}}}},
+        {Tradition::ethiopian,
+         ETHIOPIC,
+         2017,
+         {{"Enkutatash", {{2024, 9, 11}}},
+          {"Meskel", {{2024, 9, 27}}},
+          {"Genna", {{2025, 1, 7}}},
+          {"Timkat", {{2025, 1, 19}}}}},
+        {Tradition::coptic,
+         COPTIC,
+         1741,
+         {{"Nayrouz", {{2024, 9, 11}}}, {"Coptic Christmas", {{2025, 1, 7}}}}},
+        {Tradition::umalqura,
+         UMM_AL_QURA,
+         1447,
+         {{"Islamic New Year", {{2025, 6, 26}}},
+          {"Ashura", {{2025, 7, 5}}},
+          {"Mawlid", {{2025, 9, 4}}},
+          {"Isra and Mi'raj", {{2026, 1, 16}}},
+          {"First day of Ramadan", {{2026, 2, 18}}},
+          {"Laylat al-Qadr", {{2026, 3, 16}}},
+          {"Eid al-Fitr", {{2026, 3, 20}}},
+          {"Day of Arafah", {{2026, 5, 26}}},
+          {"Eid al-Adha", {{2026, 5, 27}}}}},
     };
     return years;
 }
@@ -514,10 +564,8 @@ class ObservancesSweep : public ObservancesTest {
     static void SetUpTestSuite() {
         resetCalendarEngine();
         for (int32_t n = 1; n <= lastDayHandled; ++n) {
-            for (const Observance& o : observancesOn(n)) {
-                const int16_t kinds[] = {GREGORIAN_STANDARD, JULIAN, HEBREW, ISLAMIC,
-                                         REPUBLICAN,         HEBREW};
-                const int year = yearOf(kinds[static_cast<int>(o.tradition)], n);
+            for (const Observance& o : everyObservanceOn(n)) {
+                const int year = yearOf(calendarOfTradition(o.tradition), n);
                 days[{o.tradition, year}][o.english].push_back(n);
             }
         }
@@ -528,10 +576,10 @@ class ObservancesSweep : public ObservancesTest {
 std::map<YearOfTradition, DaysByName> ObservancesSweep::days;
 
 TEST_F(ObservancesSweep, EveryYearOfEachTraditionHasEachObservanceOnce) {
-    const std::map<Tradition, std::size_t> namesPerYear = {{Tradition::western, 13},
-                                                           {Tradition::orthodox, 6},
-                                                           {Tradition::jewish, 16},
-                                                           {Tradition::islamic, 9}};
+    const std::map<Tradition, std::size_t> namesPerYear = {
+        {Tradition::western, 13},  {Tradition::orthodox, 6}, {Tradition::jewish, 16},
+        {Tradition::islamic, 9},   {Tradition::persian, 3},  {Tradition::chinese, 9},
+        {Tradition::ethiopian, 4}, {Tradition::coptic, 2},   {Tradition::umalqura, 9}};
     for (const auto& [key, names] : days) {
         if (key.tradition == Tradition::republican || key.tradition == Tradition::torah) {
             continue;
@@ -539,7 +587,8 @@ TEST_F(ObservancesSweep, EveryYearOfEachTraditionHasEachObservanceOnce) {
         // A year that the last day handled cuts short is not whole.
         const bool whole = !(key.tradition == Tradition::orthodox && key.year == 5000) &&
                            !(key.tradition == Tradition::jewish && key.year == 8761) &&
-                           !(key.tradition == Tradition::islamic && key.year == 4513);
+                           !(key.tradition == Tradition::islamic && key.year == 4513) &&
+                           key.year != yearRangeOf(calendarOfTradition(key.tradition)).last;
         const auto counted =
             key.tradition == Tradition::jewish
                 ? static_cast<std::size_t>(std::count_if(
