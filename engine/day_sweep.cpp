@@ -143,6 +143,14 @@ template <int16_t kind> void advanceKind(DaySweep& sweep) {
     }
 }
 
+void startDayNumberKind(DayNumberKindsSweep& sweep, int16_t kind) {
+    const std::size_t k = static_cast<std::size_t>(kind - firstDayNumberKind);
+    sweep.dates[k] = dateOfDayIn(kind, sweep.day);
+    if (const std::optional<KindDate>& date = sweep.dates[k]) {
+        sweep.monthLengths[k] = monthLengthIn(kind, date->year, date->month);
+    }
+}
+
 } // namespace
 
 bool kindHasDate(int16_t kind, int32_t n) {
@@ -179,6 +187,35 @@ void moveDaySweepTo(DaySweep& sweep, int32_t n) {
         advanceDaySweep(sweep);
     } else if (n != sweep.day) {
         sweep = startDaySweep(n);
+    }
+}
+
+DayNumberKindsSweep startDayNumberKindsSweep(int32_t first) {
+    DayNumberKindsSweep sweep{first, {}, {}};
+    for (int16_t kind = firstDayNumberKind; kind <= lastKind; ++kind) {
+        startDayNumberKind(sweep, kind);
+    }
+    return sweep;
+}
+
+void advanceDayNumberKindsSweep(DayNumberKindsSweep& sweep) {
+    ++sweep.day;
+    for (int16_t kind = firstDayNumberKind; kind <= lastKind; ++kind) {
+        const std::size_t k = static_cast<std::size_t>(kind - firstDayNumberKind);
+        std::optional<KindDate>& date = sweep.dates[k];
+        if (!date) { // the kind's first day may be this one
+            startDayNumberKind(sweep, kind);
+            continue;
+        }
+        if (++date->day <= sweep.monthLengths[k]) {
+            continue;
+        }
+        date->day = 1;
+        if (++date->month > monthsInYearOf(kind, date->year)) {
+            date->month = 1;
+            ++date->year;
+        }
+        sweep.monthLengths[k] = monthLengthIn(kind, date->year, date->month);
     }
 }
 

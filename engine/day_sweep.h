@@ -36,3 +36,19 @@ void advanceDaySweep(DaySweep& sweep);
 // Brings the sweep to day n (1 to lastDayHandled): one step when n is the next day, nothing
 // when it is the same, a fresh start otherwise.
 void moveDaySweepTo(DaySweep& sweep, int32_t n);
+
+// --- The same for the kinds that convert by the day number (PERSIAN to INDIAN). -------------
+inline constexpr int dayNumberKindCount = lastKind - firstDayNumberKind + 1;
+// Indexed by kind - firstDayNumberKind, as dateOfDayIn gives them; empty before a kind's
+// first day.
+using DayNumberKindDates = std::array<std::optional<KindDate>, dayNumberKindCount>;
+
+struct DayNumberKindsSweep {
+    int32_t day;
+    DayNumberKindDates dates; // dateOfDayIn(kind, day) for each kind
+    std::array<int16_t, dayNumberKindCount> monthLengths;
+};
+
+DayNumberKindsSweep startDayNumberKindsSweep(int32_t first);
+// Moves the sweep to the next day; its day must be before lastDayHandled.
+void advanceDayNumberKindsSweep(DayNumberKindsSweep& sweep);

@@ -46,6 +46,29 @@ std::vector<SweepRange> wholeRangeInPieces() {
 
 INSTANTIATE_TEST_SUITE_P(WholeRange, DaySweepTest, ::testing::ValuesIn(wholeRangeInPieces()));
 
+class DayNumberKindsSweepTest : public DaySweepTest {};
+
+// The same for the kinds that convert by the day number, their first days and the Chinese
+// leap months included.
+TEST_P(DayNumberKindsSweepTest, GivesEachDayItsOwnConversion) {
+    const SweepRange range = GetParam();
+    DayNumberKindsSweep sweep = startDayNumberKindsSweep(range.first);
+    for (int32_t n = range.first;; ++n) {
+        ASSERT_EQ(sweep.day, n);
+        for (int16_t kind = firstDayNumberKind; kind <= lastKind; ++kind) {
+            ASSERT_EQ(sweep.dates[kind - firstDayNumberKind], dateOfDayIn(kind, n))
+                << "day " << n << " kind " << kind;
+        }
+        if (n == range.last) {
+            break;
+        }
+        advanceDayNumberKindsSweep(sweep);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeRange, DayNumberKindsSweepTest,
+                         ::testing::ValuesIn(wholeRangeInPieces()));
+
 using DaySweepMoveTest = EngineTest;
 
 // Runs of days with jumps between them, forward and back, as dates read from a list come.
