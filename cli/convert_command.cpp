@@ -93,7 +93,8 @@ bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, 
     }
     const RegionAsked region = regionDay ? &*regionDay : nullptr;
     if (form.format == Format::json) {
-        writeDayJson(out, day.dayNumber, dates, form.language, asked, region);
+        writeDayJson(out, day.dayNumber, dates, laterDatesOf(day.dayNumber, laterKinds()),
+                     form.language, asked, region);
     } else if (form.oneLine) {
         writeDayLine(out, day.dayNumber, dates, asked, form.language, laterAsked, region);
     } else {

@@ -567,8 +567,9 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLa
 
 namespace {
 
-// The day's object without its closing brace.
-char* putDayJsonFields(char* at, int32_t n, const DatesOfDay& dates, const JsonPieces& pieces) {
+// The day's object without its closing brace; later holds the dates of every later kind.
+char* putDayJsonFields(char* at, int32_t n, const DatesOfDay& dates, const LaterDates& later,
+                       const JsonPieces& pieces) {
     at = put(at, dayNumberKey);
     at = putNumber(at, n);
     at = put(at, pieces.weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))]);
@@ -579,7 +580,6 @@ char* putDayJsonFields(char* at, int32_t n, const DatesOfDay& dates, const JsonP
     for (std::size_t k = 0; k < dates.size(); ++k) {
         at = putJsonDate(at, pieces, static_cast<int16_t>(firstCalendarKind + k), dates[k], n);
     }
-    const LaterDates later = laterDatesOf(n, laterKinds());
     for (const int16_t kind : laterKinds()) {
         at = putJsonDate(at, pieces, kind, later[laterIndex(kind)], n);
     }
@@ -590,15 +590,16 @@ char* putDayJsonFields(char* at, int32_t n, const DatesOfDay& dates, const JsonP
 
 void writeDayJsonObject(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage) {
     const JsonPieces& pieces = jsonPieces(inLanguage);
-    char* at = putDayJsonFields(out.reserve(pieces.lineRoom), n, dates, pieces);
+    char* at = putDayJsonFields(out.reserve(pieces.lineRoom), n, dates,
+                                laterDatesOf(n, laterKinds()), pieces);
     *at++ = '}';
     out.commit(at);
 }
 
-void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
-                  ObservancesAsked observances, RegionAsked region) {
+void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, const LaterDates& later,
+                  int16_t inLanguage, ObservancesAsked observances, RegionAsked region) {
     const JsonPieces& pieces = jsonPieces(inLanguage);
-    char* at = putDayJsonFields(out.reserve(pieces.lineRoom), n, dates, pieces);
+    char* at = putDayJsonFields(out.reserve(pieces.lineRoom), n, dates, later, pieces);
     if (observances != nullptr || region != nullptr) {
         out.commit(at);
         if (region != nullptr) {

@@ -97,8 +97,10 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLa
 // "monthName":"..."},...,"republican":null, then every later kind the same way, "persian"
 // to "indian"; with a region, its "region" object; with observances,
 // "observances":[{"tradition":"jewish","name":"..."},...] last. Names in the language.
-void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLanguage,
-                  ObservancesAsked observances = nullptr, RegionAsked region = nullptr);
+// later holds the dates of every later kind.
+void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, const LaterDates& later,
+                  int16_t inLanguage, ObservancesAsked observances = nullptr,
+                  RegionAsked region = nullptr);
 
 // The same object alone, without observances or the line's end, for a writer that holds it
 // within an object of its own.

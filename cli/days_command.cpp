@@ -14,15 +14,22 @@
 
 namespace {
 
-// Hands each day from first to last to `write`, in order, as one sweep comes to it.
-template <typename Write> void forEachDay(int32_t first, int32_t last, Write write) {
+// Hands each day from first to last to `write`, in order, as one sweep comes to it, and with
+// withLaterKinds the same day in the later kinds from a sweep of their own (else nothing).
+template <typename Write>
+void forEachDay(int32_t first, int32_t last, bool withLaterKinds, Write write) {
     DaySweep sweep = startDaySweep(first);
+    DayNumberKindsSweep later =
+        withLaterKinds ? startDayNumberKindsSweep(first) : DayNumberKindsSweep{first, {}, {}};
     for (;;) {
-        write(sweep);
+        write(sweep, later.dates);
         if (sweep.day == last) {
             return;
         }
         advanceDaySweep(sweep);
+        if (withLaterKinds) {
+            advanceDayNumberKindsSweep(later);
+        }
     }
 }
 
@@ -49,30 +56,31 @@ int daysCommand(Arguments args, Output& out) {
     }
     oldStyle = 0;
     DayLines lines;
-    forEachDay(first, last, [&](const DaySweep& sweep) {
-        if (!json && !withObservances && laterShown.empty() && region == nullptr) {
-            lines.write(out, sweep);
-            return;
-        }
-        const int32_t n = sweep.day;
-        const DatesOfDay dates = resultDatesOf(n, sweep.dates);
-        DayObservances observances;
-        if (withObservances) {
-            observances = observancesWithoutReadings(n);
-        }
-        const ObservancesAsked asked = withObservances ? &observances : nullptr;
-        std::optional<RegionDay> regionDay;
-        if (region != nullptr) {
-            regionDay = regionDayOf(*region, n);
-        }
-        const RegionAsked regionAsked = regionDay ? &*regionDay : nullptr;
-        if (json) {
-            writeDayJson(out, n, dates, line.language, asked, regionAsked);
-        } else {
-            const LaterCalendars later{laterShown, laterDatesOf(n, laterShown)};
-            writeDayLine(out, n, dates, asked, line.language, laterShown.empty() ? nullptr : &later,
-                         regionAsked);
-        }
-    });
+    forEachDay(first, last, json || !laterShown.empty(),
+               [&](const DaySweep& sweep, const LaterDates& laterDates) {
+                   if (!json && !withObservances && laterShown.empty() && region == nullptr) {
+                       lines.write(out, sweep);
+                       return;
+                   }
+                   const int32_t n = sweep.day;
+                   const DatesOfDay dates = resultDatesOf(n, sweep.dates);
+                   DayObservances observances;
+                   if (withObservances) {
+                       observances = observancesWithoutReadings(n);
+                   }
+                   const ObservancesAsked asked = withObservances ? &observances : nullptr;
+                   std::optional<RegionDay> regionDay;
+                   if (region != nullptr) {
+                       regionDay = regionDayOf(*region, n);
+                   }
+                   const RegionAsked regionAsked = regionDay ? &*regionDay : nullptr;
+                   if (json) {
+                       writeDayJson(out, n, dates, laterDates, line.language, asked, regionAsked);
+                   } else {
+                       const LaterCalendars later{laterShown, laterDates};
+                       writeDayLine(out, n, dates, asked, line.language,
+                                    laterShown.empty() ? nullptr : &later, regionAsked);
+                   }
+               });
     return exitSuccess;
 }

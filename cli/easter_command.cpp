@@ -18,7 +18,7 @@ int easterCommand(Arguments args, Output& out) {
     if (json) {
         oldStyle = 0;
         const int32_t n = dayOfDate(GREGORIAN_STANDARD, sunday).dayNumber;
-        writeDayJson(out, n, datesOfDay(n), line.language);
+        writeDayJson(out, n, datesOfDay(n), laterDatesOf(n, laterKinds()), line.language);
         return exitSuccess;
     }
     writeTabbedDate(out, sunday);
