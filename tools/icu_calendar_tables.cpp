@@ -71,7 +71,6 @@ struct IcuDate {
     int32_t month; // from 1
     bool leapMonth;
     int32_t day;
-    int32_t daysInMonth;
 };
 
 IcuDate icuDateOf(icu::Calendar& calendar, int32_t dayNumber) {
@@ -82,10 +81,25 @@ IcuDate icuDateOf(icu::Calendar& calendar, int32_t dayNumber) {
         status);
     const IcuDate date{
         calendar.get(UCAL_EXTENDED_YEAR, status), calendar.get(UCAL_MONTH, status) + 1,
-        calendar.get(UCAL_IS_LEAP_MONTH, status) != 0, calendar.get(UCAL_DATE, status),
-        calendar.getActualMaximum(UCAL_DATE, status)};
+        calendar.get(UCAL_IS_LEAP_MONTH, status) != 0, calendar.get(UCAL_DATE, status)};
     checkStatus(status, "reading a date");
     return date;
+}
+
+// The days of the month of the date that the calendar was last set to.
+int32_t daysInMonthOfDate(icu::Calendar& calendar) {
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t days = calendar.getActualMaximum(UCAL_DATE, status);
+    checkStatus(status, "reading a month's length");
+    return days;
+}
+
+// The days of the Chinese month that begins on day monthStart: 29 when the day 29 days on
+// is the first of a month, else 30. The caller then finds the next month's first day where
+// the length puts it, so a day on which ICU's date goes astray cannot mislead; and this
+// costs a fraction of ICU's own month length, which works out the month's new moons again.
+int32_t chineseMonthDays(icu::Calendar& chinese, int32_t monthStart) {
+    return icuDateOf(chinese, monthStart + shortMonth).day == 1 ? shortMonth : longMonth;
 }
 
 int32_t dayNumberOfMonthStart(icu::Calendar& calendar, int32_t extendedYear, int32_t month) {
@@ -129,10 +143,8 @@ std::vector<YearRow> chineseYears() {
         IcuDate month = newYear;
         for (int32_t index = 0;; ++index) {
             check(index <= lastMonthOfYear, "Chinese " + yearContext(year) + ": too many months");
-            check(month.daysInMonth == shortMonth || month.daysInMonth == longMonth,
-                  "Chinese " + yearContext(year) + ": a month of " +
-                      std::to_string(month.daysInMonth) + " days");
-            if (month.daysInMonth == longMonth) {
+            const int32_t days = chineseMonthDays(*chinese, monthStart);
+            if (days == longMonth) {
                 rows.back().longMonths |= 1U << index;
             }
             if (month.leapMonth) {
@@ -140,7 +152,7 @@ std::vector<YearRow> chineseYears() {
                       "Chinese " + yearContext(year) + ": two leap months");
                 rows.back().leapMonth = month.month;
             }
-            monthStart += month.daysInMonth;
+            monthStart += days;
             const IcuDate next = icuDateOf(*chinese, monthStart);
             if (next.extendedYear != month.extendedYear) {
                 break;
@@ -172,13 +184,14 @@ std::vector<YearRow> ummAlQuraYears() {
             check(first.extendedYear == year && first.month == month && first.day == 1,
                   "Umm al-Qura " + yearContext(year) + ": month " + std::to_string(month) +
                       " not where expected");
-            check(first.daysInMonth == shortMonth || first.daysInMonth == longMonth,
-                  "Umm al-Qura " + yearContext(year) + ": a month of " +
-                      std::to_string(first.daysInMonth) + " days");
-            if (first.daysInMonth == longMonth) {
+            const int32_t days = daysInMonthOfDate(*ummAlQura);
+            check(days == shortMonth || days == longMonth, "Umm al-Qura " + yearContext(year) +
+                                                               ": a month of " +
+                                                               std::to_string(days) + " days");
+            if (days == longMonth) {
                 rows.back().longMonths |= 1U << (month - 1);
             }
-            monthStart += first.daysInMonth;
+            monthStart += days;
         }
         check(monthStart == dayNumberOfMonthStart(*ummAlQura, year + 1, 1),
               "Umm al-Qura " + yearContext(year) + ": its months do not reach the next year");
