@@ -3,14 +3,16 @@
 namespace {
 
 constexpr std::string_view programText = R"(Usage: dayglass-cli COMMAND [OPTION...] [ARGUMENT...]
-Converts days between seven calendars and prints year pages as DayGlass shows them.
+Converts days between thirteen calendars and prints year pages as DayGlass shows them.
 
 Commands:
-  convert [--old-style] [--json] [--observances] [--region CODE] KIND DATE
-      the day of DATE in the seven calendars (and in the region's)
-  convert [--old-style] [--json] [--observances] [--region CODE] KIND -
+  convert [--old-style] [--json] [--observances] [--region CODE] [--calendars LIST]
+          KIND DATE
+      the day of DATE in the seven calendars (and in the region's and those of LIST)
+  convert [--old-style] [--json] [--observances] [--region CODE] [--calendars LIST]
+          KIND -
       the same for each date read from standard input, one per line
-  days [--json] [--observances] [--region CODE] FIRST LAST
+  days [--json] [--observances] [--region CODE] [--calendars LIST] FIRST LAST
       the days numbered FIRST to LAST (1 to 1826214) in the seven calendars
   easter [--json] YEAR
       Easter Sunday of a year from 1583 to 5000
@@ -37,7 +39,9 @@ Commands:
       this text, or everything about one command
 
 KIND   standard (or gregorian), france, uk, julian, hebrew, islamic, republican,
-       in any case, or their numbers 1 to 7
+       persian, chinese, umalqura, ethiopic, coptic, indian, in any case, or their
+       numbers 1 to 13
+LIST   all, or kinds from persian to indian joined by commas: persian,coptic
 DATE   YEAR MONTH DAY, YYYY-MM-DD, or today (the local date); blanks (spaces and TABs)
        around its words are ignored, in arguments as on standard input
 CODE   a region of 'dayglass-cli regions', in any case: SE, GB, NL-GR...
@@ -87,20 +91,35 @@ constexpr std::string_view convertText =
        dayglass-cli convert [--old-style] [--json] [--observances] KIND today
        dayglass-cli convert [--old-style] [--json] [--observances] KIND -
        dayglass-cli convert [OPTION...] --region CODE (KIND | region) (DATE | -)
-Prints the day of a date of calendar KIND in the seven calendars.
+       dayglass-cli convert [OPTION...] --calendars LIST KIND (DATE | -)
+Prints the day of a date of calendar KIND in the seven calendars, and in the calendars of
+LIST.
 
-KIND is standard (or gregorian), france, uk, julian, hebrew, islamic or republican, in
-any case, or its number 1 to 7. The three Gregorian kinds follow the Julian calendar up to
-their reform: standard up to 4 October 1582, france up to 9 December 1582, uk up to
-2 September 1752. Months are numbered from 1. Hebrew: 1 Tishri, 2 Heshvan, 3 Kislev,
-4 Tevet, 5 Shevat, 6 Adar (common year) or Adar I (leap year), 7 Adar II (leap years only),
-8 Nisan, 9 Iyar, 10 Sivan, 11 Tammuz, 12 Av, 13 Elul. Republican: 1 Vendémiaire to
-12 Fructidor, 13 the complementary days. A date that its calendar does not have
-(30 February, a day dropped by a reform, Adar II in a common year, a year outside the
-calendar's range before its last year) is refused; a date of a year after the last one
-lies past the last day handled. "today" is today's local date in KIND. Blanks (spaces and
-TABs) around the words of a date are ignored: " 2000-01-01 " and "2000 1 1" as one
-argument are read as on a line of standard input.
+KIND is standard (or gregorian), france, uk, julian, hebrew, islamic, republican,
+persian, chinese, umalqura, ethiopic, coptic or indian, in any case, or its number 1 to
+13. The three Gregorian kinds follow the Julian calendar up to their reform: standard up
+to 4 October 1582, france up to 9 December 1582, uk up to 2 September 1752. Months are
+numbered from 1. Hebrew: 1 Tishri, 2 Heshvan, 3 Kislev, 4 Tevet, 5 Shevat, 6 Adar
+(common year) or Adar I (leap year), 7 Adar II (leap years only), 8 Nisan, 9 Iyar, 10
+Sivan, 11 Tammuz, 12 Av, 13 Elul. Republican: 1 Vendémiaire to 12 Fructidor, 13 the
+complementary days. A date that its calendar does not have (30 February, a day dropped
+by a reform, Adar II in a common year, a year outside the calendar's range before its
+last year) is refused; a date of a year after the last one lies past the last day
+handled. "today" is today's local date in KIND. Blanks (spaces and TABs) around the
+words of a date are ignored: " 2000-01-01 " and "2000 1 1" as one argument are read as
+on a line of standard input.
+
+The six calendars after the seven: persian, the Solar Hijri calendar from 1 Farvardin 1
+(18 March 622, Julian, as ICU counts it), 1 Farvardin to 12 Esfand, Esfand of 30 days in
+the 8 leap years of every 33 (year y when (25 y + 11) mod 33 < 8, the rule of ICU 72,
+which ICU's later releases leave for some years after 1502); chinese, months 1 to 12 by
+number, a leap month written with L after its number (2025-06L-15, or 2025 6L 15), in
+the year numbered by the Gregorian year in which it begins; umalqura, the Islamic
+months; ethiopic (Amete Mihret, from 29 August 8, Julian) and coptic (from 29 August
+284, Julian), 12 months of 30 days, then month 13 of 5 days, 6 in the year before a
+Julian leap year; indian, the Indian national calendar (Saka era), 1 Chaitra (22 March,
+21 in a Gregorian leap year) to 12 Phalguna. A day before a calendar's first day has no
+date in it.
 
 Options:
   --old-style  British (uk) years before 1752 begin on 25 March, in what is read and
@@ -115,6 +134,10 @@ Options:
                the day in the civil calendar of region CODE too (dayglass-cli regions
                lists them); KIND region then reads DATE in that calendar, where a date
                the region dropped, or never had, is refused
+  --calendars LIST
+               the day in the calendars of LIST too (all, or kinds joined by commas):
+               one line each after the seven, and its day of the year after theirs;
+               on standard input, one field each after the seven dates
   --french, --english
                month, weekday and observance names in French or English
   -h, --help   this text
@@ -153,8 +176,15 @@ dualYear null when the two years agree.
 
 With --json: {"dayNumber":N,"weekday":W,"weekdayName":"NAME","isoWeekDate":"YYYY-Www-D",
 "julianDayNumber":J,"standard":{"year":Y,"month":M,"day":D,"dayOfYear":K,
-"monthName":"NAME"}, ... ,"republican":null}, one line; W is 1 Sunday to 7 Saturday, and
-a calendar without a date for the day is null.
+"monthName":"NAME"}, ... ,"republican":null,"persian":{...}, ... ,"indian":{...}},
+one line, the six later calendars always there: persian, chinese, umalqura, ethiopic,
+coptic, indian; W is 1 Sunday to 7 Saturday, and a calendar without a date for the day
+is null. The chinese object gives the month's number and "leapMonth":true or false
+after it.
+
+  $ dayglass-cli convert --calendars chinese,persian standard 2025-08-01 | sed -n 9,10p
+  persian     1404  5   10  MORDAD
+  chinese     2025  6L  8   Leap month 6
 
 A date after 31 December 5000 prints "beyond-limit" and the last day handled in KIND as
 YEAR MONTH DAY ({"beyondLimit":{"year":Y,"month":M,"day":D}} with --json), exit status 3,
@@ -200,6 +230,11 @@ Options:
   --region CODE  each day in the civil calendar of region CODE too: two fields after
                  the seven dates, its date as YYYY-MM-DD and its two years ("1749/50")
                  or "-", or a "region" object with --json, as convert gives them
+  --calendars LIST
+                 each day in the calendars of LIST too (all, or kinds from persian to
+                 indian joined by commas): one field each after the seven dates, as
+                 YYYY-MM-DD (a Chinese leap month YYYY-MML-DD) or "-"; --json always
+                 gives all six
   --french, --english
                  month, weekday and observance names in French or English
   -h, --help     this text
@@ -274,6 +309,23 @@ Traditions (NAME), each reckoned in its own calendar:
               Israel or with --israel in it: the week's (two read together, such as
               "Vayakhel-Pekudei", in the years that need it), or on a festival the
               festival's ("Pesach reading"); listed only with --tradition torah
+  persian     Persian years 1 to 4379: Nowruz (1 Farvardin), Sizdah Bedar
+              (13 Farvardin), Yalda night (30 Azar)
+  chinese     Chinese years 1 to 5000: Spring Festival (1st day of month 1), Lantern
+              Festival (1/15), Dragon Boat Festival (5/5), Qixi (7/7), Ghost Festival
+              (7/15), Mid-Autumn Festival (8/15), Double Ninth Festival (9/9), Laba
+              Festival (12/8), New Year's Eve (the last day of month 12); never in a
+              leap month
+  ethiopian   Ethiopic years 1 to 4993, as the Ethiopian Orthodox Tewahedo Church keeps
+              them: Enkutatash (1 Meskerem), Meskel (17 Meskerem), Genna (25 December
+              of the Julian calendar: 29 Tahsas, 28 in a year after a sixth day of
+              Pagume), Timkat (11 Tir)
+  coptic      Coptic years 1 to 4717, as the Coptic Orthodox Church's calendar gives
+              them: Nayrouz (1 Thout), Coptic Christmas (29 Koiak)
+  umalqura    the islamic days by the Umm al-Qura calendar, years 1 to 4513; on an
+              umalqura page in place of the islamic ones
+  Each of these five is listed on the pages of its own calendar, elsewhere only with
+  --tradition NAME.
 
 Options:
   --json            one JSON object per line: {"dayNumber":N,"weekday":W,
@@ -309,9 +361,12 @@ constexpr std::string_view pageText =
                          [--mark SLOT DAY | --no-mark] [--color[=WHEN]]
                          [KIND [YEAR] | --region CODE [YEAR]]
 Prints the year page of calendar KIND (default standard) for YEAR as DayGlass shows and
-prints it: its lines, the 70 columns shown, without trailing blanks, in UTF-8. Without YEAR
-the page is the year that holds today's local date, with today marked. A title line comes
-first, the year and its calendar as the window's caption names them ("1995 — Gregorian"),
+prints it: its lines, the 70 columns shown, without trailing blanks, in UTF-8. Without
+YEAR the page is the year that holds today's local date, with today marked. The six
+calendars after the seven have pages of their own months, a thirteenth month (Coptic and
+Ethiopic month 13, a Chinese year's twelfth month after its leap month) alone in a fifth
+band, the Chinese months headed by number ("Leap month 6"). A title line comes first,
+the year and its calendar as the window's caption names them ("1995 — Gregorian"),
 centred over the 70 columns; the page's blank first line follows it.
 
 Options:

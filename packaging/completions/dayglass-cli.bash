@@ -4,8 +4,10 @@ _dayglass_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     local commands="convert days easter gedcom observances page read regions help"
-    local kinds="standard gregorian france uk julian hebrew islamic republican"
+    local later="persian chinese umalqura ethiopic coptic indian"
+    local kinds="standard gregorian france uk julian hebrew islamic republican $later"
     local traditions="western orthodox jewish islamic republican torah"
+    traditions="$traditions persian chinese ethiopian coptic umalqura"
     local common="--french --english -h --help"
     local command="" ended="" operands=0 i=1 word
 
@@ -20,6 +22,10 @@ _dayglass_cli() {
     fi
     if [[ $prev == --tradition ]]; then
         mapfile -t COMPREPLY < <(compgen -W "$traditions" -- "$cur")
+        return
+    fi
+    if [[ $prev == --calendars ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "all $later" -- "$cur")
         return
     fi
 
@@ -39,8 +45,9 @@ _dayglass_cli() {
             ended=1
         elif [[ $word == --mark ]]; then
             i=$((i + 2)) # its SLOT and DAY
-        elif [[ $word == --tradition || $word == --region || $word == --years ]]; then
-            i=$((i + 1)) # its NAME, CODE or FIRST:LAST
+        elif [[ $word == --tradition || $word == --region || $word == --years ||
+            $word == --calendars ]]; then
+            i=$((i + 1)) # its NAME, CODE, FIRST:LAST or LIST
         fi
         i=$((i + 1))
     done
@@ -52,13 +59,13 @@ _dayglass_cli() {
             values=$commands
             ;;
         convert)
-            options="--old-style --json --observances --region $common"
+            options="--old-style --json --observances --region --calendars $common"
             case $operands in
                 0) values=$kinds ;;
                 1) values="today -" ;;
             esac
             ;;
-        days) options="--json --observances --region $common" ;;
+        days) options="--json --observances --region --calendars $common" ;;
         easter) options="--json $common" ;;
         gedcom)
             options="--json $common"

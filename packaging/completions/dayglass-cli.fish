@@ -1,7 +1,7 @@
 # fish completion for dayglass-cli: its commands, their options, calendar kinds and today.
 
 set -l commands convert days easter gedcom observances page read regions help
-set -l kinds standard gregorian france uk julian hebrew islamic republican
+set -l kinds standard gregorian france uk julian hebrew islamic republican persian chinese umalqura ethiopic coptic indian
 
 complete -c dayglass-cli -f
 complete -c dayglass-cli -n "not __fish_seen_subcommand_from $commands" -a "$commands"
@@ -16,8 +16,9 @@ complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter ged
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter gedcom observances read regions" -l json -d 'JSON Lines'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days" -l observances -d "The day's observances"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert page" -l old-style -d 'British years from 25 March'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l tradition -x -a 'western orthodox jewish islamic republican torah' -d 'Only this tradition'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l tradition -x -a 'western orthodox jewish islamic republican torah persian chinese ethiopian coptic umalqura' -d 'Only this tradition'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days observances page" -l region -x -d "A region's civil calendar"
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days" -l calendars -x -a 'all persian chinese umalqura ethiopic coptic indian' -d 'The later calendars too'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l ics -d 'A calendar file'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l israel -d 'As kept in Israel'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l years -x -d 'Years FIRST:LAST'
@@ -41,7 +42,7 @@ function __dayglass_cli_operands
             set ended 1
         else if test $ended -eq 0; and test "$word" = --mark
             set skip 2
-        else if test $ended -eq 0; and contains -- "$word" --tradition --region --years
+        else if test $ended -eq 0; and contains -- "$word" --tradition --region --years --calendars
             set skip 1
         else if test $ended -eq 1; or not string match -q -- '-*' $word
             set count (math $count + 1)

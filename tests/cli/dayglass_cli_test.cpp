@@ -530,9 +530,11 @@ TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
         EXPECT_EQ(run.err, "") << joined(c.args);
     }
     for (const char* synopsis :
-         {"  convert [--old-style] [--json] [--observances] [--region CODE] KIND DATE\n",
-          "  convert [--old-style] [--json] [--observances] [--region CODE] KIND -\n",
-          "  days [--json] [--observances] [--region CODE] FIRST LAST\n",
+         {"  convert [--old-style] [--json] [--observances] [--region CODE] [--calendars LIST]\n"
+          "          KIND DATE\n",
+          "  convert [--old-style] [--json] [--observances] [--region CODE] [--calendars LIST]\n"
+          "          KIND -\n",
+          "  days [--json] [--observances] [--region CODE] [--calendars LIST] FIRST LAST\n",
           "  easter [--json] YEAR\n",
           "  observances [--json | --ics] [--israel] [--tradition NAME]...\n",
           "  regions [--json]\n",
