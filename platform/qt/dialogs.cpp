@@ -367,6 +367,7 @@ void core::buildDialog(WindowHandle dialog, const char*) {
 }
 
 void core::runDialog(WindowHandle dialog, WindowHandle focus) {
+    const PixmapsUncached uncached;
     QEventLoop loop;
     WindowRecord& record = recordOf(dialog);
     record.loop = &loop;

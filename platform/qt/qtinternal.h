@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -140,5 +141,22 @@ void installAccessibility();
 
 // Closes every window without telling the procedures (at the end of the program).
 void closeAllWindows();
+
+// While a dialog or message box is open, nothing is put into Qt's pixmap cache. The style
+// caches each new window's buttons and icons under keys of that window's own, which no
+// later window asks for, and their keys stay even once the pixmaps are dropped: each dialog
+// shown would keep some of its memory for as long as the program runs.
+class PixmapsUncached {
+  public:
+    PixmapsUncached() : previousLimit(QPixmapCache::cacheLimit()) {
+        QPixmapCache::setCacheLimit(0);
+    }
+    PixmapsUncached(const PixmapsUncached&) = delete;
+    PixmapsUncached& operator=(const PixmapsUncached&) = delete;
+    ~PixmapsUncached() { QPixmapCache::setCacheLimit(previousLimit); }
+
+  private:
+    int previousLimit;
+};
 
 } // namespace platform::qtimpl

@@ -684,6 +684,7 @@ Point clientToScreen(WindowHandle window, Point client) {
 
 int messageBox(WindowHandle owner, std::string_view text, std::string_view caption, uint32_t flags,
                YesNoTexts answers) {
+    const PixmapsUncached uncached;
     const WindowRecord* record = findRecord(owner);
     QMessageBox box(record != nullptr ? record->frame : nullptr);
     box.setWindowTitle(toQString(caption));
@@ -706,6 +707,7 @@ int messageBox(WindowHandle owner, std::string_view text, std::string_view capti
 }
 
 std::optional<std::string> askSaveFilePath(WindowHandle owner, const SaveFileRequest& request) {
+    const PixmapsUncached uncached;
     const WindowRecord* record = findRecord(owner);
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) {
