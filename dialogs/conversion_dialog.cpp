@@ -16,6 +16,7 @@
 #include "dialogs/picture_names.h"
 #include "engine/calendar.h"
 #include "engine/calendar_kinds.h"
+#include "engine/regions.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
 #include "resources/resource_names.h"
@@ -136,7 +137,19 @@ HotSpotWindow conversionHotSpots{2, hoverDelayMs, conversionSpots, platform::NO_
 // --- The two lines. -----------------------------------------------------------------------------
 // The clicked day, in the calendar shown. Past the last day handled the source registers
 // hold that last day, whose weekday the click did not give.
+// A day clicked on a region's page, as the region wrote it: " Friday, 10 FEBRUARY 1749/50 ".
+std::string regionSourceLine() {
+    const KindDate date = regionDateOf(*viewRegion, dayNumber).date;
+    const std::string dual = dualYear(date.year, legalYearOf(*viewRegion, date, dayNumber));
+    return " " + std::string(weekdayName(GREGORIAN_STANDARD, clickedWeekday, language)) + ", " +
+           std::to_string(date.day) + " " + monthName(GREGORIAN_STANDARD, date.month, language) +
+           " " + (dual.empty() ? std::to_string(date.year) : dual) + " ";
+}
+
 std::string sourceLine(bool atLimit) {
+    if (viewRegion != nullptr && !atLimit) {
+        return regionSourceLine();
+    }
     if (sourceCalendar == REPUBLICAN) {
         if (srcMonth > 12) {
             return complementaryDayLine(

@@ -44,12 +44,20 @@ intptr_t EASTER(platform::WindowHandle dialog, uint32_t message, uintptr_t wPara
 // last conversion. A day past the last day handled gets a message and no dialog.
 intptr_t CHANGE(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
+// "LIEU": the regions by name in the language; the letters, digits and spaces typed filter
+// them (by name without regard to case or accents, or by the start of the code), the arrows,
+// Page Up, Page Down, Home and End or a click choose one, Enter takes it. Ends with the row
+// of the region table plus 1, or 0 through Escape or the close button.
+intptr_t regionDialogProcedure(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam,
+                               intptr_t lParam);
+
 // --- Program-start state, for tests. ----------------------------------------------------------
 // Each dialog's own: no picture painted yet, so the conversion dialog's picture buttons have
 // no click area.
 void resetConversionDialog();
 void resetEasterDialog();
 void resetLanguageDialog();
+void resetRegionDialog();
 void resetSplashDialog();
 void resetYearDialog();
 // Every dialog's state, the hot spots and their tooltip texts.

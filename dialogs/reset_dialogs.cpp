@@ -8,6 +8,7 @@ void resetDialogs() {
     resetConversionDialog();
     resetEasterDialog();
     resetLanguageDialog();
+    resetRegionDialog();
     resetSplashDialog();
     resetYearDialog();
 }

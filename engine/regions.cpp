@@ -363,6 +363,12 @@ constexpr MonthDay firstOfSeptember{9, 1};
 
 } // namespace
 
+const Region* viewRegion = nullptr;
+
+KindDate julianDateOfDay(int32_t n) {
+    return dateIn(RegionCalendar::julian, n);
+}
+
 std::span<const Region> regionTable() {
     return regions;
 }

@@ -102,6 +102,12 @@ std::string_view newYearStyleName(NewYearStyle style);
 // Easter Sunday of year y by the Julian computus, as a Julian date.
 KindDate julianEasterSunday(int16_t y);
 
+// The region whose civil year the desktop page shows instead of viewCalendar's, or nullptr.
+extern const Region* viewRegion;
+
+// The Julian date of day number n.
+KindDate julianDateOfDay(int32_t n);
+
 // --- The month of a region's year as a page shows it. ---------------------------------------
 struct RegionMonth {
     int16_t firstDay = 0; // 0 when the region dropped the whole month

@@ -1,4 +1,5 @@
 #include "engine/arithmetic.h"
+#include "engine/regions.h"
 
 int16_t sourceCalendar = 0;
 int16_t srcYear = 0;
@@ -36,5 +37,6 @@ void resetCalendarEngine() {
     language = ENGLISH;
     oldStyle = 0;
     weekStartsSunday = 1;
+    viewRegion = nullptr;
     resetWeekdayAbbreviations();
 }

@@ -1,8 +1,12 @@
 // The choice of the builder that writes a year page.
 
+#include "engine/regions.h"
 #include "layout/yearpage.h"
 
 PageBuilder pageBuilderFor(uint16_t year) {
+    if (viewRegion != nullptr) {
+        return PageBuilder::region;
+    }
     if (viewCalendar == GREGORIAN_UK && oldStyle != 0 && year <= lastOldStyleYear) {
         return PageBuilder::oldStyleYear;
     }
@@ -25,6 +29,9 @@ void buildPageWith(PageBuilder builder, uint16_t year) {
         break;
     case PageBuilder::laterKind:
         buildLaterKindYear(year);
+        break;
+    case PageBuilder::region:
+        buildRegionYear(*viewRegion, year);
         break;
     }
 }

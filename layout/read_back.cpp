@@ -2,6 +2,7 @@
 // that cell.
 
 #include "cp1252/cp1252.h"
+#include "engine/regions.h"
 #include "layout/page_parts.h"
 
 namespace {
@@ -120,6 +121,15 @@ CellDate dateOfCell(int o) {
 
 int16_t decodeDayAt(int o) {
     const CellDate cell = dateOfCell(o);
+    if (viewRegion != nullptr) {
+        // The region's date goes into the engine as the Julian date of its day.
+        const KindDate julian = julianDateOfDay(*regionDayNumberOf(*viewRegion, cell.date));
+        sourceCalendar = JULIAN;
+        srcYear = julian.year;
+        srcMonth = julian.month;
+        srcDay = julian.day;
+        return cell.weekday;
+    }
     sourceCalendar = viewCalendar;
     srcYear = cell.date.year;
     srcMonth = cell.date.month;

@@ -58,9 +58,9 @@ void buildRegionYear(const Region& region, uint16_t year);
 // months, which a change of New Year made; a year with no day handled has none.
 bool buildRegionLegalYear(const Region& region, uint16_t legalYear);
 
-enum class PageBuilder : int16_t { civil, hebrew, oldStyleYear, laterKind };
-// The builder of the page of viewCalendar for year, given oldStyle. The Hebrew and Old Style
-// pages are built at every paint, the civil page only when the page cache differs.
+enum class PageBuilder : int16_t { civil, hebrew, oldStyleYear, laterKind, region };
+// The builder of the page of viewCalendar (or viewRegion) for year, given oldStyle. The Hebrew and
+// Old Style pages are built at every paint, the civil page only when the page cache differs.
 PageBuilder pageBuilderFor(uint16_t year);
 void buildPageWith(PageBuilder builder, uint16_t year);
 
@@ -113,7 +113,8 @@ std::optional<int> dayDigitAt(int x, int y, int charWidth, int linePitch, int sc
 // The cell holding the digit at offset o, either of its two: its slot, number, line and tens
 // column, as pageDays gives it.
 PageDay pageDayOfDigit(int o);
-// What the cell holding the digit at offset o stands for: a date of viewCalendar in viewYear,
+// What the cell holding the digit at offset o stands for: a date of viewCalendar in viewYear
+// (of viewRegion on a region's page),
 // in the numbering convert() reads (Hebrew slots 1..13, the Republican complementary days
 // month 13), and its weekday (1 Sunday..7 Saturday, or the day of the décade, or the number
 // of a complementary day). The registers are not touched.
@@ -122,8 +123,9 @@ struct CellDate {
     int16_t weekday;
 };
 CellDate dateOfCell(int o);
-// A double-click's reading of a cell: dateOfCell's date into sourceCalendar (viewCalendar),
-// srcYear, srcMonth and srcDay; returns its weekday, for clickedWeekday.
+// A double-click's reading of a cell: dateOfCell's date into sourceCalendar (viewCalendar,
+// or JULIAN with the Julian date of a region's day), srcYear, srcMonth and srcDay; returns
+// its weekday, for clickedWeekday.
 int16_t decodeDayAt(int o);
 
 // --- First day of the week. -----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // Control ids and commands shared by the dialog templates and the dialog procedures.
 
+#include <cstddef>
 #include <cstdint>
 
 // Language dialog "LANGUE".
@@ -38,3 +39,13 @@ inline constexpr uint16_t SEE_CALENDAR_COMMAND = 1415;
 inline constexpr uint16_t LEAVE_CONVERSION_COMMAND = 1416;
 inline constexpr uint16_t SEE_CALENDAR_SPOT_COMMAND = 1230;
 inline constexpr uint16_t LEAVE_CONVERSION_SPOT_COMMAND = 1231;
+
+// Region window "LIEU": a prompt, what was typed, the regions that match on lines of their
+// own, one below the other, and how many match.
+inline constexpr uint16_t REGION_PROMPT = 1501;
+inline constexpr uint16_t REGION_TYPED = 1502;
+inline constexpr uint16_t REGION_COUNT = 1503;
+inline constexpr uint16_t REGION_FIRST_LINE = 1510; // the lines' ids follow on
+inline constexpr std::size_t regionLines = 12;
+inline constexpr int regionFirstLineY = 30; // dialog units
+inline constexpr int regionLineHeight = 10;

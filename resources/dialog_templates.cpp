@@ -146,6 +146,54 @@ const DialogTemplate conversionDialog{
     .controlCount = std::size(conversionControls),
 };
 
+constexpr int regionLineX = 8;
+constexpr int regionLineWidth = 184;
+constexpr int regionTextHeight = 9;
+
+constexpr DialogControl regionLine(std::size_t i) {
+    return {static_cast<uint16_t>(REGION_FIRST_LINE + i),
+            ControlKind::STATIC_TEXT,
+            regionLineX,
+            regionFirstLineY + regionLineHeight * static_cast<int>(i),
+            regionLineWidth,
+            regionTextHeight,
+            ""};
+}
+
+// The texts are the language's, set when the window opens.
+const DialogControl regionControls[] = {
+    {REGION_PROMPT, ControlKind::STATIC_TEXT, regionLineX, 6, regionLineWidth, regionTextHeight,
+     ""},
+    {REGION_TYPED, ControlKind::STATIC_TEXT, regionLineX, 17, regionLineWidth, regionTextHeight,
+     ""},
+    regionLine(0),
+    regionLine(1),
+    regionLine(2),
+    regionLine(3),
+    regionLine(4),
+    regionLine(5),
+    regionLine(6),
+    regionLine(7),
+    regionLine(8),
+    regionLine(9),
+    regionLine(10),
+    regionLine(11),
+    {REGION_COUNT, ControlKind::STATIC_TEXT, regionLineX, 156, regionLineWidth, regionTextHeight,
+     ""},
+};
+static_assert(std::size(regionControls) == regionLines + 3);
+
+const DialogTemplate regionDialog{
+    .caption = "",
+    .x = 60,
+    .y = 30,
+    .width = 200,
+    .height = 172,
+    .style = captionedDialog,
+    .controls = regionControls,
+    .controlCount = std::size(regionControls),
+};
+
 } // namespace
 
 void registerDialogTemplates() {
@@ -155,4 +203,5 @@ void registerDialogTemplates() {
     platform::registerDialogTemplate(resource::yearDialog, yearDialog);
     platform::registerDialogTemplate(resource::easterDialog, easterDialog);
     platform::registerDialogTemplate(resource::conversionDialog, conversionDialog);
+    platform::registerDialogTemplate(resource::regionDialog, regionDialog);
 }

@@ -49,6 +49,7 @@ constexpr MenuItem englishGregorian[] = {
     command("&Standard", calendarKindCommand(GREGORIAN_STANDARD), MARKED)};
 constexpr MenuItem englishType[] = {
     popup("&Gregorian", englishGregorian),
+    command("Gregorian of a &place…"_cp1252, COMMAND_REGION),
     command("&Julian", calendarKindCommand(JULIAN)),
     command("&Hebrew", calendarKindCommand(HEBREW)),
     command("&Islamic", calendarKindCommand(ISLAMIC)),
@@ -82,6 +83,7 @@ constexpr MenuItem frenchGregorian[] = {
     command("&U.K", calendarKindCommand(GREGORIAN_UK)),
     command("&Standard", calendarKindCommand(GREGORIAN_STANDARD), MARKED)};
 constexpr MenuItem frenchType[] = {popup("&Grégorien"_cp1252, frenchGregorian),
+                                   command("Grégorien d'un &lieu…"_cp1252, COMMAND_REGION),
                                    command("&Julien", calendarKindCommand(JULIAN)),
                                    command("&Hébraïque"_cp1252, calendarKindCommand(HEBREW)),
                                    command("&Islamique", calendarKindCommand(ISLAMIC)),

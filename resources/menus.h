@@ -23,6 +23,7 @@ enum MenuCommand : uint16_t {
     COMMAND_HELP_INDEX = 121,
     COMMAND_USING_HELP = 122,
     COMMAND_ABOUT = 124,
+    COMMAND_REGION = 126, // the Type menu's Gregorian of a place
     // The Type menu: the command of calendar kind k is COMMAND_CALENDAR_KIND + k. No item
     // carries this number itself.
     COMMAND_CALENDAR_KIND = 160,

@@ -12,6 +12,7 @@ inline constexpr const char* splashDialog = "DEPART";
 inline constexpr const char* yearDialog = "ANNEE";
 inline constexpr const char* easterDialog = "PAQUE";
 inline constexpr const char* conversionDialog = "conf"; // asked for in lower case, as ever
+inline constexpr const char* regionDialog = "LIEU";
 
 // Menu bars.
 inline constexpr const char* englishMenu = "MENU_1";

@@ -5,6 +5,7 @@
 
 #include "dialogs/dialogs.h"
 #include "engine/calendar.h"
+#include "engine/regions.h"
 #include "layout/yearpage.h"
 #include "platform/clock.h"
 #include "platform/help.h"
@@ -171,8 +172,19 @@ void showEaster(WindowHandle window) {
     }
 }
 
+// The kind whose 1 January of viewYear a region's page begins with: the Julian calendar
+// before the region's change (and in Sweden's own calendar), the Gregorian after.
+int16_t kindOfRegionYear() {
+    const int32_t first =
+        regionMonthOf(*viewRegion, static_cast<int16_t>(viewYear), 1).firstDayNumber;
+    return regionDateOf(*viewRegion, first).calendar == RegionCalendar::gregorian
+               ? GREGORIAN_STANDARD
+               : JULIAN;
+}
+
 void changeCalendarKind(WindowHandle window, int16_t kind) {
-    sourceCalendar = viewCalendar;
+    sourceCalendar = viewRegion != nullptr ? kindOfRegionYear() : viewCalendar;
+    viewRegion = nullptr;
     viewCalendar = kind;
     targetCalendar = kind;
     markCalendarKind(window);
@@ -185,9 +197,25 @@ void changeCalendarKind(WindowHandle window, int16_t kind) {
 
 // The Republican calendar always opens at its first year.
 void showRepublicanCalendar(WindowHandle window) {
+    viewRegion = nullptr;
     viewCalendar = REPUBLICAN;
     sourceCalendar = REPUBLICAN;
     viewYear = 1;
+    markCalendarKind(window);
+    markerShown = 0;
+    placeDayCursorAgain();
+    repaintYearPage(window);
+}
+
+// The region window; the page then shows the same year as the region counted it.
+void chooseRegion(WindowHandle window) {
+    const intptr_t chosen =
+        platform::dialogBox(resource::regionDialog, window, regionDialogProcedure);
+    if (chosen <= 0) {
+        return;
+    }
+    viewRegion = &regionTable()[static_cast<std::size_t>(chosen - 1)];
+    viewCalendar = GREGORIAN_STANDARD;
     markCalendarKind(window);
     markerShown = 0;
     placeDayCursorAgain();
@@ -256,6 +284,9 @@ void runCommand(WindowHandle window, uintptr_t command) {
     case calendarKindCommand(REPUBLICAN):
         showRepublicanCalendar(window);
         return;
+    case COMMAND_REGION:
+        chooseRegion(window);
+        return;
     default:
         if (command > COMMAND_CALENDAR_KIND && command < calendarKindCommand(REPUBLICAN)) {
             changeCalendarKind(window, static_cast<int16_t>(command - COMMAND_CALENDAR_KIND));
@@ -268,6 +299,7 @@ void runCommand(WindowHandle window, uintptr_t command) {
 // The conversion dialog asked to show the converted date: its year and kind, with the day
 // marked. The Type menu's mark follows the kind shown.
 void showConvertedDate(WindowHandle window) {
+    viewRegion = nullptr;
     viewYear = static_cast<uint16_t>(dstYear);
     viewCalendar = targetCalendar;
     markConvertedDay(pageBuilderFor(viewYear) == PageBuilder::oldStyleYear);
@@ -408,6 +440,7 @@ void resetShell() {
     conversionDialogProcedure = nullptr;
     settingsSaveFailureTold = false;
     settingsFileUnread = false;
+    regionKeyStored = false;
     markedDayIsToday = true;
     resetPainting();
     resetDayTooltip();

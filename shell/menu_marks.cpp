@@ -1,6 +1,7 @@
 #include "shell/menu_marks.h"
 
 #include "engine/calendar.h"
+#include "engine/regions.h"
 #include "layout/yearpage.h"
 #include "platform/menu.h"
 #include "resources/menus.h"
@@ -47,7 +48,11 @@ void markCalendarKind(platform::WindowHandle window) {
     for (int16_t kind = 0; kind <= lastCalendarKind; ++kind) {
         platform::checkMenuItem(kinds, calendarKindCommand(kind), false);
     }
-    platform::checkMenuItem(kinds, calendarKindCommand(viewCalendar), true);
+    // A region's page shows the region's mark alone.
+    platform::checkMenuItem(kinds, COMMAND_REGION, viewRegion != nullptr);
+    if (viewRegion == nullptr) {
+        platform::checkMenuItem(kinds, calendarKindCommand(viewCalendar), true);
+    }
 }
 
 void markMenu(platform::WindowHandle window) {

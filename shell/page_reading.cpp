@@ -6,6 +6,7 @@
 #include "engine/day_sweep.h"
 #include "engine/names.h"
 #include "engine/observances.h"
+#include "engine/regions.h"
 #include "layout/yearpage.h"
 #include "platform/accessibility.h"
 #include "shell/day_cursor.h"
@@ -73,6 +74,17 @@ bool kindShowsDay(int16_t kind, int32_t n) {
     return kind != HEBREW || n >= firstShownHebrewDay;
 }
 
+// "Sweden: 30 February 1712", "United Kingdom: 10 February 1749/50": the region's date of
+// day n with the year it wrote and, where that differs, the year counted from 1 January.
+std::string regionDateLine(const Region& region, int32_t n) {
+    const KindDate date = regionDateOf(region, n).date;
+    const std::string dual = dualYear(date.year, legalYearOf(region, date, n));
+    return std::string(language == FRENCH ? region.french : region.english) +
+           (inFrench() ? " : " : ": ") + std::to_string(date.day) + ' ' +
+           wordCase(monthName(GREGORIAN_STANDARD, date.month, language)) + ' ' +
+           (dual.empty() ? std::to_string(date.year) : dual);
+}
+
 const char* markedDayLabel() {
     if (markedDayIsToday) {
         return inFrench() ? "Aujourd'hui : " : "Today: ";
@@ -87,7 +99,11 @@ std::vector<std::string> dayInEveryCalendar(int offset) {
     std::vector<std::string> lines{nameOfCellDay(cell)};
     // The day number is found by the road into the engine, which uses the registers.
     const DateRegistersKept kept;
-    const int32_t n = dayNumberOf(viewCalendar, cell.date);
+    const int32_t n = viewRegion != nullptr ? *regionDayNumberOf(*viewRegion, cell.date)
+                                            : dayNumberOf(viewCalendar, cell.date);
+    if (viewRegion != nullptr) {
+        lines.push_back(regionDateLine(*viewRegion, n));
+    }
     const KindDates dates = convertIntoEveryKind(n);
     for (const CalendarKindRow& row : calendarKinds) {
         if (convertsByDayNumber(row.kind)) {
@@ -116,6 +132,10 @@ std::string pageText() {
 }
 
 std::string pageName() {
+    if (viewRegion != nullptr) {
+        return std::to_string(viewYear) + ", " +
+               (language == FRENCH ? viewRegion->french : viewRegion->english);
+    }
     std::string name =
         std::to_string(viewYear) + ", " + calendarKindRow(viewCalendar).readerName.in(language);
     if (pageBuilderFor(viewYear) == PageBuilder::oldStyleYear) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/calendar.h"
+#include "engine/regions.h"
 #include "layout/yearpage.h"
 #include "shell/day_cursor.h"
 #include "shell/main_window.h"
@@ -205,7 +206,9 @@ platform::Size wholePageSize() {
 }
 
 void setCaption(platform::WindowHandle window, uint16_t year) {
-    platform::setWindowText(window, pageTitle(viewCalendar, year, language));
+    platform::setWindowText(window, viewRegion != nullptr
+                                        ? regionPageTitle(*viewRegion, year, language)
+                                        : pageTitle(viewCalendar, year, language));
 }
 
 void scrollYearPage(platform::WindowHandle window, uintptr_t code, int16_t thumbPosition) {

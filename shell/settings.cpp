@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -10,7 +11,9 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
 #include "engine/calendar.h"
+#include "engine/regions.h"
 #include "platform/dialog.h"
+#include "platform/profile.h"
 #include "resources/resource_names.h"
 #include "shell/day_tooltip.h"
 #include "shell/menu_marks.h"
@@ -28,6 +31,7 @@ constexpr std::string_view styleKey = "style";
 constexpr std::string_view weekStartKey = "day";
 constexpr std::string_view calendarKindKey = "type";
 constexpr std::string_view observancesKey = "observances";
+constexpr std::string_view regionKey = "region"; // a region's code, or empty
 
 constexpr std::string_view englishSetting = "ENGLISH";
 constexpr std::string_view frenchSetting = "FRANÇAIS"_cp1252;
@@ -142,6 +146,12 @@ void readStoredSettings(platform::WindowHandle window, std::string_view content)
     }
     viewCalendar = storedOption(content, calendarKindKey, firstCalendarKind, lastCalendarKind)
                        .value_or(GREGORIAN_STANDARD);
+    // The key is written from the first region chosen on, and then kept, emptied for none.
+    regionKeyStored = findProfileValue(content, settingsSection, regionKey).has_value();
+    viewRegion = findRegion(settingValue(content, settingsSection, regionKey, ""));
+    if (viewRegion != nullptr) {
+        viewCalendar = GREGORIAN_STANDARD;
+    }
     observancesShown = storedOption(content, observancesKey, 0, 1).value_or(1);
 }
 
@@ -159,6 +169,7 @@ void useDefaultSettings(platform::WindowHandle window, int error) {
 
 bool settingsSaveFailureTold = false;
 bool settingsFileUnread = false;
+bool regionKeyStored = false;
 
 void loadSettings(platform::WindowHandle window) {
     const ProfileSnapshot file = readSettingsFile();
@@ -181,9 +192,13 @@ void saveSettings(platform::WindowHandle window) {
         {styleKey, oldStyle != 0 ? "1" : "0"},
         {calendarKindKey, kind},
         {observancesKey, observancesShown != 0 ? "1" : "0"},
+        {regionKey, viewRegion != nullptr ? viewRegion->code : ""},
     };
+    const bool withRegion = viewRegion != nullptr || regionKeyStored;
     // A file there but unusable refuses the write, which tells why.
-    tellWhenNotSaved(window, writeSettings(settingsSection, options));
+    tellWhenNotSaved(
+        window, writeSettings(settingsSection,
+                              std::span(options).first(std::size(options) - (withRegion ? 0 : 1))));
 }
 
 void saveLanguage(platform::WindowHandle window) {

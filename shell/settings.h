@@ -24,3 +24,5 @@ extern bool settingsSaveFailureTold;
 // Whether the settings file was there at start but could not be read: the user was told,
 // and a save asks before it replaces the stored options.
 extern bool settingsFileUnread;
+// Whether the settings read held the region key, which a save then keeps.
+extern bool regionKeyStored;
