@@ -12,6 +12,9 @@ inline constexpr int exitUsage = 2;
 inline constexpr int exitBeyondLimit = 3;
 inline constexpr int exitProblemsFound = 4; // gedcom check found problems
 
+// anniversary [--yahrzeit | --birthday] [--after-sunset] [--years FIRST:LAST] [--json | --ics]
+//             KIND DATE
+int anniversaryCommand(Arguments args, Output& out);
 // convert [--old-style] [--json] [--observances] [--region CODE]
 //         (KIND | region) (YEAR MONTH DAY | YYYY-MM-DD | today | -)
 int convertCommand(Arguments args, Output& out);

@@ -6,6 +6,10 @@ constexpr std::string_view programText = R"(Usage: dayglass-cli COMMAND [OPTION.
 Converts days between thirteen calendars and prints year pages as DayGlass shows them.
 
 Commands:
+  anniversary [--yahrzeit | --birthday] [--after-sunset] [--years FIRST:LAST]
+              [--json | --ics] KIND DATE
+      the day DATE comes back in each year: the same date, or a Hebrew yahrzeit or
+      birthday
   convert [--old-style] [--json] [--observances] [--region CODE] [--calendars LIST]
           KIND DATE
       the day of DATE in the seven calendars (and in the region's and those of LIST)
@@ -77,6 +81,7 @@ Examples:
     dayglass-cli easter 2027
     dayglass-cli observances hebrew 5787
     dayglass-cli observances --israel --tradition torah hebrew 5787
+    dayglass-cli anniversary --yahrzeit --after-sunset standard 2020-03-15
     dayglass-cli page --monday hebrew 5787
     dayglass-cli page --region SE 1712
     dayglass-cli convert --region GB julian 1750-02-10
@@ -508,9 +513,61 @@ Exit status: 0 no problem (or dates done), 4 problems found, 1 the file could no
   1  dual-year-mismatch
 )";
 
+constexpr std::string_view anniversaryText =
+    R"(Usage: dayglass-cli anniversary [--yahrzeit | --birthday] [--after-sunset]
+                                [--years FIRST:LAST] [--json | --ics] KIND DATE
+Prints the day that DATE, of calendar KIND, comes back in each year after it: the date in
+KIND as YYYY-MM-DD with the months that convert reads, the weekday and how many years it
+is, one TAB between them. The years are those of KIND's calendar (standard counts civil
+years, hebrew Hebrew ones): without --years, the ten after DATE's.
+
+Without --yahrzeit or --birthday the anniversary keeps DATE's day and month; a day that
+a year lacks becomes the last day of the month (29 February: 28 February; 30 Dhu'l-Hijja:
+the 29th; the sixth complementary day: the fifth); a Hebrew DATE follows the rules of
+--birthday.
+
+--yahrzeit and --birthday take the Hebrew date of DATE whatever its KIND (a death is
+usually known by its civil date), and, after the date in KIND, print the Hebrew date of
+each anniversary. Where customs differ, this follows the rules of Reingold and Dershowitz
+(Calendrical Calculations), as a last line "note" says:
+  --yahrzeit  a death in Adar of a common year is kept in Adar I of a leap year (many keep
+              it in Adar II, or in both); in Adar II of a leap year, in the last Adar of
+              every year; on 30 Adar I, on 30 Shevat of a common year; on 30 Heshvan or
+              30 Kislev, on the day before 1 Kislev or 1 Tevet when the year after the
+              death had no such day, else on the 1st of the next month in a year that
+              lacks it
+  --birthday  a birth in Adar of a common year or in Adar II is kept in the last Adar of
+              every year; on 30 Adar I, 30 Heshvan or 30 Kislev, on the 1st of the next
+              month in a year without that day
+
+Options:
+  --yahrzeit      the yahrzeit of a death on DATE
+  --birthday      the Hebrew birthday of a birth on DATE
+  --after-sunset  the death or birth came after sunset: the Hebrew day is the next one
+                  (with a civil KIND)
+  --years FIRST:LAST
+                  the years FIRST to LAST of KIND
+  --json          one JSON object per line: {"dayNumber":N,"weekday":W,
+                  "weekdayName":"NAME","kind":"KIND","date":{"year":Y,"month":M,"day":D},
+                  "hebrew":{...},"years":K}, "hebrew" with --yahrzeit or --birthday only;
+                  the note as {"note":"TEXT"}
+  --ics           a calendar file (iCalendar, RFC 5545) of the anniversaries as whole-day
+                  events, as observances --ics writes them
+  --french, --english
+                  weekday names and the note in French or English
+  -h, --help      this text
+
+A DATE that does not exist is refused (exit status 2), one after the last day handled
+lies past it (exit status 3).
+
+  $ dayglass-cli anniversary --yahrzeit --years 2025:2026 standard 2018-11-05 | head -2
+  2025-11-18  Tuesday  5786-02-27  7
+  2026-11-07  Saturday  5787-02-27  8
+)";
+
 constexpr std::string_view helpText = R"(Usage: dayglass-cli help [COMMAND]
-Prints what dayglass-cli does, or everything about COMMAND: convert, days, easter,
-gedcom, observances, page, read, regions.
+Prints what dayglass-cli does, or everything about COMMAND: anniversary, convert, days,
+easter, gedcom, observances, page, read, regions.
 )";
 
 struct CommandText {
@@ -519,6 +576,7 @@ struct CommandText {
 };
 
 constexpr CommandText commandTexts[] = {
+    {"anniversary", anniversaryText},
     {"convert", convertText},
     {"days", daysText},
     {"easter", easterText},

@@ -20,6 +20,7 @@ struct Command {
 };
 
 constexpr Command commands[] = {
+    {"anniversary", anniversaryCommand},
     {"convert", convertCommand},
     {"days", daysCommand},
     {"easter", easterCommand},

@@ -3,7 +3,7 @@
 _dayglass_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="convert days easter gedcom observances page read regions help"
+    local commands="anniversary convert days easter gedcom observances page read regions help"
     local later="persian chinese umalqura ethiopic coptic indian"
     local kinds="standard gregorian france uk julian hebrew islamic republican $later"
     local traditions="western orthodox jewish islamic republican torah"
@@ -88,6 +88,10 @@ _dayglass_cli() {
             [[ $operands == 0 ]] && values=$kinds
             ;;
         regions) options="--json $common" ;;
+        anniversary)
+            options="--yahrzeit --birthday --after-sunset --years --json --ics $common"
+            [[ $operands == 0 ]] && values=$kinds
+            ;;
         help) [[ $operands == 0 ]] && values=$commands ;;
     esac
     if [[ -z $ended && $cur == -* ]]; then

@@ -1,6 +1,6 @@
 # fish completion for dayglass-cli: its commands, their options, calendar kinds and today.
 
-set -l commands convert days easter gedcom observances page read regions help
+set -l commands anniversary convert days easter gedcom observances page read regions help
 set -l kinds standard gregorian france uk julian hebrew islamic republican persian chinese umalqura ethiopic coptic indian
 
 complete -c dayglass-cli -f
@@ -9,19 +9,22 @@ complete -c dayglass-cli -n "not __fish_seen_subcommand_from $commands" -s h -l 
 complete -c dayglass-cli -n "not __fish_seen_subcommand_from $commands" -l version -d 'Version'
 
 # Options of every command.
-complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter gedcom observances page read regions" -l french -d 'Names in French'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter gedcom observances page read regions" -l english -d 'Names in English'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter gedcom observances page read regions" -s h -l help -d 'Everything about the command'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary convert days easter gedcom observances page read regions" -l french -d 'Names in French'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary convert days easter gedcom observances page read regions" -l english -d 'Names in English'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary convert days easter gedcom observances page read regions" -s h -l help -d 'Everything about the command'
 
-complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days easter gedcom observances read regions" -l json -d 'JSON Lines'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary convert days easter gedcom observances read regions" -l json -d 'JSON Lines'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days" -l observances -d "The day's observances"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert page" -l old-style -d 'British years from 25 March'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l tradition -x -a 'western orthodox jewish islamic republican torah persian chinese ethiopian coptic umalqura' -d 'Only this tradition'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days observances page" -l region -x -d "A region's civil calendar"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days" -l calendars -x -a 'all persian chinese umalqura ethiopic coptic indian' -d 'The later calendars too'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l ics -d 'A calendar file'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary observances" -l ics -d 'A calendar file'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary" -l yahrzeit -d 'Yahrzeit of a death'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary" -l birthday -d 'Hebrew birthday'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary" -l after-sunset -d 'After sunset: the next Hebrew day'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l israel -d 'As kept in Israel'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l years -x -d 'Years FIRST:LAST'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary observances" -l years -x -d 'Years FIRST:LAST'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l monday -d 'Weeks from Monday'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l no-title -d 'No title line'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l mark -x -d 'Mark SLOT DAY'
@@ -50,7 +53,7 @@ function __dayglass_cli_operands
     end
     echo $count
 end
-complete -c dayglass-cli -n "__fish_seen_subcommand_from convert observances page; and test (__dayglass_cli_operands) -eq 0" -a "$kinds"
+complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary convert observances page; and test (__dayglass_cli_operands) -eq 0" -a "$kinds"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert; and test (__dayglass_cli_operands) -eq 1" -a 'today -'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from help; and test (__dayglass_cli_operands) -eq 0" -a "$commands"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from gedcom; and test (__dayglass_cli_operands) -eq 0" -a 'dates check'

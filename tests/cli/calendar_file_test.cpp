@@ -141,6 +141,35 @@ TEST(CalendarFile, LibicalReadsEveryObservanceOfTheListingOnItsDay) {
     }
 }
 
+TEST(CalendarFile, LibicalReadsEveryAnniversaryOnItsDay) {
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--yahrzeit", "--after-sunset", "--years", "2021:2060",
+                                   "standard", "2020-03-15"},
+          std::vector<std::string>{"--birthday", "--french", "hebrew", "5784-06-30"},
+          std::vector<std::string>{"--years", "2021:2030", "standard", "2020-02-29"}}) {
+        std::vector<std::string> ics = {"anniversary", "--ics"};
+        std::vector<std::string> json = {"anniversary", "--json"};
+        ics.insert(ics.end(), options.begin(), options.end());
+        json.insert(json.end(), options.begin(), options.end());
+        const CliRun file = runCli(ics, stampedAt("1700000000"));
+        ASSERT_EQ(file.exitStatus, 0) << file.err;
+        expectContentLines(file.out);
+        std::vector<std::string> read;
+        for (const ReadEvent& event : readBack(file.out)) {
+            read.push_back(event.day);
+        }
+        std::vector<std::string> listed;
+        for (const std::string& line : linesOf(runCli(json, CliStart{}).out)) {
+            const nlohmann::json item = nlohmann::json::parse(line);
+            if (!item.contains("note")) {
+                listed.push_back(ical::dateValue(item.at("dayNumber").get<int32_t>()));
+            }
+        }
+        EXPECT_FALSE(read.empty());
+        EXPECT_EQ(read, listed);
+    }
+}
+
 TEST(CalendarFile, IsTheSameFileByteForByteWithTheSameSourceDateEpoch) {
     const std::vector<std::string> args = {"observances", "--ics", "--years", "2024:2026",
                                            "standard"};

@@ -110,6 +110,38 @@ TEST(ObservancesCommand, TraditionsChooseWhatIsListed) {
                          "2026-12-21\tMonday\tpersian\tYalda night\n");
 }
 
+TEST(ObservancesCommand, IsraelAndTheWeeklyReadingsAreListedWhenAsked) {
+    const CliRun diaspora = runCli({"observances", "--tradition", "jewish", "hebrew", "5785"});
+    const CliRun israel =
+        runCli({"observances", "--israel", "--tradition", "jewish", "hebrew", "5785"});
+    EXPECT_TRUE(hasLine(diaspora.out, "5785-08-22\tSunday\tjewish\tPesach (day 8)"));
+    EXPECT_FALSE(hasLine(israel.out, "5785-08-22\tSunday\tjewish\tPesach (day 8)"));
+    EXPECT_TRUE(hasLine(israel.out, "5785-08-21\tSaturday\tjewish\tPesach (day 7)"));
+    // The readings only when asked for: 22 Nisan 5785 is no Sabbath, 21 Nisan is, and
+    // there Pesach's reading replaces the week's.
+    EXPECT_EQ(runCli({"observances", "hebrew", "5785"}).out.find("\ttorah\t"), std::string::npos);
+    const CliRun readings =
+        runCli({"observances", "--tradition", "torah", "--french", "hebrew", "5785"});
+    EXPECT_TRUE(hasLine(readings.out, "5785-08-21\tSamedi\ttorah\tLecture de Pessah"));
+    EXPECT_TRUE(hasLine(readings.out, "5785-01-24\tSamedi\ttorah\tBerechit"));
+}
+
+TEST(ObservancesCommand, SeveralYearsAreOneListingOfEachYearsPage) {
+    const CliRun run = runCli({"observances", "--years", "2024:2026", "standard"});
+    ASSERT_EQ(run.exitStatus, 0);
+    std::string each;
+    for (const char* year : {"2024", "2025", "2026"}) {
+        each += runCli({"observances", "standard", year}).out;
+    }
+    // One sighting note at the end instead of one per year.
+    const std::string note = englishNote + "\n";
+    std::string withoutNotes = each;
+    for (std::size_t at; (at = withoutNotes.find(note)) != std::string::npos;) {
+        withoutNotes.erase(at, note.size());
+    }
+    EXPECT_EQ(run.out, withoutNotes + note);
+}
+
 TEST(ObservancesCommand, RefusesWhatItCannotRead) {
     const Args refused[] = {
         {"observances", "--tradition", "catholic", "standard", "2025"},
