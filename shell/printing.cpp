@@ -7,6 +7,7 @@
 #include "cp1252/cp1252.h"
 #include "engine/calendar.h"
 #include "engine/calendar_kinds.h"
+#include "engine/regions.h"
 #include "layout/yearpage.h"
 #include "platform/printer.h"
 #include "platform/window.h"
@@ -162,12 +163,22 @@ void savePageAsPdf(platform::WindowHandle owner) {
 
 } // namespace
 
+// The region's name in the language, for a region's page.
+const char* regionName() {
+    return language == FRENCH ? viewRegion->french : viewRegion->english;
+}
+
 std::string printDocumentName() {
     return "DayGlass " + std::to_string(viewYear) + " " +
-           calendarKindRow(viewCalendar).title.in(language);
+           (viewRegion != nullptr ? regionName()
+                                  : calendarKindRow(viewCalendar).title.in(language));
 }
 
 std::string printCaption() {
+    if (viewRegion != nullptr) {
+        return (language == FRENCH ? "L'année "_cp1252 : "The year ") + std::to_string(viewYear) +
+               ", " + regionName();
+    }
     return (language == FRENCH ? "L'année "_cp1252 : "The year ") + std::to_string(viewYear) +
            (language == FRENCH ? " du " : " of the ") +
            calendarKindRow(viewCalendar).readerName.in(language);

@@ -51,6 +51,27 @@ TEST_F(RegionsTest, EveryChangeGoesFromItsLastDayToItsFirstAndDropsTheDatesBetwe
     }
 }
 
+// Every row turns its legal year on its New Year: for a row that began its years on
+// 1 January, 31 December and 1 January of its change years.
+TEST_F(RegionsTest, EveryRowTurnsItsYearOnItsNewYear) {
+    for (const Region& region : regionTable()) {
+        for (std::size_t i = 0; i < region.changeCount; ++i) {
+            const int16_t y = region.changes[i].firstDate.year;
+            if (newYearStyleIn(region, y) != NewYearStyle::january1 ||
+                newYearStyleIn(region, static_cast<int16_t>(y + 1)) != NewYearStyle::january1) {
+                continue; // the styles' own boundaries are in the table below
+            }
+            const KindDate last{y, 12, 31};
+            const KindDate first{static_cast<int16_t>(y + 1), 1, 1};
+            const auto n = regionDayNumberOf(region, last);
+            ASSERT_TRUE(n) << region.code;
+            EXPECT_EQ(regionDateOf(region, *n + 1).date, first) << region.code;
+            EXPECT_EQ(legalYearOf(region, last, *n), y) << region.code;
+            EXPECT_EQ(legalYearOf(region, first, *n + 1), y + 1) << region.code;
+        }
+    }
+}
+
 TEST_F(RegionsTest, TheTableHasOneRowPerCodeAndEachSourceNamed) {
     std::set<std::string_view> codes;
     for (const Region& region : regionTable()) {

@@ -8,6 +8,7 @@
 #include "engine/regions.h"
 #include "shell/menu_marks.h"
 #include "shell/page_reading.h"
+#include "shell/printing.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -50,6 +51,8 @@ TEST_F(RegionViewTest, ShowsTheRegionsYearUnderItsNameWithTheRegionMarkedInTheMe
     showYear(1712);
     EXPECT_EQ(platform::getWindowText(window), "1712 — Sweden"_cp1252);
     EXPECT_EQ(pageName(), "1712, Sweden");
+    EXPECT_EQ(printDocumentName(), "DayGlass 1712 Sweden");
+    EXPECT_EQ(printCaption(), "The year 1712, Sweden");
     EXPECT_EQ(cellOf(2, 30).slot, 2); // 30 February
 
     // A calendar kind of the menu leaves the region's page, for the year holding its
