@@ -1,5 +1,6 @@
 #include "cp1252/cp1252.h"
 #include "engine/calendar_kinds.h"
+#include "engine/chinese.h"
 #include "engine/regions.h"
 #include "layout/yearpage.h"
 
@@ -15,6 +16,13 @@ std::string pageTitle(int16_t kind, uint16_t year, int16_t lang) {
     if (!calendar.empty()) {
         title += titleSeparator;
         title += calendar;
+    }
+    if (kind == CHINESE) {
+        // The year's name in the sixty-year cycle, and its animal: "2026 — Chinese (bingwu,
+        // Horse)".
+        const Sexagenary cycle = sexagenaryOf(static_cast<int16_t>(year));
+        title += std::string(" (") + stemName(cycle.stem) + branchName(cycle.branch) + ", " +
+                 animalName(cycle.branch, lang) + ")";
     }
     return title;
 }

@@ -28,6 +28,13 @@ const TitleCase titleCases[] = {
     {HEBREW, 3764, FRENCH, "3764 — Hébraïque"},
     {ISLAMIC, 4513, FRENCH, "4513 — Islamique"},
     {REPUBLICAN, 14, FRENCH, "14 — Républicain"},
+    {PERSIAN, 1405, ENGLISH, "1405 — Persian"},
+    {CHINESE, 2026, ENGLISH, "2026 — Chinese (bingwu, Horse)"},
+    {CHINESE, 2027, FRENCH, "2027 — Chinois (dingwei, Chèvre)"},
+    {UMM_AL_QURA, 1448, FRENCH, "1448 — Umm al-Qura"},
+    {ETHIOPIC, 2019, FRENCH, "2019 — Éthiopien"},
+    {COPTIC, 1743, ENGLISH, "1743 — Coptic"},
+    {INDIAN, 1948, ENGLISH, "1948 — Indian national"},
     // Years are unsigned, as the caption has always shown them.
     {GREGORIAN_STANDARD, 65535, ENGLISH, "65535 — Gregorian"},
 };
