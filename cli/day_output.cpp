@@ -50,6 +50,16 @@ char* putDigit(char* at, int value) {
     return at + 1;
 }
 
+// A value of 0 to 99 without a leading zero, with no branch on its number of digits: the
+// units digit is written in both places, and after one digit the next piece overwrites it.
+char* putUpTo99(char* at, int value) {
+    const char* const pair = digitPairs + 2 * static_cast<std::ptrdiff_t>(value);
+    const bool twoDigits = value >= 10;
+    at[0] = pair[twoDigits ? 0 : 1];
+    at[1] = pair[1];
+    return at + 1 + static_cast<std::ptrdiff_t>(twoDigits);
+}
+
 // A value of 0 to 9999 without leading zeros.
 char* putSmallNumber(char* at, int value) {
     if (value < 10) {
@@ -230,15 +240,15 @@ char* putJsonDate(char* at, const JsonPieces& pieces, int16_t kind,
     std::string_view monthNamePiece = pieces.monthNames[k][static_cast<std::size_t>(date->month)];
     if (kind == CHINESE) {
         const LunisolarMonth month = chineseMonthOfSlot(date->year, date->month);
-        at = putSmallNumber(at, month.month);
+        at = putUpTo99(at, month.month);
         at = month.leap ? put(at, leapMonthTrue) : put(at, leapMonthFalse);
         monthNamePiece = pieces.chineseMonthNames[static_cast<std::size_t>(month.month) +
                                                   (month.leap ? std::size_t{monthSlots} : 0)];
     } else {
-        at = putSmallNumber(at, date->month);
+        at = putUpTo99(at, date->month);
     }
     at = put(at, dayKey);
-    at = putSmallNumber(at, date->day);
+    at = putUpTo99(at, date->day);
     at = put(at, dayOfYearKey);
     at = putSmallNumber(at, dayOfYearOf(kind, *date, n));
     return put(at, monthNamePiece);
