@@ -6,7 +6,9 @@
 #                  `hebcal -d -x -h --years 274 2021`, the Hebrew date of the same days
 #   batch          `convert standard -` of 100,000 random dates of 1583 to 5000 against
 #                  Node's Intl (ICU) writing the same dates in three calendars; and
-#                  `convert hebrew -` of 100,000 random Hebrew dates against the standard run
+#                  `convert hebrew -` of 100,000 random Hebrew dates against the standard run,
+#                  and `convert KIND -` of 100,000 random dates of each of the six calendars
+#                  after the seven against it too
 #   every day      `days 1 1826214` and `days --json 1 1826214` against `cat` of their output
 # and, when an earlier build is named, each job of ours against the same job of that build.
 # A peer that is not installed is skipped (Debian packages ncal, hebcal and nodejs).
@@ -32,6 +34,7 @@ hebcal_first_day=737793 # 1 January 2021
 hebcal_last_day=837868  # 31 December 2294
 last_day_handled=1826214
 batch_dates=100000
+first_umalqura_day=227017 # 1 Muharram 1, 16 July 622 (Julian)
 
 for program in "$cli" ${earlier:+"$earlier"}; do
     [ -x "$program" ] || {
@@ -143,6 +146,20 @@ fi
 compare "convert hebrew - / standard -, $batch_dates" \
     "$cli convert hebrew - <$scratch/hebrew-dates" \
     "$cli convert standard - <$scratch/standard-dates" 1.5
+# The six later calendars' dates of 100,000 random days from 1 Muharram 1, the first day
+# that all six have, as days --calendars all writes them (fields 10 to 15) and convert reads
+# them back; shuf draws the same days in every run.
+"$cli" days --calendars all $first_umalqura_day $last_day_handled |
+    shuf -n "$batch_dates" --random-source=<(yes 17) >"$scratch/later-days"
+field=10
+for kind in persian chinese umalqura ethiopic coptic indian; do
+    cut -f $field "$scratch/later-days" >"$scratch/$kind-dates"
+    compare "convert $kind - / standard -, $batch_dates" \
+        "$cli convert $kind - <$scratch/$kind-dates" \
+        "$cli convert standard - <$scratch/standard-dates" 1.5
+    field=$((field + 1))
+done
+rm "$scratch/later-days"
 "$cli" days 1 $last_day_handled >"$scratch/days"
 compare "days, the whole range / cat" "$cli days 1 $last_day_handled" "cat $scratch/days" 3
 rm "$scratch/days"
@@ -154,7 +171,7 @@ rm "$scratch/days.json"
 [ -n "$earlier" ] || exit 0
 echo
 echo "against the earlier build $earlier"
-for job in "page standard $page_year" "page hebrew 8761" \
+for job in "page standard $page_year" "convert standard 2027-01-04" "page hebrew 8761" \
     "days $hebcal_first_day $hebcal_last_day" "days 1 $last_day_handled" \
     "days --json 1 $last_day_handled" "convert standard - <$scratch/standard-dates" \
     "convert hebrew - <$scratch/hebrew-dates"; do
