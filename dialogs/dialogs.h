@@ -51,11 +51,20 @@ intptr_t CHANGE(platform::WindowHandle dialog, uint32_t message, uintptr_t wPara
 intptr_t regionDialogProcedure(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam,
                                intptr_t lParam);
 
+// "ALLERA": Go to date. A date typed as it is written; as it is typed, its readings are listed
+// below the field, likeliest first, or why it has none is said. Enter goes to the reading
+// marked (Up and Down mark another), a click to the one clicked: its first day in the kind
+// of its page is left in the date registers, as a conversion leaves it, and the dialog ends
+// with 1. Cancel, Escape and the close button end it with 0. Reads language.
+intptr_t goToDateDialog(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam,
+                        intptr_t lParam);
+
 // --- Program-start state, for tests. ----------------------------------------------------------
 // Each dialog's own: no picture painted yet, so the conversion dialog's picture buttons have
 // no click area.
 void resetConversionDialog();
 void resetEasterDialog();
+void resetGoToDateDialog();
 void resetLanguageDialog();
 void resetRegionDialog();
 void resetSplashDialog();

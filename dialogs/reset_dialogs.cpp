@@ -7,6 +7,7 @@ void resetDialogs() {
     resetHotSpotTexts();
     resetConversionDialog();
     resetEasterDialog();
+    resetGoToDateDialog();
     resetLanguageDialog();
     resetRegionDialog();
     resetSplashDialog();

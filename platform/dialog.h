@@ -41,6 +41,21 @@ inline constexpr uint32_t CONTROL_BORDER = 1;         // edit: a frame around th
 inline constexpr uint32_t CONTROL_TAB_STOP = 2;       // Tab stops here
 inline constexpr uint32_t CONTROL_CENTERED = 4;       // edit or static: text centred
 inline constexpr uint32_t CONTROL_NO_AUTO_SCROLL = 8; // edit: takes only what fits its width
+// edit: every change of its text, typed or set by the program, reaches its dialog as
+// WM_COMMAND with EN_CHANGE in the high word of wParam and the edit's id in the low word.
+inline constexpr uint32_t CONTROL_NOTIFY_CHANGE = 16;
+inline constexpr uintptr_t EN_CHANGE = 0x0300;
+
+// The wParam of a control's notification, and its parts.
+constexpr uintptr_t notificationWParam(uint16_t id, uintptr_t code) {
+    return (code << 16) | id;
+}
+constexpr uint16_t controlIdOf(uintptr_t wParam) {
+    return static_cast<uint16_t>(wParam & 0xFFFF);
+}
+constexpr uintptr_t notificationOf(uintptr_t wParam) {
+    return (wParam >> 16) & 0xFFFF;
+}
 
 inline constexpr uint16_t NO_CONTROL_ID = 0xFFFF; // controls nobody addresses
 

@@ -49,3 +49,17 @@ inline constexpr uint16_t REGION_FIRST_LINE = 1510; // the lines' ids follow on
 inline constexpr std::size_t regionLines = 12;
 inline constexpr int regionFirstLineY = 30; // dialog units
 inline constexpr int regionLineHeight = 10;
+
+// Go to date window "ALLERA": a question, the field, why its text has no reading (or an
+// example), the readings on lines of their own, one below the other, and two buttons.
+inline constexpr uint16_t GO_TO_DATE_QUESTION = 1601;
+inline constexpr uint16_t GO_TO_DATE_FIELD = 1602;
+inline constexpr uint16_t GO_TO_DATE_REASON = 1603;
+inline constexpr uint16_t GO_TO_DATE_OK_BUTTON = 1604;
+inline constexpr uint16_t GO_TO_DATE_CANCEL_BUTTON = 1605;
+inline constexpr uint16_t GO_TO_DATE_FIRST_READING = 1610; // the lines' ids follow on
+inline constexpr std::size_t goToDateReadingLines = 8;     // as many as a text has readings
+inline constexpr int goToDateLinesLeft = 8;                // dialog units
+inline constexpr int goToDateLinesWidth = 324;
+inline constexpr int goToDateFirstLineY = 50;
+inline constexpr int goToDateLineHeight = 11;

@@ -194,6 +194,53 @@ const DialogTemplate regionDialog{
     .controlCount = std::size(regionControls),
 };
 
+// The texts are the English ones; the dialog puts those of the language.
+constexpr DialogControl goToDateReadingLine(std::size_t k) {
+    return {static_cast<uint16_t>(GO_TO_DATE_FIRST_READING + k),
+            ControlKind::STATIC_TEXT,
+            goToDateLinesLeft,
+            goToDateFirstLineY + static_cast<int>(k) * goToDateLineHeight,
+            goToDateLinesWidth,
+            goToDateLineHeight,
+            ""};
+}
+
+constexpr int goToDateButtonsY =
+    goToDateFirstLineY + static_cast<int>(goToDateReadingLines) * goToDateLineHeight + 6;
+
+const DialogControl goToDateControls[] = {
+    {GO_TO_DATE_QUESTION, ControlKind::STATIC_TEXT, 8, 6, 324, 10, "Date, as it is written:"},
+    {GO_TO_DATE_FIELD, ControlKind::EDIT, 8, 18, 324, 13, "",
+     platform::CONTROL_BORDER | platform::CONTROL_TAB_STOP | platform::CONTROL_NOTIFY_CHANGE},
+    {GO_TO_DATE_REASON, ControlKind::STATIC_TEXT, 8, 35, 324, 11, ""},
+    goToDateReadingLine(0),
+    goToDateReadingLine(1),
+    goToDateReadingLine(2),
+    goToDateReadingLine(3),
+    goToDateReadingLine(4),
+    goToDateReadingLine(5),
+    goToDateReadingLine(6),
+    goToDateReadingLine(7),
+    {GO_TO_DATE_OK_BUTTON, ControlKind::DEFAULT_BUTTON, 206, goToDateButtonsY, 60, 16, "Go",
+     platform::CONTROL_TAB_STOP},
+    {GO_TO_DATE_CANCEL_BUTTON, ControlKind::PUSH_BUTTON, 272, goToDateButtonsY, 60, 16, "Cancel",
+     platform::CONTROL_TAB_STOP},
+};
+static_assert(std::size(goToDateControls) == 5 + goToDateReadingLines,
+              "one line for each reading a text can have");
+
+// Escape and the close button leave without going anywhere.
+const DialogTemplate goToDateDialog{
+    .caption = "GO TO DATE",
+    .x = 20,
+    .y = 20,
+    .width = 340,
+    .height = goToDateButtonsY + 22,
+    .style = captionedDialog,
+    .controls = goToDateControls,
+    .controlCount = std::size(goToDateControls),
+};
+
 } // namespace
 
 void registerDialogTemplates() {
@@ -204,4 +251,5 @@ void registerDialogTemplates() {
     platform::registerDialogTemplate(resource::easterDialog, easterDialog);
     platform::registerDialogTemplate(resource::conversionDialog, conversionDialog);
     platform::registerDialogTemplate(resource::regionDialog, regionDialog);
+    platform::registerDialogTemplate(resource::goToDateDialog, goToDateDialog);
 }

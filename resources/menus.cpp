@@ -58,7 +58,10 @@ constexpr MenuItem englishType[] = {
 constexpr MenuItem englishDate[] = {command("&Year", COMMAND_YEAR),
                                     command("&Next", COMMAND_NEXT_YEAR, "Ctrl+Page Down"),
                                     command("Pre&ceding", COMMAND_PRECEDING_YEAR, "Ctrl+Page Up"),
-                                    separator(), command("&Easter", COMMAND_EASTER)};
+                                    separator(),
+                                    command("&Easter", COMMAND_EASTER),
+                                    separator(),
+                                    command("&Go to date…"_cp1252, COMMAND_GO_TO_DATE, "Ctrl+G")};
 constexpr MenuItem englishHelp[] = {command("&Index", COMMAND_HELP_INDEX, "F1"),
                                     command("&Using Help", COMMAND_USING_HELP), separator(),
                                     command("&About", COMMAND_ABOUT)};
@@ -90,9 +93,13 @@ constexpr MenuItem frenchType[] = {popup("&Grégorien"_cp1252, frenchGregorian),
                                    separator(),
                                    command("&Républicain"_cp1252, calendarKindCommand(REPUBLICAN))};
 constexpr MenuItem frenchDate[] = {
-    command("A&nnée"_cp1252, COMMAND_YEAR), command("&Suivante", COMMAND_NEXT_YEAR, "Ctrl+Pg suiv"),
-    command("&Précédente"_cp1252, COMMAND_PRECEDING_YEAR, "Ctrl+Pg préc"_cp1252), separator(),
-    command("Pâ&ques"_cp1252, COMMAND_EASTER)};
+    command("A&nnée"_cp1252, COMMAND_YEAR),
+    command("&Suivante", COMMAND_NEXT_YEAR, "Ctrl+Pg suiv"),
+    command("&Précédente"_cp1252, COMMAND_PRECEDING_YEAR, "Ctrl+Pg préc"_cp1252),
+    separator(),
+    command("Pâ&ques"_cp1252, COMMAND_EASTER),
+    separator(),
+    command("&Aller à la date…"_cp1252, COMMAND_GO_TO_DATE, "Ctrl+G")};
 constexpr MenuItem frenchHelp[] = {command("Inde&x", COMMAND_HELP_INDEX, "F1"),
                                    command("&Comment utiliser l'Aide", COMMAND_USING_HELP),
                                    separator(), command("A pr&opos", COMMAND_ABOUT)};

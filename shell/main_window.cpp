@@ -30,6 +30,7 @@ int16_t linePitch = 0;
 platform::DialogProc yearDialogProcedure = nullptr;
 platform::DialogProc easterDialogProcedure = nullptr;
 platform::DialogProc conversionDialogProcedure = nullptr;
+platform::DialogProc goToDateDialogProcedure = nullptr;
 
 namespace {
 
@@ -182,6 +183,16 @@ int16_t kindOfRegionYear() {
                : JULIAN;
 }
 
+void showConvertedDate(WindowHandle window);
+
+// The page of the reading chosen, its day marked as a converted day, the cursor on it.
+void goToDate(WindowHandle window) {
+    if (goToDateDialogProcedure != nullptr &&
+        platform::dialogBox(resource::goToDateDialog, window, goToDateDialogProcedure) > 0) {
+        showConvertedDate(window);
+    }
+}
+
 void changeCalendarKind(WindowHandle window, int16_t kind) {
     sourceCalendar = viewRegion != nullptr ? kindOfRegionYear() : viewCalendar;
     viewRegion = nullptr;
@@ -270,6 +281,9 @@ void runCommand(WindowHandle window, uintptr_t command) {
         return;
     case COMMAND_EASTER:
         showEaster(window);
+        return;
+    case COMMAND_GO_TO_DATE:
+        goToDate(window);
         return;
     case COMMAND_HELP_INDEX:
         platform::showHelpPage(window,
@@ -395,6 +409,8 @@ std::optional<uint16_t> commandOfControlKey(uintptr_t key) {
         return COMMAND_PRINT;
     case 'Q':
         return COMMAND_EXIT;
+    case 'G':
+        return COMMAND_GO_TO_DATE;
     case platform::KEY_PAGE_DOWN:
         return COMMAND_NEXT_YEAR;
     case platform::KEY_PAGE_UP:
@@ -438,6 +454,7 @@ void resetShell() {
     yearDialogProcedure = nullptr;
     easterDialogProcedure = nullptr;
     conversionDialogProcedure = nullptr;
+    goToDateDialogProcedure = nullptr;
     settingsSaveFailureTold = false;
     settingsFileUnread = false;
     regionKeyStored = false;

@@ -25,6 +25,7 @@ void resetShell();
 extern platform::DialogProc yearDialogProcedure;       // template "ANNEE"
 extern platform::DialogProc easterDialogProcedure;     // template "PAQUE"
 extern platform::DialogProc conversionDialogProcedure; // template "CONF"
+extern platform::DialogProc goToDateDialogProcedure;   // template "ALLERA"
 
 // --- The program. ------------------------------------------------------------------------------
 // Registers the window class "DAYGLASS", creates the main window (the start-up runs inside

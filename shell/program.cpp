@@ -25,5 +25,6 @@ int main(int argc, char** argv) {
     yearDialogProcedure = QUAND;
     easterDialogProcedure = EASTER;
     conversionDialogProcedure = CHANGE;
+    goToDateDialogProcedure = goToDateDialog;
     return platform::qt::runProgram(argc, argv, runDayGlass);
 }

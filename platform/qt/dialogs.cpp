@@ -402,6 +402,13 @@ void core::buildControl(WindowHandle handle) {
     if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
         sendCommandOnClick(button, dialog, handle, control.id);
     }
+    auto* edit = dynamic_cast<QLineEdit*>(widget);
+    if (edit != nullptr && (control.style & CONTROL_NOTIFY_CHANGE) != 0) {
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [dialog, handle, id = control.id] {
+            sendMessage(dialog, WM_COMMAND, notificationWParam(id, EN_CHANGE),
+                        static_cast<intptr_t>(handle));
+        });
+    }
     auto* radio = dynamic_cast<QRadioButton*>(widget);
     if (radio != nullptr && (control.style & CONTROL_TAB_STOP) == 0) {
         tabToTheCheckedRadio(radio);

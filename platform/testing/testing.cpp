@@ -310,11 +310,29 @@ void sizeClientArea(WindowHandle window, Size size) {
         window, {std::min(size.width, largest.width), std::min(size.height, largest.height)});
 }
 
+namespace {
+
+// An edit that asks for it tells its dialog of a change of its text, as the Qt one does.
+void notifyTextChange(WindowHandle window) {
+    const MemoryWindow& changed = windowOf(window);
+    if (changed.control != nullptr && changed.control->kind == ControlKind::EDIT &&
+        (changed.control->style & CONTROL_NOTIFY_CHANGE) != 0) {
+        sendMessage(changed.parent, WM_COMMAND, notificationWParam(changed.control->id, EN_CHANGE),
+                    static_cast<intptr_t>(window));
+    }
+}
+
+} // namespace
+
 void setWindowText(WindowHandle window, std::string_view text) {
     MemoryWindow& changed = windowOf(window);
+    const bool differs = changed.text != text;
     changed.text = text;
     changed.modified = false;
     changed.selectionStart = changed.selectionEnd = 0;
+    if (differs) {
+        notifyTextChange(window);
+    }
 }
 
 std::string getWindowText(WindowHandle window) {
@@ -870,9 +888,13 @@ void typeText(WindowHandle dialog, uint16_t id, const std::string& text) {
         throw std::logic_error("no control " + std::to_string(id));
     }
     MemoryWindow& edit = windowOf(control);
+    const bool differs = edit.text != text;
     edit.text = text;
     edit.modified = true;
     edit.selectionStart = edit.selectionEnd = text.size();
+    if (differs) {
+        notifyTextChange(control);
+    }
 }
 
 std::string controlName(WindowHandle dialog, uint16_t id) {

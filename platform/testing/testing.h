@@ -143,7 +143,8 @@ bool isDialogEnded(WindowHandle dialog);
 
 // A click on the control: through its procedure to WM_COMMAND of its dialog.
 void clickControl(WindowHandle dialog, uint16_t id);
-// Replaces the edit's text as typing would: the modified flag is set.
+// Replaces the edit's text as typing would: the modified flag is set, and an edit with
+// CONTROL_NOTIFY_CHANGE tells its dialog.
 void typeText(WindowHandle dialog, uint16_t id, const std::string& text);
 // The selected part of an edit's text, which the next key typed would replace.
 std::string selectedText(WindowHandle dialog, uint16_t id);

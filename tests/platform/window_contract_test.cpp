@@ -63,6 +63,24 @@ TEST_F(WindowContract, ControlTextsAndTheEditedFlag) {
     });
 }
 
+TEST_F(WindowContract, AWatchedEditTellsItsDialogOfEveryChange) {
+    dialogLog.endOnCommand = false;
+    driver::runDialog("SUIVI", NO_WINDOW, dialogProc, [](WindowHandle dialog) {
+        const uintptr_t changed = notificationWParam(watchedField, EN_CHANGE);
+        driver::typeText(dialog, watchedField, "11 Feb");
+        ASSERT_FALSE(dialogLog.commands.empty());
+        EXPECT_EQ(dialogLog.commands.back(), changed);
+        EXPECT_EQ(getDlgItemText(dialog, watchedField, 20), "11 Feb");
+        dialogLog.commands.clear();
+        setDlgItemText(dialog, watchedField, "1731");
+        EXPECT_EQ(dialogLog.commands, std::vector<uintptr_t>{changed}) << "set by the program";
+        dialogLog.commands.clear();
+        setDlgItemText(dialog, watchedField, "1731");
+        EXPECT_TRUE(dialogLog.commands.empty()) << "the same text is no change";
+        endDialog(dialog, 0);
+    });
+}
+
 TEST_F(WindowContract, EnterEscapeAndTheCloseButtonGiveTheirCommands) {
     const struct {
         const char* dialog;

@@ -76,6 +76,7 @@ void WindowSystemTest::SetUp() {
     registerDialogTemplate("paque", withSystemMenu);
     registerDialogTemplate("annee", withoutSystemMenu);
     registerDialogTemplate("langue", languages);
+    registerDialogTemplate("suivi", watchedEdit);
     registerMenuTemplate("MENU_1", barTemplate);
     ASSERT_TRUE(registerWindowClass({mainClass, mainProc, "menu_1", true}));
     ASSERT_TRUE(registerWindowClass({plainClass, mainProc, nullptr, false}));

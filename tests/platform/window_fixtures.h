@@ -63,6 +63,24 @@ constexpr DialogTemplate languages{"LANGUE",
                                    languageControls,
                                    std::size(languageControls)};
 
+constexpr uint16_t watchedField = 4370;
+constexpr DialogControl watchedControls[] = {
+    {watchedField, ControlKind::EDIT, 10, 10, 80, 12, "",
+     CONTROL_BORDER | CONTROL_TAB_STOP | CONTROL_NOTIFY_CHANGE},
+    {okButton, ControlKind::DEFAULT_BUTTON, 10, 40, 40, 14, "OK", 0},
+};
+// "SUIVI": an edit that tells its dialog of every change of its text.
+constexpr DialogTemplate watchedEdit{"SUIVI",
+                                     10,
+                                     10,
+                                     100,
+                                     60,
+                                     DIALOG_CAPTION | DIALOG_MODAL_FRAME,
+                                     nullptr,
+                                     0,
+                                     watchedControls,
+                                     std::size(watchedControls)};
+
 // What the dialog procedure saw, and how it behaves.
 struct DialogLog {
     WindowHandle dialog = NO_WINDOW;
