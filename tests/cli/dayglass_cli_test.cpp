@@ -529,8 +529,10 @@ TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
         EXPECT_EQ(run.out, c.out) << joined(c.args);
         EXPECT_EQ(run.err, "") << joined(c.args);
     }
+    // The two convert lines are each one synopsis on two lines of the help.
     for (const char* synopsis :
-         {"  convert [--old-style] [--json] [--observances] [--region CODE] [--calendars LIST]\n"
+         {// NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
+          "  convert [--old-style] [--json] [--observances] [--region CODE] [--calendars LIST]\n"
           "          KIND DATE\n",
           "  convert [--old-style] [--json] [--observances] [--region CODE] [--calendars LIST]\n"
           "          KIND -\n",
