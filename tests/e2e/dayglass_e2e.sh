@@ -66,10 +66,8 @@ expect_one_day_highlighted() {
 }
 
 # The splash picture, not an empty box: its many colours in the window.
-expect_picture() {
-    import -strip -window "$1" "$work/window.png"
-    colours=$(colours_in "$work/window.png")
-    [ "$colours" -ge 8 ] || fail "$2 shows $colours colours: no picture"
+shows_picture() {
+    import -strip -window "$1" "$work/window.png" && [ "$(colours_in "$work/window.png")" -ge 8 ]
 }
 
 # The settings file line KEY=VALUE exactly (names as the program spells them).
@@ -94,8 +92,9 @@ started=$(now_ms)
 splash=$(wait_until "$patience" window_sized "$splash_width" "$splash_height") ||
     fail "no splash of $splash_width x $splash_height"
 splash_seen=$(now_ms)
+wait_until "$patience" shows_picture "$splash" ||
+    fail "the splash shows $(colours_in "$work/window.png") colours: no picture"
 screenshot "$shots/splash.png"
-expect_picture "$splash" "the splash"
 wait_until "$patience" is_gone "$splash" || fail "the splash stays"
 splash_shown=$(($(now_ms) - splash_seen))
 [ "$splash_shown" -ge 4500 ] || fail "the splash went after $splash_shown ms, not five seconds"
@@ -104,6 +103,7 @@ echo "ok splash on screen $((splash_seen - started)) ms after the start, for $sp
 question=$(wait_until "$patience" window_captioned DAYGLASS) || fail "no language question"
 # LANGUE is 156 x 125 dialog units.
 wait_until "$patience" window_sized 312 250 >/dev/null || fail "the language dialog's size"
+wait_until "$patience" shows_face "$question" || fail "the language question is not painted"
 screenshot "$shots/language.png"
 import -strip -window "$question" "$work/question.png"
 for flag in 40x40+53+98 40x40+53+149; do
@@ -319,6 +319,7 @@ question=$(wait_until "$patience" window_captioned DAYGLASS) ||
     fail "no language question on the third run"
 type_keys "$question" Return
 box=$(wait_until "$patience" window_captioned DayGlass) || fail "no message box about the settings"
+wait_until "$patience" shows_face "$box" || fail "the message box about the settings is not painted"
 screenshot "$shots/not-saved.png"
 type_keys "$box" Return
 main=$(wait_until "$patience" window_captioned "1995 — Gregorian") ||
