@@ -5,7 +5,9 @@
 
 PageBuilder pageBuilderFor(uint16_t year) {
     if (viewRegion != nullptr) {
-        return PageBuilder::region;
+        return oldStyle != 0 && regionLegalYearFitsPage(*viewRegion, year)
+                   ? PageBuilder::regionLegalYear
+                   : PageBuilder::region;
     }
     if (viewCalendar == GREGORIAN_UK && oldStyle != 0 && year <= lastOldStyleYear) {
         return PageBuilder::oldStyleYear;
@@ -32,6 +34,9 @@ void buildPageWith(PageBuilder builder, uint16_t year) {
         break;
     case PageBuilder::region:
         buildRegionYear(*viewRegion, year);
+        break;
+    case PageBuilder::regionLegalYear:
+        buildRegionLegalYear(*viewRegion, year);
         break;
     }
 }

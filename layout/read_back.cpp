@@ -116,6 +116,10 @@ CellDate dateOfCell(int o) {
     if (viewCalendar == REPUBLICAN) {
         return {{static_cast<int16_t>(viewYear), cell.slot, cell.day}, republicanWeekday(cell)};
     }
+    if (pageBuilderFor(viewYear) == PageBuilder::regionLegalYear) {
+        const YearMonth month = *regionLegalYearMonth(*viewRegion, viewYear, cell.slot);
+        return {{month.year, month.month, cell.day}, weekWeekday(cell)};
+    }
     return {{static_cast<int16_t>(viewYear), monthOfSlot(cell.slot), cell.day}, weekWeekday(cell)};
 }
 

@@ -52,6 +52,7 @@ namespace {
 // One month of a legal year as a block shows it: its days from the first to the last in
 // that year, with the dates the region dropped between.
 struct LegalMonth {
+    int16_t year = 0;
     int16_t month = 0;
     int16_t firstDay = 0;
     int16_t lastDay = 0;
@@ -88,38 +89,69 @@ std::optional<int32_t> firstDayOfLegalYear(const Region& region, int16_t y) {
     return std::nullopt;
 }
 
-} // namespace
-
-bool buildRegionLegalYear(const Region& region, uint16_t legalYear) {
-    clearYearGrid();
-    const auto y = static_cast<int16_t>(legalYear);
-    const std::optional<int32_t> first = firstDayOfLegalYear(region, y);
-    if (!first) {
-        return false;
-    }
+// The months of a legal year in order, when they fit a page.
+struct LegalYear {
+    int32_t first = 0;
     std::array<LegalMonth, mostBlocks> months{};
     std::size_t count = 0;
+};
+
+std::optional<LegalYear> monthsOfLegalYear(const Region& region, int16_t y) {
+    const std::optional<int32_t> first = firstDayOfLegalYear(region, y);
+    if (!first) {
+        return std::nullopt;
+    }
+    LegalYear year;
+    year.first = *first;
     KindDate previous{};
     for (int32_t n = *first; n <= lastDayHandled; ++n) {
         const KindDate date = regionDateOf(region, n).date;
         if (legalYearOf(region, date, n) != y) {
             break;
         }
-        if (count > 0 && date.year == previous.year && date.month == previous.month) {
-            LegalMonth& month = months[count - 1];
+        if (year.count > 0 && date.year == previous.year && date.month == previous.month) {
+            LegalMonth& month = year.months[year.count - 1];
             if (date.day != month.lastDay + 1) {
                 month.gap = {month.lastDay, date.day};
             }
             month.lastDay = date.day;
         } else {
-            if (count == mostBlocks) {
-                clearYearGrid();
-                return false;
+            if (year.count == mostBlocks) {
+                return std::nullopt;
             }
-            months[count++] = {date.month, date.day, date.day, {}};
+            year.months[year.count++] = {date.year, date.month, date.day, date.day, {}};
         }
         previous = date;
     }
+    return year;
+}
+
+} // namespace
+
+bool regionLegalYearFitsPage(const Region& region, uint16_t legalYear) {
+    return monthsOfLegalYear(region, static_cast<int16_t>(legalYear)).has_value();
+}
+
+std::optional<YearMonth> regionLegalYearMonth(const Region& region, uint16_t legalYear,
+                                              int16_t slot) {
+    const std::optional<LegalYear> year =
+        monthsOfLegalYear(region, static_cast<int16_t>(legalYear));
+    const auto i = static_cast<std::size_t>(slot - 1);
+    if (!year || slot < 1 || i >= year->count) {
+        return std::nullopt;
+    }
+    return YearMonth{year->months[i].year, year->months[i].month};
+}
+
+bool buildRegionLegalYear(const Region& region, uint16_t legalYear) {
+    clearYearGrid();
+    const std::optional<LegalYear> year =
+        monthsOfLegalYear(region, static_cast<int16_t>(legalYear));
+    if (!year) {
+        return false;
+    }
+    const std::array<LegalMonth, mostBlocks>& months = year->months;
+    const std::size_t count = year->count;
     layoutLines[viewCalendar] = count == mostBlocks ? legalYearLines : shortLegalYearLines;
 
     // The block of each band that month i goes into; the thirteenth is the lone block.
@@ -129,7 +161,7 @@ bool buildRegionLegalYear(const Region& region, uint16_t legalYear) {
         return shown && i < count ? &months[i] : nullptr;
     };
     WeekBand band;
-    band.nextMonthPosition = displayedPosition(*first);
+    band.nextMonthPosition = displayedPosition(year->first);
     walkPageLines(
         weekBandLines, pageLines, layoutLines[viewCalendar],
         [&](int line, int b) {

@@ -57,8 +57,24 @@ void buildRegionYear(const Region& region, uint16_t year);
 // alone in the fifth band. False, leaving the page blank, for a year of more than thirteen
 // months, which a change of New Year made; a year with no day handled has none.
 bool buildRegionLegalYear(const Region& region, uint16_t legalYear);
+// Whether that page can be built.
+bool regionLegalYearFitsPage(const Region& region, uint16_t legalYear);
+// The calendar year and month of month slot 1..13 of that page, in reading order.
+struct YearMonth {
+    int16_t year;
+    int16_t month;
+};
+std::optional<YearMonth> regionLegalYearMonth(const Region& region, uint16_t legalYear,
+                                              int16_t slot);
 
-enum class PageBuilder : int16_t { civil, hebrew, oldStyleYear, laterKind, region };
+enum class PageBuilder : int16_t {
+    civil,
+    hebrew,
+    oldStyleYear,
+    laterKind,
+    region,
+    regionLegalYear, // in Old Style, a region's year from its New Year, when it fits a page
+};
 // The builder of the page of viewCalendar (or viewRegion) for year, given oldStyle. The Hebrew and
 // Old Style pages are built at every paint, the civil page only when the page cache differs.
 PageBuilder pageBuilderFor(uint16_t year);

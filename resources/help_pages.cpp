@@ -181,7 +181,9 @@ const char* const englishBody =
     "back a letter and Escape leaves. The caption then names the place (1712 — Sweden), and "
     "the day's tooltip and the conversion window give its date as the place wrote it, with "
     "both years where its year began on another day than 1 January (10 February 1749/50 in "
-    "England). Save option on exit keeps the place.\n\n"
+    "England). With Option > Style > Old the page runs from the place's New Year to the "
+    "next, as the British Old Style year runs from 25 March (Venice from 1 March, Russia "
+    "before 1700 from 1 September). Save option on exit keeps the place.\n\n"
 
     "Date menu\n\n"
     "Year asks for the year to show. Type it and press OK or Enter. A year beyond the "
@@ -417,8 +419,10 @@ const char* const frenchBody =
     "la touche Retour arrière reprend une lettre et Échap sort. Le titre nomme alors le lieu "
     "(1712 — Suède), et la bulle du jour et la fenêtre de conversion donnent sa date telle que "
     "le lieu l'écrivait, avec les deux années quand son année commençait un autre jour que le "
-    "1er janvier (10 février 1749/50 en Angleterre). Sauvegarder options en quittant garde le "
-    "lieu.\n\n"
+    "1er janvier (10 février 1749/50 en Angleterre). Avec Option > Style > Ancien, la page va "
+    "du Nouvel An du lieu au suivant, comme l'année britannique de l'ancien style part du 25 "
+    "mars (Venise du 1er mars, la Russie d'avant 1700 du 1er septembre). Sauvegarder options "
+    "en quittant garde le lieu.\n\n"
 
     "Menu Date\n\n"
     "Année demande l'année à afficher. Tapez-la et appuyez sur OK ou Entrée. Une année hors "

@@ -133,8 +133,12 @@ std::string pageText() {
 
 std::string pageName() {
     if (viewRegion != nullptr) {
+        const bool fromNewYear = pageBuilderFor(viewYear) == PageBuilder::regionLegalYear;
         return std::to_string(viewYear) + ", " +
-               (language == FRENCH ? viewRegion->french : viewRegion->english);
+               (language == FRENCH ? viewRegion->french : viewRegion->english) +
+               (!fromNewYear ? ""
+                : inFrench() ? ", ancien style"
+                             : ", Old Style");
     }
     std::string name =
         std::to_string(viewYear) + ", " + calendarKindRow(viewCalendar).readerName.in(language);

@@ -108,6 +108,27 @@ TEST_F(RegionViewTest, TheTooltipAndTheConversionWindowGiveTheRegionsDateWithIts
     EXPECT_EQ(french[1], "Suède : 30 Février 1712"_cp1252);
 }
 
+// Option > Style > Old lays a region's year out from its New Year, as the British Old Style
+// page runs from 25 March; a year too long for a page keeps the civil year.
+TEST_F(RegionViewTest, InOldStyleTheRegionsYearRunsFromItsNewYear) {
+    startTall();
+    chooseRegion("UNITED K");
+    showYear(1749);
+    choose(COMMAND_OLD_STYLE);
+    EXPECT_EQ(pageName(), "1749, United Kingdom, Old Style");
+    EXPECT_EQ(shownTextTrimmed(1), "        MARCH                   APRIL                    MAY");
+    const PageDay tenth = cellOf(12, 10); // 10 February 1750, in the twelfth block
+    const std::vector<std::string> lines = dayInEveryCalendar(unitsDigitOffset(tenth));
+    EXPECT_EQ(lines[0], "Saturday 10 February 1750");
+    EXPECT_EQ(lines[1], "United Kingdom: 10 February 1749/50");
+    EXPECT_EQ(cellOf(1, 25).slot, 1); // 25 March 1749 opens the page
+
+    chooseRegion("PISA");
+    showYear(1750); // 25 March 1749 to 31 December 1750
+    EXPECT_EQ(pageName(), "1750, Pisa");
+    EXPECT_EQ(cellOf(1, 1).slot, 1);
+}
+
 TEST_F(RegionViewTest, SaveOptionOnExitKeepsTheRegionAndAKindClearsIt) {
     start();
     chooseRegion("NLGR");
