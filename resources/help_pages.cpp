@@ -143,8 +143,10 @@ const char* const englishBody =
     "print job is named after DayGlass, the year and the calendar. When the system has no "
     "default printer, a message (NO PRINTER) says so and offers to save the page as a PDF file "
     "instead: Yes opens the desktop's save dialog and writes the same sheet into the file you "
-    "choose, No prints nothing; a file that cannot be written is told (NOT SAVED). When the "
-    "default printer cannot start the page, a message (NOT PRINTED) names it.\n\n"
+    "choose, No prints nothing; a file that cannot be written is told (NOT SAVED) with the "
+    "system's reason, and a file that was there stays as it was. When the default printer "
+    "cannot start the page or refuses it, a message (NOT PRINTED) names it and gives the "
+    "printing system's reason.\n\n"
     "Language asks for English or French. Click the British flag or ENGLISH for English, the "
     "French flag or FRANÇAIS for French: the menus, the page and the dialogs change at once. "
     "OK keeps the choice; the exit picture (EXIT/SORTIE), Escape or the close button put back "
@@ -230,7 +232,9 @@ const char* const englishBody =
     "not know is replaced by its default. Delete the file and DayGlass asks for the language "
     "again at the next start. When the options cannot be saved, a message names the file and "
     "the system's reason; a save that would make the file larger than 1 MiB is refused and "
-    "leaves it as it was."_cp1252;
+    "leaves it as it was. When the file is there but cannot be read, DayGlass says so at start "
+    "and runs with its usual options; a save then asks before it replaces the options the "
+    "file holds."_cp1252;
 
 const char* const frenchTitle = "Aide de DayGlass";
 
@@ -378,8 +382,9 @@ const char* const frenchBody =
     "D'IMPRIMANTE) le dit et propose d'enregistrer plutôt la page dans un fichier PDF : Oui "
     "ouvre la fenêtre d'enregistrement du bureau et écrit la même feuille dans le fichier "
     "choisi, Non n'imprime rien ; un fichier qui ne peut pas être écrit est signalé (PAS "
-    "ENREGISTRÉ). Quand l'imprimante par défaut ne "
-    "peut pas commencer la page, un message (PAS D'IMPRESSION) la nomme.\n\n"
+    "ENREGISTRÉ) avec la raison donnée par le système, et un fichier qui était là reste tel "
+    "qu'il était. Quand l'imprimante par défaut ne peut pas commencer la page ou la refuse, un "
+    "message (PAS D'IMPRESSION) la nomme et donne la raison du système d'impression.\n\n"
     "Langage demande le français ou l'anglais. Cliquez sur le drapeau français ou sur FRANÇAIS "
     "pour le français, sur le drapeau britannique ou sur ENGLISH pour l'anglais : les menus, la "
     "page et les fenêtres changent aussitôt. OK garde le choix ; l'image de sortie "
@@ -474,7 +479,10 @@ const char* const frenchBody =
     "remplacée par sa valeur par défaut. Supprimez le fichier et DayGlass redemandera la "
     "langue au prochain démarrage. Quand les options ne peuvent pas être enregistrées, un "
     "message nomme le fichier et la raison donnée par le système ; un enregistrement qui "
-    "rendrait le fichier plus grand que 1 Mio est refusé et le laisse tel qu'il était."_cp1252;
+    "rendrait le fichier plus grand que 1 Mio est refusé et le laisse tel qu'il était. Quand "
+    "le fichier est là mais ne peut pas être lu, DayGlass le dit au démarrage et s'ouvre avec "
+    "ses options habituelles ; un enregistrement demande alors avant de remplacer les options "
+    "que le fichier contient."_cp1252;
 
 const char* const usingHelpTitle = "Using Help / Comment utiliser l'Aide";
 
