@@ -8,6 +8,11 @@ if ! command -v strace >/dev/null 2>&1; then
     echo "profile_sync_test: strace is not installed"
     exit $skipped
 fi
+# LeakSanitizer cannot run under a tracer; the sanitizers' other checks still do.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+    export ASAN_OPTIONS
+fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/dayglass-sync.XXXXXX")
 trap 'rm -rf "$work"' EXIT INT TERM
 if ! strace -f -y -qq -e trace=rename,renameat,renameat2,fsync,fdatasync -o "$work/trace" \
