@@ -391,6 +391,32 @@ TEST(DayglassCli, DaysPastTheLastDayAreBeyondTheLimit) {
     }
 }
 
+// The later calendars' dates that days --calendars all prints, fed back to convert KIND -,
+// are the same days: a Chinese leap month, Persian, Coptic and Indian leap days among them.
+TEST(DayglassCli, LaterCalendarDatesReadBackThroughConvert) {
+    const Args later = {"persian", "chinese", "umalqura", "ethiopic", "coptic", "indian"};
+    const CliRun days = runCli({"days", "--calendars", "all", "739300", "739520"});
+    ASSERT_EQ(days.exitStatus, 0);
+    const std::vector<std::string> lines = linesOf(days.out);
+    ASSERT_EQ(lines.size(), 221u);
+    constexpr std::size_t firstLaterField = 9;
+    for (std::size_t k = 0; k < later.size(); ++k) {
+        CliStart start;
+        for (const std::string& line : lines) {
+            start.input += fieldsOf(line)[firstLaterField + k] + "\n";
+        }
+        const CliRun back = runCli({"convert", later[k], "-"}, start);
+        ASSERT_EQ(back.exitStatus, 0) << later[k] << back.err;
+        const std::vector<std::string> answers = linesOf(back.out);
+        ASSERT_EQ(answers.size(), lines.size()) << later[k];
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(fieldsOf(answers[i])[0], fieldsOf(lines[i])[0])
+                << later[k] << " " << fieldsOf(lines[i])[firstLaterField + k];
+        }
+    }
+    EXPECT_NE(days.out.find("\t2025-06L-01\t"), std::string::npos);
+}
+
 TEST(DayglassCli, DaysListsEveryKindPerDayNumber) {
     const OutputCase cases[] = {
         {{"days", "1", "2"},
