@@ -170,7 +170,7 @@ constexpr Region regions[] = {
     swedishRow("SE", "Sweden", "Suède"_cp1252),
     changedOnce("SI", "Slovenia (Carniola)", "Slovénie (Carniole)"_cp1252, innerAustriaLastJulian,
                 innerAustriaFirstGregorian, poulsenInnerAustria),
-    changedOnce("TR", "Türkiye", "Turquie"_cp1252, {1925, 12, 18}, {1926, 1, 1}, sciAha),
+    changedOnce("TR", "Türkiye"_cp1252, "Turquie", {1925, 12, 18}, {1926, 1, 1}, sciAha),
     britishRow("US", "United States", "États-Unis"_cp1252),
     changedOnce("YU", "Yugoslavia", "Yougoslavie", serbiaLastJulian, serbiaFirstGregorian, sciAha),
     // The parts that changed on their own.

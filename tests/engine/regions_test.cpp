@@ -80,6 +80,22 @@ TEST_F(RegionsTest, TheTableHasOneRowPerCodeAndEachSourceNamed) {
         EXPECT_TRUE(region.newYearCount == 1 || std::string_view(region.newYearSource) != "")
             << region.code;
     }
+    // Names are code-page-1252 text: a UTF-8 "ü" left in one would show as "Ã¼".
+    const auto isUtf8Left = [](std::string_view name) {
+        for (std::size_t i = 0; i + 1 < name.size(); ++i) {
+            const auto lead = static_cast<unsigned char>(name[i]);
+            const auto next = static_cast<unsigned char>(name[i + 1]);
+            if (lead >= 0xC2 && lead <= 0xDF && next >= 0x80 && next <= 0xBF) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const Region& region : regionTable()) {
+        EXPECT_FALSE(isUtf8Left(region.english)) << region.code;
+        EXPECT_FALSE(isUtf8Left(region.french)) << region.code;
+        EXPECT_FALSE(isUtf8Left(region.calendarSource)) << region.code;
+    }
     EXPECT_EQ(findRegion("se"), findRegion("SE"));
     EXPECT_EQ(findRegion("nl-gr")->code, "NL-GR");
     EXPECT_EQ(findRegion("XX"), nullptr);
