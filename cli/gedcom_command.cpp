@@ -1,6 +1,8 @@
 // gedcom dates, gedcom check: every DATE line of a GEDCOM file, listed or checked.
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -97,6 +99,17 @@ void writeJsonDay(Output& out, std::string_view key, int32_t n) {
     out.text("\"}");
 }
 
+// TAB, the day number, TAB, its ISO date.
+constexpr std::size_t dayFieldsRoom = 1 + dayNumberRoom + 1 + isoDateRoom;
+std::string_view dayFieldsOf(int32_t n, std::array<char, dayFieldsRoom>& room) {
+    char* at = room.data();
+    *at++ = '\t';
+    at = std::to_chars(at, at + dayNumberRoom, n).ptr;
+    *at++ = '\t';
+    at = putIsoDay(at, n);
+    return {room.data(), static_cast<std::size_t>(at - room.data())};
+}
+
 // LINE VALUE CALENDAR QUALIFIER FIRST ISO LAST ISO, "-" for what the date has not.
 void writeDateText(Output& out, long line, std::string_view value, const DateReadings& readings) {
     out.number(line);
@@ -112,14 +125,15 @@ void writeDateText(Output& out, long line, std::string_view value, const DateRea
     out.character('\t');
     const std::string_view qualifier = qualifierName(reading.qualifier);
     out.text(qualifier.empty() ? "-" : qualifier);
-    out.character('\t');
-    out.number(reading.first);
-    out.character('\t');
-    writeIsoDay(out, reading.first);
-    out.character('\t');
-    out.number(reading.last);
-    out.character('\t');
-    writeIsoDay(out, reading.last);
+    std::array<char, dayFieldsRoom> first{};
+    const std::string_view firstFields = dayFieldsOf(reading.first, first);
+    out.text(firstFields);
+    if (reading.last == reading.first) {
+        out.text(firstFields); // a day is its own first and last
+    } else {
+        std::array<char, dayFieldsRoom> last{};
+        out.text(dayFieldsOf(reading.last, last));
+    }
     out.character('\n');
 }
 

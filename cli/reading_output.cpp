@@ -6,10 +6,9 @@
 #include "cli/day_output.h"
 #include "engine/calendar.h"
 
-void writeIsoDay(Output& out, int32_t n) {
+char* putIsoDay(char* at, int32_t n) {
     const CivilDate date = isoDateOf(n);
     constexpr int32_t hundred = 100;
-    char* at = out.reserve(isoDateRoom);
     const auto two = [&at](int32_t value) {
         *at++ = static_cast<char>('0' + value / 10);
         *at++ = static_cast<char>('0' + value % 10);
@@ -21,7 +20,11 @@ void writeIsoDay(Output& out, int32_t n) {
     two(date.month);
     *at++ = '-';
     two(date.day);
-    out.commit(at);
+    return at;
+}
+
+void writeIsoDay(Output& out, int32_t n) {
+    out.commit(putIsoDay(out.reserve(isoDateRoom), n));
 }
 
 std::string_view regionCode(const DateReading& reading) {

@@ -9,8 +9,10 @@
 #include "cli/output.h"
 #include "engine/date_reader.h"
 
-// YYYY-MM-DD of day n in the Gregorian calendar carried back, as ISO 8601 writes it.
+// YYYY-MM-DD of day n in the Gregorian calendar carried back, as ISO 8601 writes it; put
+// gives where it ended.
 void writeIsoDay(Output& out, int32_t n);
+char* putIsoDay(char* at, int32_t n);
 
 // "GB" for a reading in the British Old Style year; empty for none.
 std::string_view regionCode(const DateReading& reading);

@@ -773,23 +773,11 @@ void joinRange(DateReadings& out, const std::array<DateReading, DateReadings::ca
 
 } // namespace
 
-DateReadings readDate(std::string_view text, DateSyntax syntax) {
-    const DateRegistersKept kept;
+namespace {
+
+// The readings of a date value as its words were read.
+DateReadings readingsOf(const WrittenValue& value, std::string_view text, DateSyntax syntax) {
     DateReadings out;
-    Tokens tokens;
-    if (!tokenize(text, tokens)) {
-        out.unread = tokens.unreadable;
-        out.problems |= 1U << static_cast<unsigned>(DateProblem::badDate);
-        return out;
-    }
-    WrittenValue value;
-    Grammar grammar(tokens);
-    if (tokens.count == 0 || !grammar.read(value)) {
-        out.unread =
-            grammar.failedAt() < tokens.count ? tokens.items[grammar.failedAt()].text : text;
-        out.problems |= 1U << static_cast<unsigned>(DateProblem::badDate);
-        return out;
-    }
     out.phrase = value.phrase;
     if (value.phraseAlone) {
         if (value.phrase.empty()) {
@@ -811,6 +799,179 @@ DateReadings readDate(std::string_view text, DateSyntax syntax) {
         out.unread = text;
     }
     return out;
+}
+
+// Reads the digits at text's start, at most `most` of them; the count read.
+std::size_t leadingDigits(std::string_view text, std::size_t most, int32_t& value) {
+    std::size_t k = 0;
+    value = 0;
+    while (k < text.size() && k < most && text[k] >= '0' && text[k] <= '9') {
+        value = value * 10 + (text[k++] - '0');
+    }
+    return k;
+}
+
+// The forms most GEDCOM dates take, [ABT|CAL|EST|BEF|AFT] [DAY] [MON] YEAR, one blank apart,
+// in capitals, a day of two digits and a year of four at most: read without cutting the text
+// into tokens, into the very words the grammar reads in them. Nothing for any other text.
+// Three letters as one number, to be compared at once.
+constexpr uint32_t packed(std::string_view letters) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(letters[0])) << 16 |
+           static_cast<uint32_t>(static_cast<unsigned char>(letters[1])) << 8 |
+           static_cast<unsigned char>(letters[2]);
+}
+
+constexpr std::size_t codeLength = 3;
+
+// The three letters at the text's start when a blank follows them, as one number; else 0.
+uint32_t codeAtStart(std::string_view text) {
+    return text.size() > codeLength && text[codeLength] == ' ' ? packed(text) : 0;
+}
+
+// [@#DJULIAN@ |@#DGREGORIAN@ ][DAY ][MON ]YEAR[/YY] at the text's start, up to a blank or the
+// end; false, the text as it was, for anything else.
+bool commonDate(std::string_view& text, WrittenDate& date) {
+    constexpr uint32_t monthCodes[] = {packed("JAN"), packed("FEB"), packed("MAR"), packed("APR"),
+                                       packed("MAY"), packed("JUN"), packed("JUL"), packed("AUG"),
+                                       packed("SEP"), packed("OCT"), packed("NOV"), packed("DEC")};
+    constexpr std::pair<std::string_view, ReadingCalendar> escapes[] = {
+        {"@#DJULIAN@ ", ReadingCalendar::julian}, {"@#DGREGORIAN@ ", ReadingCalendar::gregorian}};
+    constexpr std::size_t mostDayDigits = 2;
+    constexpr std::size_t mostYearDigits = 4;
+    std::string_view rest = text;
+    for (const auto& [escape, calendar] : escapes) {
+        if (rest.starts_with(escape)) {
+            date.calendar = calendar;
+            rest.remove_prefix(escape.size());
+            break; // one calendar a date
+        }
+    }
+    int32_t number = 0;
+    std::size_t digits = leadingDigits(rest, mostDayDigits + 1, number);
+    if (digits > 0 && digits <= mostDayDigits && rest.size() > digits && rest[digits] == ' ') {
+        date.day = number;
+        date.dayWritten = true;
+        rest.remove_prefix(digits + 1);
+    }
+    if (const uint32_t code = codeAtStart(rest)) {
+        for (std::size_t m = 0; m < std::size(monthCodes); ++m) {
+            if (code == monthCodes[m]) {
+                date.month =
+                    MonthName{MonthFamily::civil, static_cast<int16_t>(m + 1), false, true};
+            }
+        }
+        if (!date.month) {
+            return false;
+        }
+        rest.remove_prefix(codeLength + 1);
+    }
+    if (date.dayWritten && !date.month) {
+        return false;
+    }
+    digits = leadingDigits(rest, mostYearDigits + 1, number);
+    if (digits == 0 || digits > mostYearDigits) {
+        return false;
+    }
+    date.year = number;
+    rest.remove_prefix(digits);
+    if (rest.starts_with('/')) {
+        rest.remove_prefix(1);
+        digits = leadingDigits(rest, mostYearDigits + 1, number);
+        if (digits == 0 || digits > mostYearDigits) {
+            return false;
+        }
+        date.dualYear = true;
+        date.dualValue = number;
+        date.dualDigits = static_cast<uint8_t>(digits);
+        rest.remove_prefix(digits);
+    }
+    if (!rest.empty() && rest.front() != ' ') {
+        return false;
+    }
+    text = rest;
+    return true;
+}
+
+// The forms most GEDCOM dates take, a qualifier (ABT CAL EST BEF AFT, BET ... AND ...,
+// FROM ... [TO ...], TO) and dates of commonDate, one blank apart: read without cutting the
+// text into tokens, into the very words the grammar reads in them. Nothing for any other text.
+std::optional<WrittenValue> commonGedcomForm(std::string_view text) {
+    constexpr std::pair<uint32_t, DateQualifier> qualifiers[] = {
+        {packed("ABT"), DateQualifier::about},     {packed("CAL"), DateQualifier::calculated},
+        {packed("EST"), DateQualifier::estimated}, {packed("BEF"), DateQualifier::before},
+        {packed("AFT"), DateQualifier::after},     {packed("BET"), DateQualifier::between}};
+    constexpr std::string_view from = "FROM ";
+    constexpr std::string_view to = "TO ";
+    constexpr std::string_view andWord = " AND ";
+    constexpr std::string_view toWord = " TO ";
+    WrittenValue value;
+    if (const uint32_t code = codeAtStart(text)) {
+        for (const auto& [word, qualifier] : qualifiers) {
+            if (code == word) {
+                value.qualifier = qualifier;
+                text.remove_prefix(codeLength + 1);
+            }
+        }
+    } else if (text.starts_with(from)) {
+        value.qualifier = DateQualifier::from;
+        text.remove_prefix(from.size());
+    } else if (text.starts_with(to)) {
+        value.qualifier = DateQualifier::to;
+        text.remove_prefix(to.size());
+    }
+    if (!commonDate(text, value.first)) {
+        return std::nullopt;
+    }
+    const bool between = value.qualifier == DateQualifier::between;
+    if (between || (value.qualifier == DateQualifier::from && text.starts_with(toWord))) {
+        const std::string_view joint = between ? andWord : toWord;
+        if (!text.starts_with(joint)) {
+            return std::nullopt;
+        }
+        text.remove_prefix(joint.size());
+        if (!between) {
+            value.qualifier = DateQualifier::fromTo;
+        }
+        value.second.emplace();
+        if (!commonDate(text, *value.second)) {
+            return std::nullopt;
+        }
+    }
+    if (!text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+DateReadings readDateByGrammarAlone(std::string_view text, DateSyntax syntax) {
+    const DateRegistersKept kept;
+    Tokens tokens;
+    if (!tokenize(text, tokens)) {
+        DateReadings out;
+        out.unread = tokens.unreadable;
+        out.problems |= 1U << static_cast<unsigned>(DateProblem::badDate);
+        return out;
+    }
+    WrittenValue value;
+    Grammar grammar(tokens);
+    if (tokens.count == 0 || !grammar.read(value)) {
+        DateReadings out;
+        out.unread =
+            grammar.failedAt() < tokens.count ? tokens.items[grammar.failedAt()].text : text;
+        out.problems |= 1U << static_cast<unsigned>(DateProblem::badDate);
+        return out;
+    }
+    return readingsOf(value, text, syntax);
+}
+
+DateReadings readDate(std::string_view text, DateSyntax syntax) {
+    if (const std::optional<WrittenValue> value = commonGedcomForm(text)) {
+        const DateRegistersKept kept;
+        return readingsOf(*value, text, syntax);
+    }
+    return readDateByGrammarAlone(text, syntax);
 }
 
 CivilDate isoDateOf(int32_t n) {

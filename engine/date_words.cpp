@@ -608,21 +608,21 @@ std::span<const NamedWord> wordsMeaning(WordMeaning meaning) {
 // How many tokens from `at` spell the words of name, one blank between two words; 0 when
 // they do not.
 std::size_t wordsMatched(const Tokens& tokens, std::size_t at, std::string_view name) {
-    std::size_t taken = 0;
-    while (true) {
+    for (std::size_t taken = 0;; ++taken) {
         if (at + taken >= tokens.count || tokens.items[at + taken].kind != TokenKind::word) {
             return 0;
         }
-        const std::size_t blank = name.find(' ');
-        const std::string_view first = name.substr(0, blank);
-        if (tokens.items[at + taken].folded != first) {
+        const std::string_view word = tokens.items[at + taken].folded;
+        if (!name.starts_with(word)) {
             return 0;
         }
-        ++taken;
-        if (blank == std::string_view::npos) {
-            return taken;
+        if (name.size() == word.size()) {
+            return taken + 1;
         }
-        name.remove_prefix(blank + 1);
+        if (name[word.size()] != ' ') {
+            return 0;
+        }
+        name.remove_prefix(word.size() + 1);
     }
 }
 

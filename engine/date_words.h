@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/date_reader.h"
+
 namespace date_words {
 
 enum class TokenKind : uint8_t { number, word, slash, dash, escape, phrase };
@@ -78,3 +80,7 @@ std::optional<Match> wordAt(const Tokens& tokens, std::size_t at, WordMeaning me
 std::optional<int16_t> romanYear(const Token& token);
 
 } // namespace date_words
+
+// readDate without its shortcut for the commonest GEDCOM forms, whose readings must be the
+// same: for the tests that hold the two together.
+DateReadings readDateByGrammarAlone(std::string_view text, DateSyntax syntax);

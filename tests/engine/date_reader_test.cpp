@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/date_reader.h"
+#include "engine/date_words.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -284,6 +285,50 @@ TEST_F(DateReaderTest, UnreadableTextsNameThePieceAtFault) {
         const DateReadings got = readDate(c.text, freeText);
         EXPECT_EQ(got.count, 0U) << c.text;
         EXPECT_EQ(got.unread, c.unread) << c.text;
+    }
+}
+
+// The commonest GEDCOM forms are read without the whole grammar: to the same readings.
+TEST_F(DateReaderTest, TheShortcutOfCommonFormsReadsWhatTheGrammarReads) {
+    const std::vector<std::string> dates = {"12 MAR 1850",
+                                            "MAR 1850",
+                                            "1850",
+                                            "0 JAN 1900",
+                                            "31 FEB 1900",
+                                            "29 FEB 1700",
+                                            "1 JAN 6000",
+                                            "15 JAN 1743/44",
+                                            "15 APR 1699/00",
+                                            "15 JAN 1699/1",
+                                            "@#DJULIAN@ 29 FEB 1700",
+                                            "@#DGREGORIAN@ 15 JUN 1500",
+                                            "5 Mar 1850",
+                                            "12 MAR 1850 ",
+                                            "12  MAR 1850",
+                                            "12 MRZ 1850",
+                                            "123 MAR 1850",
+                                            "12 MAR 18500"};
+    std::vector<std::string> texts;
+    for (const std::string& date : dates) {
+        for (const char* qualifier : {"", "ABT ", "CAL ", "EST ", "BEF ", "AFT ", "TO ", "FROM "}) {
+            texts.push_back(qualifier + date);
+        }
+        texts.push_back("BET " + date + " AND 1 JAN 1800");
+        texts.push_back("FROM 1 JAN 1800 TO " + date);
+        texts.push_back("BET " + date);
+    }
+    for (const std::string& text : texts) {
+        for (const DateSyntax syntax : {freeText, v551, v70}) {
+            const DateReadings shortcut = readDate(text, syntax);
+            const DateReadings grammar = readDateByGrammarAlone(text, syntax);
+            SCOPED_TRACE(text + " -> " + describe(shortcut) + " | " + describe(grammar));
+            ASSERT_EQ(shortcut.count, grammar.count);
+            EXPECT_EQ(shortcut.problems, grammar.problems);
+            EXPECT_EQ(shortcut.unread, grammar.unread);
+            for (std::size_t k = 0; k < shortcut.count; ++k) {
+                EXPECT_EQ(shortcut.readings[k], grammar.readings[k]) << k;
+            }
+        }
     }
 }
 
