@@ -19,12 +19,26 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-// A new PDF gets the mode any new file of the user gets.
-mode_t newFileMode() {
-    constexpr mode_t readWriteForAll = 0666;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return readWriteForAll & ~mask;
+// A file of a name of its own beside the target, created with the mode the umask gives a
+// new file; -1 with errno set when none can be.
+int createBeside(const std::filesystem::path& target, std::filesystem::path& created) {
+    constexpr mode_t newFileMode = 0666;
+    constexpr int attempts = 100;
+    const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid());
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const std::filesystem::path candidate =
+            folderOf(target) / (stem + "-" + std::to_string(attempt));
+        const int fd =
+            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode);
+        if (fd >= 0) {
+            created = candidate;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            return -1;
+        }
+    }
+    return -1;
 }
 
 int writeAll(int fd, std::string_view bytes) {
@@ -85,27 +99,22 @@ PrintOutcome PdfFile::open(std::string_view path) {
         }
     }
     struct stat status {};
-    mode = newFileMode();
+    keptMode.reset();
     if (::stat(target.c_str(), &status) == 0) {
         if (PrintOutcome refused = checkExistingTarget(target, status); !refused) {
             return refused;
         }
-        mode = status.st_mode & 07777;
+        keptMode = status.st_mode & 07777;
     } else if (errno != ENOENT) {
         return fileFailure(errno);
     }
-    std::string name = (folderOf(target) / ("." + target.filename().string() + ".XXXXXX")).string();
-    fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        return fileFailure(errno);
-    }
-    temporary = name;
-    return {};
+    fd = createBeside(target, temporary);
+    return fd < 0 ? fileFailure(errno) : PrintOutcome{};
 }
 
 PrintOutcome PdfFile::replaceWith(std::string_view document) {
     int error = writeAll(fd, document);
-    if (error == 0 && ::fchmod(fd, mode) != 0) {
+    if (error == 0 && keptMode && ::fchmod(fd, *keptMode) != 0) {
         error = errno;
     }
     if (error == 0 && ::fsync(fd) != 0) {
@@ -164,7 +173,7 @@ PrintOutcome sendToPrinter(const std::string& printer, const std::string& title,
         cupsCancelJob2(CUPS_HTTP_DEFAULT, printer.c_str(), job, 0);
         return outcome;
     }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, printer.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, printer.c_str()) >= IPP_STATUS_ERROR_BAD_REQUEST) {
         PrintOutcome outcome = refused();
         cupsCancelJob2(CUPS_HTTP_DEFAULT, printer.c_str(), job, 0);
         return outcome;

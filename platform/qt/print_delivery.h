@@ -3,8 +3,10 @@
 // document is in it, or to a CUPS queue that must accept the job.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 #include "platform/printer.h"
 
@@ -30,7 +32,7 @@ class PdfFile {
   private:
     std::filesystem::path target;
     std::filesystem::path temporary;
-    mode_t mode = 0;
+    std::optional<mode_t> keptMode; // of the file replaced; a new one follows the umask
     int fd = -1;
 };
 

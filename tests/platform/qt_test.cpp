@@ -901,7 +901,8 @@ TEST_F(QtPdfFile, AFullDiskIsToldAndLeavesTheFileAsItWas) {
 }
 
 // What cannot be written is refused at the start, with the system's reason; a file that
-// is written replaces the one there whole, keeps its mode, and leaves nothing beside it.
+// is written replaces the one there whole, keeps its mode (a new one follows the umask), and
+// leaves nothing beside it.
 TEST_F(QtPdfFile, WritesWholeOrRefusesWithTheReason) {
     std::filesystem::create_directory(folder / "a folder.pdf");
     const std::pair<std::filesystem::path, const char*> refused[] = {
@@ -924,7 +925,13 @@ TEST_F(QtPdfFile, WritesWholeOrRefusesWithTheReason) {
     struct stat status {};
     ASSERT_EQ(::stat(page.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(names(), (std::set<std::string>{"a folder.pdf", "link.pdf", "page.pdf"}));
+    const mode_t before = ::umask(027);
+    const PrintOutcome created = printOnePage(folder / "new.pdf");
+    ::umask(before);
+    ASSERT_TRUE(created);
+    ASSERT_EQ(::stat((folder / "new.pdf").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u) << "a new file follows the umask";
+    EXPECT_EQ(names(), (std::set<std::string>{"a folder.pdf", "link.pdf", "new.pdf", "page.pdf"}));
 }
 
 TEST(QtMessageBox, YesAndNoCarryTheProgramsWordsAndGiveTheirAnswers) {
