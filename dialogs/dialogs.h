@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/calendar.h"
 #include "platform/window.h"
 
 // "LANGUE": English or French. A choice sets `language` and the tooltip texts at once, before
@@ -58,6 +59,17 @@ intptr_t regionDialogProcedure(platform::WindowHandle dialog, uint32_t message, 
 // with 1. Cancel, Escape and the close button end it with 0. Reads language.
 intptr_t goToDateDialog(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam,
                         intptr_t lParam);
+// "ANNIVERSAIRES": anniversaryDate (of anniversaryKind, in the numbering convert() reads) in
+// each of the next thirty years of its calendar, the same day and month (see
+// engine/anniversaries.h); the arrows, Page Up, Page Down, Home, End or a click choose one,
+// Enter ends with its line's number plus 1 and leaves its day number in anniversaryChosen;
+// Escape or the close button end with 0.
+extern int32_t anniversaryDayNumber;
+extern int16_t anniversaryKind;
+extern KindDate anniversaryDate;
+extern int32_t anniversaryChosen;
+intptr_t anniversaryDialogProcedure(platform::WindowHandle dialog, uint32_t message,
+                                    uintptr_t wParam, intptr_t lParam);
 
 // --- Program-start state, for tests. ----------------------------------------------------------
 // Each dialog's own: no picture painted yet, so the conversion dialog's picture buttons have
@@ -67,6 +79,7 @@ void resetEasterDialog();
 void resetGoToDateDialog();
 void resetLanguageDialog();
 void resetRegionDialog();
+void resetAnniversaryDialog();
 void resetSplashDialog();
 void resetYearDialog();
 // Every dialog's state, the hot spots and their tooltip texts.

@@ -10,6 +10,7 @@ void resetDialogs() {
     resetGoToDateDialog();
     resetLanguageDialog();
     resetRegionDialog();
+    resetAnniversaryDialog();
     resetSplashDialog();
     resetYearDialog();
 }

@@ -241,6 +241,46 @@ const DialogTemplate goToDateDialog{
     .controlCount = std::size(goToDateControls),
 };
 
+constexpr DialogControl anniversaryLine(std::size_t i) {
+    return {static_cast<uint16_t>(ANNIVERSARY_FIRST_LINE + i),
+            ControlKind::STATIC_TEXT,
+            regionLineX,
+            anniversaryFirstLineY + anniversaryLineHeight * static_cast<int>(i),
+            regionLineWidth,
+            regionTextHeight,
+            ""};
+}
+
+// The texts are the language's, set when the window opens.
+const DialogControl anniversaryControls[] = {
+    {ANNIVERSARY_PROMPT, ControlKind::STATIC_TEXT, regionLineX, 6, regionLineWidth,
+     regionTextHeight, ""},
+    anniversaryLine(0),
+    anniversaryLine(1),
+    anniversaryLine(2),
+    anniversaryLine(3),
+    anniversaryLine(4),
+    anniversaryLine(5),
+    anniversaryLine(6),
+    anniversaryLine(7),
+    anniversaryLine(8),
+    anniversaryLine(9),
+    anniversaryLine(10),
+    anniversaryLine(11),
+};
+static_assert(std::size(anniversaryControls) == anniversaryLines + 1);
+
+const DialogTemplate anniversaryDialog{
+    .caption = "",
+    .x = 60,
+    .y = 30,
+    .width = 200,
+    .height = 146,
+    .style = captionedDialog,
+    .controls = anniversaryControls,
+    .controlCount = std::size(anniversaryControls),
+};
+
 } // namespace
 
 void registerDialogTemplates() {
@@ -252,4 +292,5 @@ void registerDialogTemplates() {
     platform::registerDialogTemplate(resource::conversionDialog, conversionDialog);
     platform::registerDialogTemplate(resource::regionDialog, regionDialog);
     platform::registerDialogTemplate(resource::goToDateDialog, goToDateDialog);
+    platform::registerDialogTemplate(resource::anniversaryDialog, anniversaryDialog);
 }

@@ -32,16 +32,24 @@ template <std::size_t N> constexpr MenuItem popup(const char* text, const MenuIt
 constexpr bool MARKED = true;
 
 // --- English -------------------------------------------------------------------------------
-constexpr MenuItem englishFile[] = {command("&Print", COMMAND_PRINT, "Ctrl+P"), separator(),
-                                    command("&Language", COMMAND_LANGUAGE), separator(),
-                                    command("E&xit", COMMAND_EXIT, "Ctrl+Q")};
+constexpr MenuItem englishFile[] = {
+    command("&Print", COMMAND_PRINT, "Ctrl+P"),
+    command("Save as &calendar file…"_cp1252, COMMAND_SAVE_CALENDAR_FILE),
+    separator(),
+    command("&Language", COMMAND_LANGUAGE),
+    separator(),
+    command("E&xit", COMMAND_EXIT, "Ctrl+Q")};
 constexpr MenuItem englishWeekStart[] = {command("&Sunday", COMMAND_WEEK_FROM_SUNDAY, MARKED),
                                          command("&Monday", COMMAND_WEEK_FROM_MONDAY)};
 constexpr MenuItem englishStyle[] = {command("&New", COMMAND_NEW_STYLE, MARKED),
                                      command("&Old", COMMAND_OLD_STYLE)};
 constexpr MenuItem englishOption[] = {
-    popup("&Beginning the week", englishWeekStart), popup("&Style", englishStyle),
-    command("&Observances", COMMAND_OBSERVANCES, MARKED), separator(),
+    popup("&Beginning the week", englishWeekStart),
+    popup("&Style", englishStyle),
+    command("&Observances", COMMAND_OBSERVANCES, MARKED),
+    command("&Israel", COMMAND_ISRAEL),
+    command("Weekly &readings", COMMAND_WEEKLY_READINGS),
+    separator(),
     command("Sa&ve option on exit", COMMAND_SAVE_OPTIONS_ON_EXIT)};
 constexpr MenuItem englishGregorian[] = {
     command("&U.K", calendarKindCommand(GREGORIAN_UK)),
@@ -60,6 +68,7 @@ constexpr MenuItem englishDate[] = {command("&Year", COMMAND_YEAR),
                                     command("Pre&ceding", COMMAND_PRECEDING_YEAR, "Ctrl+Page Up"),
                                     separator(),
                                     command("&Easter", COMMAND_EASTER),
+                                    command("&Anniversaries…"_cp1252, COMMAND_ANNIVERSARIES),
                                     separator(),
                                     command("&Go to date…"_cp1252, COMMAND_GO_TO_DATE, "Ctrl+G")};
 constexpr MenuItem englishHelp[] = {command("&Index", COMMAND_HELP_INDEX, "F1"),
@@ -70,16 +79,24 @@ constexpr MenuItem englishBar[] = {popup("&File    ", englishFile), popup("&Opti
                                    popup("&Help", englishHelp)};
 
 // --- French --------------------------------------------------------------------------------
-constexpr MenuItem frenchFile[] = {command("&Imprimer", COMMAND_PRINT, "Ctrl+P"), separator(),
-                                   command("&Langage", COMMAND_LANGUAGE), separator(),
-                                   command("&Quitter", COMMAND_EXIT, "Ctrl+Q")};
+constexpr MenuItem frenchFile[] = {
+    command("&Imprimer", COMMAND_PRINT, "Ctrl+P"),
+    command("&Enregistrer comme calendrier…"_cp1252, COMMAND_SAVE_CALENDAR_FILE),
+    separator(),
+    command("&Langage", COMMAND_LANGUAGE),
+    separator(),
+    command("&Quitter", COMMAND_EXIT, "Ctrl+Q")};
 constexpr MenuItem frenchWeekStart[] = {command("&Dimanche", COMMAND_WEEK_FROM_SUNDAY, MARKED),
                                         command("&Lundi", COMMAND_WEEK_FROM_MONDAY)};
 constexpr MenuItem frenchStyle[] = {command("&Nouveau", COMMAND_NEW_STYLE, MARKED),
                                     command("&Ancien", COMMAND_OLD_STYLE)};
 constexpr MenuItem frenchOption[] = {
-    popup("&Commencement", frenchWeekStart), popup("&Style", frenchStyle),
-    command("&Fêtes et jours"_cp1252, COMMAND_OBSERVANCES, MARKED), separator(),
+    popup("&Commencement", frenchWeekStart),
+    popup("&Style", frenchStyle),
+    command("&Fêtes et jours"_cp1252, COMMAND_OBSERVANCES, MARKED),
+    command("&Israël"_cp1252, COMMAND_ISRAEL),
+    command("&Lectures de la semaine", COMMAND_WEEKLY_READINGS),
+    separator(),
     command("Sau&vegarder options en quittant", COMMAND_SAVE_OPTIONS_ON_EXIT)};
 constexpr MenuItem frenchGregorian[] = {
     command("&France", calendarKindCommand(GREGORIAN_FRANCE)),
@@ -98,6 +115,7 @@ constexpr MenuItem frenchDate[] = {
     command("&Précédente"_cp1252, COMMAND_PRECEDING_YEAR, "Ctrl+Pg préc"_cp1252),
     separator(),
     command("Pâ&ques"_cp1252, COMMAND_EASTER),
+    command("Anni&versaires…"_cp1252, COMMAND_ANNIVERSARIES),
     separator(),
     command("&Aller à la date…"_cp1252, COMMAND_GO_TO_DATE, "Ctrl+G")};
 constexpr MenuItem frenchHelp[] = {command("Inde&x", COMMAND_HELP_INDEX, "F1"),

@@ -24,7 +24,11 @@ enum MenuCommand : uint16_t {
     COMMAND_HELP_INDEX = 121,
     COMMAND_USING_HELP = 122,
     COMMAND_ABOUT = 124,
-    COMMAND_REGION = 126, // the Type menu's Gregorian of a place
+    COMMAND_REGION = 126,          // the Type menu's Gregorian of a place
+    COMMAND_ISRAEL = 127,          // the Jewish days as kept in Israel
+    COMMAND_WEEKLY_READINGS = 128, // the Sabbath's Torah reading in the tooltips
+    COMMAND_SAVE_CALENDAR_FILE = 129,
+    COMMAND_ANNIVERSARIES = 130,
     // The Type menu: the command of calendar kind k is COMMAND_CALENDAR_KIND + k. No item
     // carries this number itself.
     COMMAND_CALENDAR_KIND = 160,

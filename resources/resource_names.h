@@ -14,6 +14,7 @@ inline constexpr const char* easterDialog = "PAQUE";
 inline constexpr const char* conversionDialog = "conf"; // asked for in lower case, as ever
 inline constexpr const char* regionDialog = "LIEU";
 inline constexpr const char* goToDateDialog = "ALLERA";
+inline constexpr const char* anniversaryDialog = "ANNIVERSAIRES";
 
 // Menu bars.
 inline constexpr const char* englishMenu = "MENU_1";

@@ -15,6 +15,14 @@
 #include "shell/painting.h"
 
 int16_t observancesShown = 1;
+int16_t israelSchedule = 0;
+int16_t readingsShown = 0;
+
+DayObservances observancesShownOn(int32_t n) {
+    const Schedule schedule = israelSchedule == 1 ? Schedule::israel : Schedule::diaspora;
+    return readingsShown == 1 ? observancesOn(n, schedule)
+                              : observancesWithoutReadings(n, schedule);
+}
 
 namespace {
 
@@ -165,6 +173,8 @@ bool dayTooltipShown() {
 
 void resetDayTooltip() {
     observancesShown = 1;
+    israelSchedule = 0;
+    readingsShown = 0;
     waitingCell.reset();
     delayRuns = false;
     shown = false;

@@ -6,10 +6,19 @@
 
 #include <cstdint>
 
+#include "engine/observances.h"
 #include "platform/window.h"
 
 // Option > Observances: 1 shows the tooltips (the program-start value), 0 does not.
 extern int16_t observancesShown;
+// Option > Israel: 1 gives the Jewish days as kept in Israel, 0 (program start) as outside it.
+extern int16_t israelSchedule;
+// Option > Weekly readings: 1 adds the Sabbath's Torah reading to the tooltips, 0 (program
+// start) leaves it out.
+extern int16_t readingsShown;
+
+// What the tooltips give for day n, as the options choose it.
+DayObservances observancesShownOn(int32_t n);
 
 // The hover timer of the page; the hot spots of dialogs use 99 to 108.
 inline constexpr uintptr_t dayTooltipTimer = 120;

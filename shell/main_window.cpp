@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
+#include "engine/arithmetic.h"
 #include "engine/calendar.h"
 #include "engine/regions.h"
 #include "layout/yearpage.h"
@@ -13,6 +14,7 @@
 #include "resources/help_pages.h"
 #include "resources/menus.h"
 #include "resources/resource_names.h"
+#include "shell/calendar_saving.h"
 #include "shell/day_cursor.h"
 #include "shell/day_tooltip.h"
 #include "shell/menu_marks.h"
@@ -121,6 +123,14 @@ void toggleObservances(WindowHandle window) {
     observancesShown = observancesShown == 1 ? 0 : 1;
     hideDayTooltip(window);
     markObservances(window);
+    describeYearPage(window);
+}
+
+// Israel or Weekly readings: the tooltips change with it.
+void toggleJewishOption(WindowHandle window, int16_t& option) {
+    option = option == 1 ? 0 : 1;
+    hideDayTooltip(window);
+    markJewishOptions(window);
     describeYearPage(window);
 }
 
@@ -233,10 +243,40 @@ void chooseRegion(WindowHandle window) {
     repaintYearPage(window);
 }
 
+void showConvertedDate(WindowHandle window);
+
+// The anniversaries of the day cursor's day; the one chosen is shown on its page, marked, as
+// a converted day is.
+void showAnniversaries(WindowHandle window) {
+    const std::optional<PageDay> cell = dayCursorCell();
+    if (!cell) {
+        return;
+    }
+    const int offset = unitsDigitOffset(*cell);
+    anniversaryDayNumber = dayNumberOfCell(offset);
+    // A place's page counts its years in the Gregorian calendar.
+    anniversaryKind =
+        viewRegion != nullptr ? static_cast<int16_t>(GREGORIAN_STANDARD) : viewCalendar;
+    anniversaryDate = dateOfCell(offset).date;
+    if (viewRegion != nullptr) {
+        julianDate(anniversaryDayNumber);
+        anniversaryDate = convertDate(JULIAN, {dstYear, dstMonth, dstDay}, GREGORIAN_STANDARD);
+    }
+    if (platform::dialogBox(resource::anniversaryDialog, window, anniversaryDialogProcedure) <= 0) {
+        return;
+    }
+    julianDate(anniversaryChosen);
+    convertDate(JULIAN, {dstYear, dstMonth, dstDay}, anniversaryKind);
+    showConvertedDate(window);
+}
+
 void runCommand(WindowHandle window, uintptr_t command) {
     switch (command) {
     case COMMAND_PRINT:
         printYearPage(window);
+        return;
+    case COMMAND_SAVE_CALENDAR_FILE:
+        savePageAsCalendarFile(window);
         return;
     case COMMAND_LANGUAGE:
         chooseLanguage(window);
@@ -270,6 +310,12 @@ void runCommand(WindowHandle window, uintptr_t command) {
     case COMMAND_OBSERVANCES:
         toggleObservances(window);
         return;
+    case COMMAND_ISRAEL:
+        toggleJewishOption(window, israelSchedule);
+        return;
+    case COMMAND_WEEKLY_READINGS:
+        toggleJewishOption(window, readingsShown);
+        return;
     case COMMAND_YEAR:
         chooseYear(window);
         return;
@@ -284,6 +330,9 @@ void runCommand(WindowHandle window, uintptr_t command) {
         return;
     case COMMAND_GO_TO_DATE:
         goToDate(window);
+        return;
+    case COMMAND_ANNIVERSARIES:
+        showAnniversaries(window);
         return;
     case COMMAND_HELP_INDEX:
         platform::showHelpPage(window,

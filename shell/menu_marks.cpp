@@ -38,6 +38,12 @@ void markObservances(platform::WindowHandle window) {
                             observancesShown != 0);
 }
 
+void markJewishOptions(platform::WindowHandle window) {
+    const platform::MenuHandle options = pullDown(window, OPTION_MENU_POSITION);
+    platform::checkMenuItem(options, COMMAND_ISRAEL, israelSchedule == 1);
+    platform::checkMenuItem(options, COMMAND_WEEKLY_READINGS, readingsShown == 1);
+}
+
 void markSaveOptionsOnExit(platform::WindowHandle window) {
     platform::checkMenuItem(pullDown(window, OPTION_MENU_POSITION), COMMAND_SAVE_OPTIONS_ON_EXIT,
                             saveOptionsOnExit == 1);
@@ -59,6 +65,7 @@ void markMenu(platform::WindowHandle window) {
     markWeekStart(window);
     markStyle(window);
     markObservances(window);
+    markJewishOptions(window);
     // A fresh menu would show the save option cleared while Exit still saves.
     markSaveOptionsOnExit(window);
     markCalendarKind(window);

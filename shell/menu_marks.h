@@ -8,6 +8,8 @@
 void markWeekStart(platform::WindowHandle window);
 // New Style or Old Style, from oldStyle.
 void markStyle(platform::WindowHandle window);
+// Israel and Weekly readings, from israelSchedule and readingsShown.
+void markJewishOptions(platform::WindowHandle window);
 // Observances in the day's tooltip, from observancesShown.
 void markObservances(platform::WindowHandle window);
 // The save option, from saveOptionsOnExit.

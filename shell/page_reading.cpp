@@ -94,13 +94,19 @@ const char* markedDayLabel() {
 
 } // namespace
 
+int32_t dayNumberOfCell(int offset) {
+    const CellDate cell = dateOfCell(offset);
+    // The day number is found by the road into the engine, which uses the registers.
+    const DateRegistersKept kept;
+    return viewRegion != nullptr ? *regionDayNumberOf(*viewRegion, cell.date)
+                                 : dayNumberOf(viewCalendar, cell.date);
+}
+
 std::vector<std::string> dayInEveryCalendar(int offset) {
     const CellDate cell = dateOfCell(offset);
     std::vector<std::string> lines{nameOfCellDay(cell)};
-    // The day number is found by the road into the engine, which uses the registers.
     const DateRegistersKept kept;
-    const int32_t n = viewRegion != nullptr ? *regionDayNumberOf(*viewRegion, cell.date)
-                                            : dayNumberOf(viewCalendar, cell.date);
+    const int32_t n = dayNumberOfCell(offset);
     if (viewRegion != nullptr) {
         lines.push_back(regionDateLine(*viewRegion, n));
     }
@@ -116,7 +122,7 @@ std::vector<std::string> dayInEveryCalendar(int offset) {
                             (inFrench() ? " : " : ": ") + dateInWords(row.kind, *date));
         }
     }
-    for (const Observance& observance : observancesWithoutReadings(n)) {
+    for (const Observance& observance : observancesShownOn(n)) {
         lines.push_back(observanceName(observance, language));
     }
     return lines;

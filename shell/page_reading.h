@@ -27,5 +27,9 @@ std::string dayCursorName();
 // registers are left as they were.
 std::vector<std::string> dayInEveryCalendar(int offset);
 
+// The day number of the cell holding the digit at page offset o. The date registers are left
+// as they were.
+int32_t dayNumberOfCell(int offset);
+
 // Tells the main window's readers what its page now shows.
 void describeYearPage(platform::WindowHandle window);

@@ -31,6 +31,8 @@ constexpr std::string_view styleKey = "style";
 constexpr std::string_view weekStartKey = "day";
 constexpr std::string_view calendarKindKey = "type";
 constexpr std::string_view observancesKey = "observances";
+constexpr std::string_view israelKey = "israel";
+constexpr std::string_view readingsKey = "readings";
 constexpr std::string_view regionKey = "region"; // a region's code, or empty
 
 constexpr std::string_view englishSetting = "ENGLISH";
@@ -153,6 +155,8 @@ void readStoredSettings(platform::WindowHandle window, std::string_view content)
         viewCalendar = GREGORIAN_STANDARD;
     }
     observancesShown = storedOption(content, observancesKey, 0, 1).value_or(1);
+    israelSchedule = storedOption(content, israelKey, 0, 1).value_or(0);
+    readingsShown = storedOption(content, readingsKey, 0, 1).value_or(0);
 }
 
 // The file is there but cannot be read, or is past the size cap: nothing is read, the user
@@ -192,6 +196,8 @@ void saveSettings(platform::WindowHandle window) {
         {styleKey, oldStyle != 0 ? "1" : "0"},
         {calendarKindKey, kind},
         {observancesKey, observancesShown != 0 ? "1" : "0"},
+        {israelKey, israelSchedule != 0 ? "1" : "0"},
+        {readingsKey, readingsShown != 0 ? "1" : "0"},
         {regionKey, viewRegion != nullptr ? viewRegion->code : ""},
     };
     const bool withRegion = viewRegion != nullptr || regionKeyStored;

@@ -1,5 +1,6 @@
 // The main window: start-up, the menu commands, the double-click and the entry function.
 
+#include "shell/day_tooltip.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -235,13 +236,18 @@ TEST_F(MainWindowTest, ExitWithTheSaveOptionKeepsTheOptionsForTheNextRun) {
     choose(COMMAND_OLD_STYLE);
     choose(COMMAND_WEEK_FROM_MONDAY);
     choose(calendarKindCommand(ISLAMIC));
+    EXPECT_FALSE(marked(COMMAND_ISRAEL));
+    choose(COMMAND_ISRAEL);
+    EXPECT_TRUE(marked(COMMAND_ISRAEL));
+    EXPECT_FALSE(marked(COMMAND_WEEKLY_READINGS));
     choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
     EXPECT_TRUE(marked(COMMAND_SAVE_OPTIONS_ON_EXIT));
     choose(COMMAND_EXIT);
 
     EXPECT_EQ(testing_::runPostedMessages(), 0);
     EXPECT_EQ(settingsText(),
-              "[dayglass]\nLANGUAGE=ENGLISH\nday=0\nstyle=1\ntype=6\nobservances=1\n");
+              "[dayglass]\nLANGUAGE=ENGLISH\nday=0\nstyle=1\ntype=6\nobservances=1\n"
+              "israel=1\nreadings=0\n");
 
     restart();
     EXPECT_EQ(dialogsRun(), std::vector<std::string>{"DEPART"});
@@ -251,6 +257,9 @@ TEST_F(MainWindowTest, ExitWithTheSaveOptionKeepsTheOptionsForTheNextRun) {
     EXPECT_TRUE(marked(COMMAND_WEEK_FROM_MONDAY));
     EXPECT_TRUE(marked(COMMAND_OLD_STYLE));
     EXPECT_TRUE(marked(calendarKindCommand(ISLAMIC)));
+    EXPECT_EQ(israelSchedule, 1);
+    EXPECT_TRUE(marked(COMMAND_ISRAEL));
+    EXPECT_FALSE(marked(COMMAND_WEEKLY_READINGS));
 }
 
 TEST_F(MainWindowTest, ExitWithoutTheSaveOptionAndClosingTheWindowSaveNothing) {

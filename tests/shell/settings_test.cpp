@@ -456,7 +456,7 @@ TEST_F(MainWindowTest, TwoRunningCopiesWritingAtOnceLoseNothing) {
         EXPECT_EQ(setting("style"), "1") << round;
         EXPECT_EQ(setting("type"), "7") << round;
         const std::string text = settingsText();
-        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6) << round;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 8) << round;
     }
 }
 

@@ -79,7 +79,8 @@ TEST_F(MainWindowTest, CtrlPCtrlQAndF1GiveTheCommandsOfTheirMenuItems) {
     testing_::pressKey(window, 'Q', CTRL);
     EXPECT_EQ(testing_::runPostedMessages(), 0);
     EXPECT_EQ(settingsText(),
-              "[dayglass]\nLANGUAGE=ENGLISH\nday=0\nstyle=0\ntype=1\nobservances=1\n");
+              "[dayglass]\nLANGUAGE=ENGLISH\nday=0\nstyle=0\ntype=1\nobservances=1\nisrael=0\n"
+              "readings=0\n");
 }
 
 } // namespace
