@@ -12,7 +12,7 @@ dayglass=$1
 shots=$2
 patience=20 # seconds that any one thing the program shows may take to come
 
-require_tools regions_e2e Xvfb openbox xdotool import setsid
+require_tools regions_e2e Xvfb openbox xdotool import compare convert setsid
 
 mkdir -p "$shots"
 rm -f "$shots/regions-failure.png"
@@ -25,6 +25,12 @@ export CUPS_SERVER="$work/no-scheduler.sock"
 
 # The region window is 200 x 172 dialog units of 2 pixels.
 region_width=400 region_height=344
+
+# Whether the window $1 no longer looks as the picture $2 shows it.
+window_changed() {
+    import -strip -window "$1" "$work/now.png" &&
+        ! compare -metric AE "$2" "$work/now.png" null: 2>/dev/null
+}
 
 run_program() {
     start_program "$work/$1.log" env LD_PRELOAD="$libfaketime" FAKETIME="@1995-03-15 12:00:00" \
@@ -44,11 +50,13 @@ choose_place() {
     type_keys "$main" alt+t "$place_key"
     region=$(wait_until "$patience" window_sized $region_width $region_height) ||
         fail "$tag: no region window"
-    sleep 0.5 # the window's first paint, for the picture only
+    wait_until "$patience" shows_face "$region" || fail "$tag: the region window is not painted"
     screenshot "$shots/regions-$tag-list.png"
+    import -strip -window "$region" "$work/list.png"
     # shellcheck disable=SC2086 # one key a word
     type_keys "$region" $typed
-    sleep 0.5
+    wait_until "$patience" window_changed "$region" "$work/list.png" ||
+        fail "$tag: typing left the list as it was"
     screenshot "$shots/regions-$tag-typed.png"
     type_keys "$region" Return
     wait_until "$patience" is_gone "$region" || fail "$tag: Enter left the region window open"
