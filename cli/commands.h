@@ -31,5 +31,5 @@ int observancesCommand(Arguments args, Output& out);
 int pageCommand(Arguments args, Output& out);
 // regions [--json]
 int regionsCommand(Arguments args, Output& out);
-// read [--json] TEXT... | read [--json] -
+// read [--json] [--region CODE] TEXT... | read [--json] [--region CODE] -
 int readCommand(Arguments args, Output& out);

@@ -33,9 +33,9 @@ Commands:
   page [--monday] [--old-style] [--no-title] [--mark SLOT DAY | --no-mark]
        [--color[=WHEN]] [KIND [YEAR] | --region CODE [YEAR]]
       the year page under its title, with today or the day asked for in reverse video
-  read [--json] TEXT...
+  read [--json] [--region CODE] TEXT...
       each reading of dates as written ("11 Feb 1731/2", "3 brumaire an II")
-  read [--json] -
+  read [--json] [--region CODE] -
       the same for each text read from standard input, one per line
   regions [--json]
       the places whose civil calendar --region CODE gives, with their sources
@@ -429,8 +429,8 @@ Options:
 )";
 
 constexpr std::string_view readText =
-    R"(Usage: dayglass-cli read [--json] TEXT...
-       dayglass-cli read [--json] -
+    R"(Usage: dayglass-cli read [--json] [--region CODE] TEXT...
+       dayglass-cli read [--json] [--region CODE] -
 Reads each TEXT (with -, each line of standard input) as people write dates, in English or
 French, or as GEDCOM writes them, and prints each reading: the calendar, the region and the
 New Year of its year where they decide the day, the qualifier, whether a weekday written
@@ -452,7 +452,9 @@ between ... and, entre ... et, from ... to ...), B.C. and BCE.
 
 A civil date without a calendar is read in the Gregorian and the Julian calendars (the
 Julian one first before 15 October 1582) and, from 1 January to 24 March of a year up to
-1751, in the British year from 25 March.
+1751, in the British year from 25 March. With --region CODE (a region of 'dayglass-cli
+regions') it is read as that region wrote it, once: in the calendar it kept then (julian,
+gregorian or swedish), its year the region's legal year, counted from its New Year.
 
 Each reading's line: "reading", its number, the calendar (gregorian, julian, hebrew,
 islamic, republican), the region (GB for the British year from 25 March, or -), the New
@@ -463,6 +465,8 @@ and, for a span, the last day's. A line "text" with the text comes first, then "
 and "problem" lines where the text has them.
 
 Options:
+  --region CODE
+             civil dates as the region wrote them
   --json     one JSON object per reading: text, reading, calendar, region, newYear,
              qualifier, weekday, phrase, problems, then dayNumber, iso and day (the day as
              convert --json gives it), or first and last each with these three

@@ -7,6 +7,7 @@
 #include "cli/day_output.h"
 #include "cli/input_lines.h"
 #include "cli/reading_output.h"
+#include "cli/region_output.h"
 #include "cli/results.h"
 #include "engine/date_reader.h"
 
@@ -15,6 +16,7 @@ namespace {
 struct ReadForm {
     Format format;
     int16_t language;
+    const Region* region; // whose calendar and New Year read civil dates, or nullptr
 };
 
 void writeJsonText(Output& out, std::string_view key, std::string_view value) {
@@ -129,7 +131,7 @@ void writeTextHeader(Output& out, std::string_view text, const DateReadings& rea
 // Writes the readings of text; false, with its reason told, when it has none.
 bool writeReadingsOf(std::string_view text, const ReadForm& form, Output& out,
                      std::string_view where) {
-    const DateReadings readings = readDate(text, DateSyntax::freeText);
+    const DateReadings readings = readDate(text, DateSyntax::freeText, form.region);
     if (readings.count == 0) {
         const std::string reason = noReadingReason(readings, text);
         printError(std::string(where) + reason);
@@ -173,11 +175,15 @@ int readLines(const ReadForm& form, Output& out) {
 
 int readCommand(Arguments args, Output& out) {
     bool json = false;
-    const CommandLine line = readCommandLine(args, {flag("--json", json)});
+    const Region* region = nullptr;
+    const CommandLine line = readCommandLine(
+        args, {flag("--json", json),
+               {"--region", 1, [&](Arguments code) { region = &parseRegion(code[0]); },
+                "--region takes a region's CODE"}});
     if (line.operands.empty()) {
         throw UsageError("read takes one or more texts, or -");
     }
-    const ReadForm form{json ? Format::json : Format::text, line.language};
+    const ReadForm form{json ? Format::json : Format::text, line.language, region};
     if (line.operands.size() == 1 && line.operands[0] == "-") {
         return readLines(form, out);
     }

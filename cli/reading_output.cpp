@@ -5,6 +5,7 @@
 #include "cli/arguments.h"
 #include "cli/day_output.h"
 #include "engine/calendar.h"
+#include "engine/regions.h"
 
 char* putIsoDay(char* at, int32_t n) {
     const CivilDate date = isoDateOf(n);
@@ -28,12 +29,29 @@ void writeIsoDay(Output& out, int32_t n) {
 }
 
 std::string_view regionCode(const DateReading& reading) {
-    return reading.region == GREGORIAN_UK ? "GB" : "";
+    return reading.region != nullptr ? reading.region->code : std::string_view();
 }
 
 std::string_view newYearOf(const DateReading& reading) {
-    if (reading.region == GREGORIAN_UK) {
-        return "march-25";
+    if (reading.region != nullptr) {
+        const RegionDate first = regionDateOf(*reading.region, reading.first);
+        switch (newYearStyleIn(*reading.region, first.date.year)) {
+        case NewYearStyle::march25England:
+            return "march-25";
+        case NewYearStyle::march25Pisa:
+            return "march-25-pisa";
+        case NewYearStyle::march1:
+            return "march-1";
+        case NewYearStyle::easter:
+            return "easter";
+        case NewYearStyle::december25:
+            return "december-25";
+        case NewYearStyle::september1:
+            return "september-1";
+        case NewYearStyle::january1:
+            break;
+        }
+        return "january-1";
     }
     switch (reading.calendar) {
     case ReadingCalendar::hebrew:
@@ -44,6 +62,7 @@ std::string_view newYearOf(const DateReading& reading) {
         return "vendemiaire-1";
     case ReadingCalendar::gregorian:
     case ReadingCalendar::julian:
+    case ReadingCalendar::swedish:
         break;
     }
     return "january-1";

@@ -14,11 +14,12 @@
 void writeIsoDay(Output& out, int32_t n);
 char* putIsoDay(char* at, int32_t n);
 
-// "GB" for a reading in the British Old Style year; empty for none.
+// The code of the reading's region ("GB" for the British Old Style year); empty for none.
 std::string_view regionCode(const DateReading& reading);
 
 // The day on which the reading's year begins: "january-1", "march-25", "tishri-1",
-// "muharram-1" or "vendemiaire-1".
+// "muharram-1", "vendemiaire-1", or for a region's year "march-25-pisa", "march-1", "easter",
+// "december-25", "september-1".
 std::string_view newYearOf(const DateReading& reading);
 
 // "agrees", "disagrees", or empty when no weekday is written or the reading is no one day.

@@ -47,16 +47,17 @@ std::string_view inLanguage(std::string_view englishText, std::string_view frenc
 std::string_view calendarLabel(const DateReading& reading) {
     switch (reading.calendar) {
     case ReadingCalendar::julian:
-        return reading.region == GREGORIAN_UK
-                   ? inLanguage("Julian, British year from 25 March",
-                                "Julien, année anglaise du 25 mars"_cp1252)
-                   : inLanguage("Julian", "Julien");
+        return reading.region != nullptr ? inLanguage("Julian, British year from 25 March",
+                                                      "Julien, année anglaise du 25 mars"_cp1252)
+                                         : inLanguage("Julian", "Julien");
     case ReadingCalendar::hebrew:
         return inLanguage("Hebrew", "Hébraïque"_cp1252);
     case ReadingCalendar::islamic:
         return inLanguage("Islamic", "Musulman");
     case ReadingCalendar::republican:
         return inLanguage("French Republican", "Républicain"_cp1252);
+    case ReadingCalendar::swedish:
+        return inLanguage("Swedish", "Suédois"_cp1252);
     case ReadingCalendar::gregorian:
         break;
     }
@@ -178,7 +179,9 @@ void initialise(WindowHandle dialog) {
 int16_t kindOfReading(const DateReading& reading) {
     switch (reading.calendar) {
     case ReadingCalendar::julian:
-        return reading.region == GREGORIAN_UK ? GREGORIAN_UK : JULIAN;
+        return reading.region != nullptr ? GREGORIAN_UK : JULIAN;
+    case ReadingCalendar::swedish: // a day ahead of the Julian calendar, shown there
+        return JULIAN;
     case ReadingCalendar::hebrew:
         return HEBREW;
     case ReadingCalendar::islamic:

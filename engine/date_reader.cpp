@@ -9,6 +9,7 @@
 #include "engine/arithmetic.h"
 #include "engine/calendar.h"
 #include "engine/date_words.h"
+#include "engine/regions.h"
 
 namespace {
 
@@ -343,6 +344,7 @@ constexpr int16_t adarTwoSlot = 7;
 int16_t kindOf(ReadingCalendar calendar) {
     switch (calendar) {
     case ReadingCalendar::julian:
+    case ReadingCalendar::swedish: // only ever read through a region
         return JULIAN;
     case ReadingCalendar::hebrew:
         return HEBREW;
@@ -366,6 +368,7 @@ MonthFamily familyOf(ReadingCalendar calendar) {
         return MonthFamily::republican;
     case ReadingCalendar::gregorian:
     case ReadingCalendar::julian:
+    case ReadingCalendar::swedish:
         break;
     }
     return MonthFamily::civil;
@@ -495,11 +498,18 @@ Reckoned reckon(const Reckoner& reckoner, const WrittenDate& date, int32_t y) {
     return withinDaysHandled(result);
 }
 
+// The British Old Style year from 25 March is the United Kingdom's.
+const Region* britain() {
+    static const Region* const uk = findRegion("GB");
+    return uk;
+}
+
 // --- A written date read in its calendars. ---------------------------------------------------
 class DateReckoning {
   public:
-    DateReckoning(const WrittenDate& date, DateSyntax syntax, DateReadings& out)
-        : date_(date), syntax_(syntax), out_(out) {}
+    DateReckoning(const WrittenDate& date, DateSyntax syntax, const Region* region,
+                  DateReadings& out)
+        : date_(date), syntax_(syntax), region_(region), out_(out) {}
 
     // The readings of the date, most likely first.
     std::size_t readInto(std::array<DateReading, DateReadings::capacity>& readings) {
@@ -544,7 +554,7 @@ class DateReckoning {
         }
         DateReading reading;
         reading.calendar = calendar;
-        reading.region = fromAnnunciation ? GREGORIAN_UK : 0;
+        reading.region = fromAnnunciation ? britain() : nullptr;
         reading.first = got.span->first;
         reading.last = got.span->last;
         for (std::size_t k = 0; k < count_; ++k) {
@@ -600,7 +610,106 @@ class DateReckoning {
         return date_.year <= lastOldStyleYear && beforeNewYear;
     }
 
+    bool readsInRegion() const {
+        return region_ != nullptr && !date_.calendar && !date_.iso &&
+               (!date_.month || date_.month->family == MonthFamily::civil) && !date_.republicanYear;
+    }
+
+    // The region's date of the day written, the year being its legal year: the calendar year
+    // it lies in may be the one before or after.
+    void readInRegion() {
+        const int32_t legal = date_.year;
+        const auto lastOfMonth = [&](int32_t y, int16_t m) {
+            return regionMonthOf(*region_, static_cast<int16_t>(y), m).lastDay;
+        };
+        for (const int32_t y : {legal, legal + 1, legal - 1}) {
+            if (y < 1 || y > yearRangeOf(GREGORIAN_STANDARD).last) {
+                continue;
+            }
+            const auto span = regionSpan(y, lastOfMonth);
+            if (!span) {
+                continue;
+            }
+            const RegionDate first = regionDateOf(*region_, span->first);
+            if (legalYearOf(*region_, first.date, span->first) != legal) {
+                continue;
+            }
+            addRegionReading(*span, first.calendar);
+            return;
+        }
+        refusal_ = date_.year < 1 || date_.year > yearRangeOf(GREGORIAN_STANDARD).last
+                       ? Refusal::beyondRange
+                       : Refusal::noSuchDay;
+    }
+
+    // The days of calendar year y that the date names in the region: a day, a month, or the
+    // legal year that begins in y or the year before.
+    template <typename LastOfMonth>
+    std::optional<DaySpan> regionSpan(int32_t y, LastOfMonth lastOfMonth) const {
+        const auto dayOf = [&](int32_t m, int32_t d) {
+            return regionDayNumberOf(*region_, {static_cast<int16_t>(y), static_cast<int16_t>(m),
+                                                static_cast<int16_t>(d)});
+        };
+        if (!date_.month) {
+            return legalYearSpan();
+        }
+        const int16_t m = date_.month->month;
+        const int32_t firstDay = date_.dayWritten ? date_.day : 1;
+        const int32_t lastDay = date_.dayWritten ? date_.day : lastOfMonth(y, m);
+        const auto first = dayOf(m, firstDay);
+        const auto last = dayOf(m, lastDay);
+        if (!first || !last || firstDay < 1) {
+            return std::nullopt;
+        }
+        return DaySpan{*first, *last};
+    }
+
+    // Legal year date_.year: from the first day the region numbered so to the last.
+    std::optional<DaySpan> legalYearSpan() const {
+        const int32_t legal = date_.year;
+        // Every New Year style begins the legal year between 1 September of the calendar year
+        // before (Pisa's 25 March aside, which is earlier still) and late April.
+        constexpr int32_t earliestStart = 300; // days before 1 January of the year numbered
+        const auto start = regionDayNumberOf(*region_, {static_cast<int16_t>(legal), 1, 1});
+        if (!start) {
+            return std::nullopt;
+        }
+        const auto legalOf = [&](int32_t n) {
+            return legalYearOf(*region_, regionDateOf(*region_, n).date, n);
+        };
+        int32_t first = std::max<int32_t>(1, *start - earliestStart);
+        while (first <= lastDayHandled && legalOf(first) < legal) {
+            ++first;
+        }
+        if (first > lastDayHandled || legalOf(first) != legal) {
+            return std::nullopt;
+        }
+        constexpr int32_t shortestYear = 300; // a legal year shortened by a change of style
+        int32_t last = std::min(first + shortestYear, lastDayHandled);
+        while (last < lastDayHandled && legalOf(last + 1) == legal) {
+            ++last;
+        }
+        return DaySpan{first, last};
+    }
+
+    void addRegionReading(const DaySpan& span, RegionCalendar calendar) {
+        DateReading reading;
+        reading.calendar = calendar == RegionCalendar::gregorian ? ReadingCalendar::gregorian
+                           : calendar == RegionCalendar::swedish ? ReadingCalendar::swedish
+                                                                 : ReadingCalendar::julian;
+        reading.region = region_;
+        reading.first = span.first;
+        reading.last = span.last;
+        if (count_ < readings_->size()) {
+            (*readings_)[count_++] = reading;
+        }
+    }
+
     void readPlain() {
+        if (readsInRegion()) {
+            readInRegion();
+            return;
+        }
         if (const auto calendar = fixedCalendar()) {
             if (add(*calendar, false, date_.year) && *calendar == ReadingCalendar::gregorian &&
                 isGedcomOrNamed() && beforeReform()) {
@@ -650,6 +759,10 @@ class DateReckoning {
             refusal_ = Refusal::wrongMonths;
             return;
         }
+        if (readsInRegion()) {
+            readInRegion(); // the region's own New Year says which year the first one is
+            return;
+        }
         if (!mayBeOldStyle()) {
             note(DateProblem::dualYearOutsideWindow);
             // Outside those days the two numberings agree: the year is the first one.
@@ -695,6 +808,7 @@ class DateReckoning {
 
     const WrittenDate& date_;
     DateSyntax syntax_;
+    const Region* region_;
     DateReadings& out_;
     std::array<DateReading, DateReadings::capacity>* readings_ = nullptr;
     std::size_t count_ = 0;
@@ -720,9 +834,10 @@ WeekdayAgreement agreementOf(const WrittenDate& date, const DateReading& reading
 }
 
 // The readings of one date, with their weekday agreement, those that agree first.
-std::size_t readOneDate(const WrittenDate& date, DateSyntax syntax, DateReadings& out,
+std::size_t readOneDate(const WrittenDate& date, DateSyntax syntax, const Region* region,
+                        DateReadings& out,
                         std::array<DateReading, DateReadings::capacity>& readings) {
-    const std::size_t count = DateReckoning(date, syntax, out).readInto(readings);
+    const std::size_t count = DateReckoning(date, syntax, region, out).readInto(readings);
     bool anyAgrees = false;
     for (std::size_t k = 0; k < count; ++k) {
         readings[k].weekday = agreementOf(date, readings[k], date.day);
@@ -776,7 +891,8 @@ void joinRange(DateReadings& out, const std::array<DateReading, DateReadings::ca
 namespace {
 
 // The readings of a date value as its words were read.
-DateReadings readingsOf(const WrittenValue& value, std::string_view text, DateSyntax syntax) {
+DateReadings readingsOf(const WrittenValue& value, std::string_view text, DateSyntax syntax,
+                        const Region* region) {
     DateReadings out;
     out.phrase = value.phrase;
     if (value.phraseAlone) {
@@ -786,10 +902,10 @@ DateReadings readingsOf(const WrittenValue& value, std::string_view text, DateSy
         }
         return out;
     }
-    out.count = readOneDate(value.first, syntax, out, out.readings);
+    out.count = readOneDate(value.first, syntax, region, out, out.readings);
     if (value.second && out.count > 0) {
         std::array<DateReading, DateReadings::capacity> second{};
-        const std::size_t secondCount = readOneDate(*value.second, syntax, out, second);
+        const std::size_t secondCount = readOneDate(*value.second, syntax, region, out, second);
         joinRange(out, second, secondCount);
     }
     for (std::size_t k = 0; k < out.count; ++k) {
@@ -945,7 +1061,8 @@ std::optional<WrittenValue> commonGedcomForm(std::string_view text) {
 
 } // namespace
 
-DateReadings readDateByGrammarAlone(std::string_view text, DateSyntax syntax) {
+DateReadings readDateByGrammarAlone(std::string_view text, DateSyntax syntax,
+                                    const Region* region) {
     const DateRegistersKept kept;
     Tokens tokens;
     if (!tokenize(text, tokens)) {
@@ -963,15 +1080,15 @@ DateReadings readDateByGrammarAlone(std::string_view text, DateSyntax syntax) {
         out.problems |= 1U << static_cast<unsigned>(DateProblem::badDate);
         return out;
     }
-    return readingsOf(value, text, syntax);
+    return readingsOf(value, text, syntax, region);
 }
 
-DateReadings readDate(std::string_view text, DateSyntax syntax) {
+DateReadings readDate(std::string_view text, DateSyntax syntax, const Region* region) {
     if (const std::optional<WrittenValue> value = commonGedcomForm(text)) {
         const DateRegistersKept kept;
-        return readingsOf(*value, text, syntax);
+        return readingsOf(*value, text, syntax, region);
     }
-    return readDateByGrammarAlone(text, syntax);
+    return readDateByGrammarAlone(text, syntax, region);
 }
 
 CivilDate isoDateOf(int32_t n) {
@@ -1004,7 +1121,8 @@ std::string_view problemCode(DateProblem problem) {
 }
 
 std::string_view readingCalendarName(ReadingCalendar calendar) {
-    constexpr std::string_view names[] = {"gregorian", "julian", "hebrew", "islamic", "republican"};
+    constexpr std::string_view names[] = {"gregorian", "julian",     "hebrew",
+                                          "islamic",   "republican", "swedish"};
     return names[static_cast<std::size_t>(calendar)];
 }
 

@@ -10,13 +10,16 @@
 #include <cstdint>
 #include <string_view>
 
+struct Region;
+
 // How a text is written. A GEDCOM value without a calendar is Gregorian; free text gives a
 // reading in every calendar its words fit.
 enum class DateSyntax : int8_t { freeText, gedcom551, gedcom70 };
 
 // The calendar a reading counts in. The Gregorian calendar is carried back before 1582
 // (as ISO 8601 and GEDCOM count it); the Julian one runs on after its reforms.
-enum class ReadingCalendar : int8_t { gregorian, julian, hebrew, islamic, republican };
+// swedish: Sweden's own calendar of 1700 to 1712, a day ahead of the Julian one.
+enum class ReadingCalendar : int8_t { gregorian, julian, hebrew, islamic, republican, swedish };
 
 enum class DateQualifier : int8_t {
     none,
@@ -36,8 +39,9 @@ enum class WeekdayAgreement : int8_t { notWritten, agrees, disagrees };
 
 struct DateReading {
     ReadingCalendar calendar = ReadingCalendar::gregorian;
-    // GREGORIAN_UK when the British Old Style year, from 25 March, numbers the date; else 0.
-    int16_t region = 0;
+    // The region whose calendar and New Year read the date, or nullptr: the United Kingdom
+    // for the British Old Style year from 25 March when no region was given.
+    const Region* region = nullptr;
     DateQualifier qualifier = DateQualifier::none;
     // The day numbers of the first and last day the date names: the same for a day, a
     // month's or year's first and last for a month or year alone, a range's ends.
@@ -83,8 +87,10 @@ struct DateReadings {
 };
 
 // Reads a UTF-8 text. Readings come most likely first; when a weekday is written, those on
-// that weekday first. With no reading, problems says why (a phrase alone has none).
-DateReadings readDate(std::string_view text, DateSyntax syntax);
+// that weekday first. With no reading, problems says why (a phrase alone has none). With a
+// region, a civil date without a calendar named is read as that region wrote it: in its
+// calendar of the time and its legal year (the year of its New Year style).
+DateReadings readDate(std::string_view text, DateSyntax syntax, const Region* region = nullptr);
 
 // The date of day number n in the Gregorian calendar carried back before its reform, as
 // ISO 8601 writes it.
@@ -95,7 +101,7 @@ struct CivilDate {
 };
 CivilDate isoDateOf(int32_t n);
 
-// "gregorian", "julian", "hebrew", "islamic", "republican".
+// "gregorian", "julian", "hebrew", "islamic", "republican", "swedish".
 std::string_view readingCalendarName(ReadingCalendar calendar);
 // "about", "calculated", ... "from-to", "interpreted"; empty for none.
 std::string_view qualifierName(DateQualifier qualifier);

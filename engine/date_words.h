@@ -83,4 +83,5 @@ std::optional<int16_t> romanYear(const Token& token);
 
 // readDate without its shortcut for the commonest GEDCOM forms, whose readings must be the
 // same: for the tests that hold the two together.
-DateReadings readDateByGrammarAlone(std::string_view text, DateSyntax syntax);
+DateReadings readDateByGrammarAlone(std::string_view text, DateSyntax syntax,
+                                    const Region* region = nullptr);

@@ -75,7 +75,7 @@ _dayglass_cli() {
             esac
             ;;
         read)
-            options="--json $common"
+            options="--json --region $common"
             [[ $operands == 0 ]] && values="-"
             ;;
         observances)

@@ -80,6 +80,33 @@ TEST_F(ReaderCommands, ReadJsonCarriesTheDayNumbersOfEachReading) {
     EXPECT_FALSE(range.contains("dayNumber"));
 }
 
+TEST_F(ReaderCommands, ARegionReadsCivilDatesInItsCalendarAndLegalYear) {
+    const struct {
+        const char* region;
+        const char* text;
+        const char* reading; // its line, or the start of its refusal
+    } cases[] = {
+        {"GB", "11 Feb 1731", "reading\t1\tjulian\tGB\tmarch-25\t-\t-\t632289\t1732-02-22"},
+        {"gb", "1731",
+         "reading\t1\tjulian\tGB\tmarch-25\t-\t-\t631966\t1731-04-05\t632331\t1732-04-04"},
+        {"GB", "11 Feb 1760", "reading\t1\tgregorian\tGB\tjanuary-1\t-\t-\t642505\t1760-02-11"},
+        {"SE", "30 February 1712", "reading\t1\tswedish\tSE\tjanuary-1\t-\t-\t625002\t1712-03-11"},
+        {"FR", "15 December 1582", "refused\tno reading of '15 December 1582'"},
+        {"GB", "15 Nisan 5785", "reading\t1\thebrew\t-\ttishri-1"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli({"read", "--region", c.region, c.text});
+        const auto lines = linesOf(run.out);
+        ASSERT_GE(lines.size(), 1U) << c.text;
+        const std::string& line = lines[0].rfind("text\t", 0) == 0 ? lines.at(1) : lines[0];
+        EXPECT_EQ(line.rfind(c.reading, 0), 0U) << c.region << ' ' << c.text << ": " << line;
+        EXPECT_EQ(run.exitStatus, std::string(c.reading).rfind("refused", 0) == 0 ? 2 : 0);
+    }
+    const CliRun unknown = runCli({"read", "--region", "XX", "1731"});
+    EXPECT_EQ(unknown.exitStatus, 2);
+    EXPECT_NE(unknown.err.find("unknown region 'XX'"), std::string::npos) << unknown.err;
+}
+
 TEST_F(ReaderCommands, ATextWithNoReadingNamesWhatCouldNotBeRead) {
     const CliRun run = runCli({"read", "15 Nisan 5785", "11 Fbe 1731"});
     EXPECT_EQ(run.exitStatus, 2);

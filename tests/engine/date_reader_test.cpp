@@ -4,6 +4,7 @@
 
 #include "engine/date_reader.h"
 #include "engine/date_words.h"
+#include "engine/regions.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -14,7 +15,7 @@ class DateReaderTest : public EngineTest {};
 
 struct Expected {
     ReadingCalendar calendar;
-    int16_t region;
+    const Region* region;
     int32_t first;
     int32_t last;
 };
@@ -30,7 +31,8 @@ std::string describe(const DateReadings& got) {
     std::string text;
     for (std::size_t k = 0; k < got.count; ++k) {
         const DateReading& r = got.readings[k];
-        text += std::string(readingCalendarName(r.calendar)) + (r.region != 0 ? "/uk " : " ") +
+        text += std::string(readingCalendarName(r.calendar)) +
+                (r.region != nullptr ? "/" + std::string(r.region->code) + " " : " ") +
                 std::to_string(r.first) + ".." + std::to_string(r.last) + "; ";
     }
     for (std::size_t p = 0; p < dateProblemCount; ++p) {
@@ -64,7 +66,7 @@ constexpr auto J = ReadingCalendar::julian;
 constexpr auto H = ReadingCalendar::hebrew;
 constexpr auto I = ReadingCalendar::islamic;
 constexpr auto R = ReadingCalendar::republican;
-constexpr int16_t UK = GREGORIAN_UK;
+const Region* const UK = findRegion("GB");
 constexpr auto freeText = DateSyntax::freeText;
 constexpr auto v551 = DateSyntax::gedcom551;
 constexpr auto v70 = DateSyntax::gedcom70;
