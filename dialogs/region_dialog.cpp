@@ -8,6 +8,7 @@
 #include "cp1252/cp1252.h"
 #include "dialogs/dialogs.h"
 #include "engine/regions.h"
+#include "platform/accessibility.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
 
@@ -62,6 +63,26 @@ void findMatches() {
     choice.top = 0;
 }
 
+// Readers read the window as the list of the regions that match, the chosen one selected
+// and named.
+void describeChoice(WindowHandle dialog) {
+    const std::span<const Region> table = regionTable();
+    platform::AccessibleText list;
+    list.name = platform::getWindowText(dialog);
+    for (std::size_t at = 0; at < choice.shown.size(); ++at) {
+        const Region& region = table[choice.shown[at]];
+        const std::string line =
+            std::string(nameOf(region)) + " (" + std::string(region.code) + ")";
+        if (at == choice.chosen) {
+            list.description = line;
+            list.caret = static_cast<int>(list.text.size());
+            list.selectionLength = static_cast<int>(line.size());
+        }
+        list.text += line + '\n';
+    }
+    platform::setAccessibleText(dialog, list);
+}
+
 void showChoice(WindowHandle dialog) {
     const std::span<const Region> table = regionTable();
     const bool french = language == FRENCH;
@@ -85,6 +106,7 @@ void showChoice(WindowHandle dialog) {
                               std::to_string(table.size());
     platform::setDlgItemText(dialog, REGION_COUNT,
                              choice.shown.empty() ? (french ? "Aucun lieu" : "No place") : count);
+    describeChoice(dialog);
 }
 
 void initialise(WindowHandle dialog) {

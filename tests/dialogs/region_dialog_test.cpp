@@ -137,6 +137,22 @@ TEST_F(RegionDialogTest, TheKeysMoveTheChoiceWithinTheList) {
               rowOf("AL"));
 }
 
+// Readers read the list of the regions that match, the chosen one selected and named.
+TEST_F(RegionDialogTest, ReadersHearTheChosenRegionAtEveryMove) {
+    language = FRENCH;
+    runRegionDialog([](WindowHandle dialog) {
+        type(dialog, "NLG");
+        pt::pressKey(dialog, KEY_DOWN);
+        const AccessibleText& heard = pt::accessibleText(dialog);
+        EXPECT_EQ(heard.name, "GRÉGORIEN D'UN LIEU"_cp1252);
+        EXPECT_EQ(heard.text, "Groningue (NL-GR)\nGueldre (NL-GE)\n");
+        EXPECT_EQ(heard.description, "Gueldre (NL-GE)");
+        EXPECT_EQ(heard.caret, 18);
+        EXPECT_EQ(heard.selectionLength, 15);
+        pt::pressKey(dialog, KEY_ESCAPE);
+    });
+}
+
 TEST_F(RegionDialogTest, NothingMatchingIsSaidAndEnterThenOnlyBeeps) {
     language = ENGLISH;
     EXPECT_EQ(runRegionDialog([](WindowHandle dialog) {

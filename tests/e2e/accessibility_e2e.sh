@@ -9,7 +9,7 @@
 #   and Enter converting that day, not today; Tab reaching every picture button of every
 #   dialog by its name; the picture buttons of the Easter, Year and language dialogs named
 #   and pressed; the Year dialog left with Escape; Next announces the page's new name and
-#   text.
+#   text; the region window names the place chosen.
 # What the reader finds of each window goes to SCREENSHOT_FOLDER/reader-*.txt.
 # Usage: accessibility_e2e.sh DAYGLASS_PROGRAM DAYGLASS_CLI SCREENSHOT_FOLDER
 set -eu
@@ -223,6 +223,15 @@ wait "$listener" || fail "the listener failed"
 grep -q "^object:text-caret-moved" "$work/heard.txt" ||
     fail "Right told readers no caret move:$(echo; cat "$work/heard.txt")"
 echo "ok a day-cursor move is told as a caret move"
+
+# The region window reads as the list of the places that match, the chosen one named.
+type_keys "$main" alt+t p
+region=$(wait_until "$patience" window_captioned "GREGORIAN OF A PLACE") || fail "no region window"
+type_keys "$region" n l g Down
+expect_in_tree 'text "GREGORIAN OF A PLACE" (Groningen (NL-GR))' region
+type_keys "$region" Escape
+wait_until "$patience" is_gone "$region" || fail "Escape left the region window open"
+echo "ok the region window names the place chosen to readers"
 
 type_keys "$main" alt+f x
 wait_for_program_end
