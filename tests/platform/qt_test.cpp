@@ -900,6 +900,29 @@ TEST_F(QtPdfFile, AFullDiskIsToldAndLeavesTheFileAsItWas) {
     EXPECT_EQ(names(), std::set<std::string>{"kept.pdf"});
 }
 
+// A file or folder this user may not write is refused before anything is written, with the
+// system's reason. Runs where file permissions stop the process (see
+// run_without_file_rights.sh).
+TEST_F(QtPdfFile, WhatThisUserMayNotWriteIsRefused) {
+    const std::filesystem::path readOnly = folder / "read-only.pdf";
+    std::ofstream(readOnly) << "the previous page";
+    ::chmod(readOnly.c_str(), 0444);
+    const std::filesystem::path lockedFolder = folder / "locked";
+    std::filesystem::create_directory(lockedFolder);
+    ::chmod(lockedFolder.c_str(), 0555);
+    if (::access(readOnly.c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "file permissions do not stop this process";
+    }
+    for (const std::filesystem::path& target : {readOnly, lockedFolder / "page.pdf"}) {
+        const PrintOutcome outcome = printOnePage(target);
+        EXPECT_EQ(outcome.failure, PrintOutcome::Failure::file) << target;
+        EXPECT_EQ(outcome.reason, "Permission denied") << target;
+    }
+    EXPECT_EQ(contentOf(readOnly), "the previous page");
+    EXPECT_EQ(names(), (std::set<std::string>{"locked", "read-only.pdf"}));
+    EXPECT_TRUE(std::filesystem::is_empty(lockedFolder));
+}
+
 // What cannot be written is refused at the start, with the system's reason; a file that
 // is written replaces the one there whole, keeps its mode (a new one follows the umask), and
 // leaves nothing beside it.
