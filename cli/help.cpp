@@ -72,6 +72,9 @@ Environment:
             starts with "fr", without --french or --english
   NO_COLOR  when set and not empty, page shows no reverse video on a terminal
   TERM      when "dumb", page shows no reverse video on a terminal
+  SOURCE_DATE_EPOCH
+            seconds since 1970: the time stamp of every event that --ics writes, so
+            that the same calendar file can be made again byte for byte
 
 Examples:
     dayglass-cli convert standard 2026-12-22
