@@ -234,14 +234,17 @@ int16_t localeLanguage() {
 }
 
 CommandLine readCommandLine(Arguments args, std::initializer_list<Option> options) {
+    return readCommandLine(args, std::span<const Option>(options.begin(), options.size()));
+}
+
+CommandLine readCommandLine(Arguments args, std::span<const Option> options) {
     CommandLine line{{}, localeLanguage()};
     const Option languages[] = {
         {"--french", 0, [&](Arguments) { line.language = FRENCH; }},
         {"--english", 0, [&](Arguments) { line.language = ENGLISH; }},
     };
     const auto named = [&](std::string_view arg) -> const Option* {
-        for (const auto& list : {std::span<const Option>(languages),
-                                 std::span<const Option>(options.begin(), options.size())}) {
+        for (const auto& list : {std::span<const Option>(languages), options}) {
             for (const Option& option : list) {
                 const bool joined = option.name.ends_with('=');
                 if (joined ? arg.starts_with(option.name) : arg == option.name) {

@@ -51,6 +51,7 @@ struct CommandLine {
 // the locale's language), then those given. "--" ends the options: every argument after it
 // is an operand. A word before it that starts with "--" and is no option is refused.
 CommandLine readCommandLine(Arguments args, std::initializer_list<Option> options);
+CommandLine readCommandLine(Arguments args, std::span<const Option> options);
 
 // FRENCH when the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty starts
 // with "fr", else ENGLISH.

@@ -33,3 +33,7 @@ int pageCommand(Arguments args, Output& out);
 int regionsCommand(Arguments args, Output& out);
 // read [--json] [--region CODE] TEXT... | read [--json] [--region CODE] -
 int readCommand(Arguments args, Output& out);
+// sky [--json] [--place NAME | --lat L --lon L --tz ZONE] (DATE | YEAR-MONTH | YEAR)
+int skyCommand(Arguments args, Output& out);
+// places [--json] [TEXT]
+int placesCommand(Arguments args, Output& out);

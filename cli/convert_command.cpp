@@ -8,12 +8,14 @@
 #include "cli/commands.h"
 #include "cli/day_output.h"
 #include "cli/input_lines.h"
+#include "cli/place_options.h"
 #include "cli/region_output.h"
 #include "cli/results.h"
 #include "cp1252/cp1252.h"
 #include "engine/calendar.h"
 #include "engine/day_sweep.h"
 #include "engine/observances.h"
+#include "engine/sky.h"
 
 namespace {
 
@@ -34,6 +36,111 @@ class DatesOfDays {
     std::optional<DaySweep> sweep_;
 };
 
+// --at HH:MM: a local moment of the day at a place, whose Hebrew and Islamic dates are the
+// next day's from sunset.
+struct LocalMoment {
+    Place place;
+    int32_t secondsIntoDay;
+};
+
+constexpr int32_t secondsPerMinute = 60;
+constexpr int32_t minutesPerHour = 60;
+constexpr int32_t hoursPerDay = 24;
+
+int32_t parseTimeOfDay(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    const auto refuse = [&] {
+        return UsageError("--at " + quotedArgument(text) +
+                          " is no time of day: HH:MM, 00:00 to 23:59");
+    };
+    if (colon == std::string_view::npos || text.size() - colon != 3 || colon == 0 || colon > 2) {
+        throw refuse();
+    }
+    int32_t hour = 0;
+    int32_t minute = 0;
+    try {
+        hour = parseInteger(text.substr(0, colon), "HH");
+        minute = parseInteger(text.substr(colon + 1), "MM");
+    } catch (const UsageError&) {
+        throw refuse();
+    }
+    if (hour < 0 || hour >= hoursPerDay || minute < 0 || minute >= minutesPerHour) {
+        throw refuse();
+    }
+    return (hour * minutesPerHour + minute) * secondsPerMinute;
+}
+
+// The sunset of day n at the moment's place, and the day whose Hebrew and Islamic dates the
+// moment has.
+struct SunsetOfDay {
+    std::optional<LocalClock> sunset;
+    int32_t datesDay;
+};
+
+SunsetOfDay sunsetOfDay(const LocalMoment& at, int32_t n) {
+    const ZoneClock clock(at.place.zone);
+    const int32_t noonOffset = clock.offsetAtNoonOf(n);
+    const double asIfNoonOffset = universalMidnightOf(n) + at.secondsIntoDay - noonOffset;
+    const double moment =
+        universalMidnightOf(n) + at.secondsIntoDay - clock.offsetAt(asIfNoonOffset);
+    const SunDay sun = sunDayOf(at.place.position, n, noonOffset);
+    return {sun.sunset ? std::optional<LocalClock>(clock.clockAt(*sun.sunset)) : std::nullopt,
+            dayFromSunset(at.place.position, n, noonOffset, moment)};
+}
+
+// After the day's own dates, those that the moment carries: "at", the time, the place,
+// "sunset" and its time, "from-sunset" or "before-sunset", then the Hebrew and Islamic dates
+// of the moment, each on a line as the day's are.
+void writeMomentText(Output& out, const LocalMoment& at, const SunsetOfDay& sunset, int32_t n,
+                     int16_t language) {
+    const int32_t minutes = at.secondsIntoDay / secondsPerMinute;
+    out.text("at\t");
+    out.text(clockText({n, static_cast<int16_t>(minutes / minutesPerHour),
+                        static_cast<int16_t>(minutes % minutesPerHour), 0},
+                       n));
+    out.text("\t" + at.place.name + "\tsunset\t");
+    out.text(sunset.sunset ? clockText(*sunset.sunset, n) : std::string("-"));
+    out.text(sunset.datesDay != n ? "\tfrom-sunset\n" : "\tbefore-sunset\n");
+    const DatesOfDay dates = datesOfDay(sunset.datesDay);
+    for (const int16_t kind : {HEBREW, ISLAMIC}) {
+        const auto& date = dates[kind - firstCalendarKind];
+        out.text(kindName(kind));
+        if (date) {
+            out.character('\t');
+            writeTabbedDate(out, *date);
+            out.character('\t');
+            out.text(monthNameOf(kind, *date, language));
+        } else {
+            out.text("\t-");
+        }
+        out.character('\n');
+    }
+}
+
+void writeMomentJson(Output& out, const LocalMoment& at, const SunsetOfDay& sunset, int32_t n,
+                     int16_t language) {
+    const int32_t minutes = at.secondsIntoDay / secondsPerMinute;
+    out.text("{\"at\":\"" +
+             clockText({n, static_cast<int16_t>(minutes / minutesPerHour),
+                        static_cast<int16_t>(minutes % minutesPerHour), 0},
+                       n) +
+             "\",\"place\":" + jsonString(at.place.name) + ",\"sunset\":" +
+             (sunset.sunset ? "\"" + clockText(*sunset.sunset, n) + "\"" : std::string("null")) +
+             ",\"fromSunset\":" + (sunset.datesDay != n ? "true" : "false"));
+    const DatesOfDay dates = datesOfDay(sunset.datesDay);
+    for (const int16_t kind : {HEBREW, ISLAMIC}) {
+        const auto& date = dates[kind - firstCalendarKind];
+        out.text(",\"" + std::string(kindName(kind)) + "\":");
+        if (date) {
+            writeJsonDate(out, *date);
+            out.text(",\"monthName\":" + jsonString(monthNameOf(kind, *date, language)) + "}");
+        } else {
+            out.text("null");
+        }
+    }
+    out.text("}\n");
+}
+
 struct DayForm {
     Format format;
     bool oneLine;
@@ -41,6 +148,7 @@ struct DayForm {
     int16_t language;
     std::vector<int16_t> laterShown; // the calendars beyond the seven asked for as text
     const Region* region;            // the region whose date is given too, or nullptr
+    std::optional<LocalMoment> at;
 };
 
 // How the dates given are read: in a calendar kind, or with KIND "region" in the region's
@@ -100,6 +208,14 @@ bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, 
     } else {
         writeDayBlock(out, day.dayNumber, dates, form.language, asked, laterAsked, region);
     }
+    if (form.at && day.dayNumber < lastDayHandled) {
+        const SunsetOfDay sunset = sunsetOfDay(*form.at, day.dayNumber);
+        if (form.format == Format::json) {
+            writeMomentJson(out, *form.at, sunset, day.dayNumber, form.language);
+        } else {
+            writeMomentText(out, *form.at, sunset, day.dayNumber, form.language);
+        }
+    }
     return true;
 }
 
@@ -140,13 +256,18 @@ int convertCommand(Arguments args, Output& out) {
     bool withObservances = false;
     std::vector<int16_t> laterShown;
     const Region* region = nullptr;
-    const CommandLine line = readCommandLine(
-        args, {flag("--old-style", oldStyleWanted),
-               flag("--json", json),
-               flag("--observances", withObservances),
-               calendarsOption(laterShown),
-               {"--region", 1, [&](Arguments code) { region = &parseRegion(code[0]); },
-                "--region takes a region's CODE"}});
+    std::string_view atText;
+    PlaceOptions placeOptions;
+    std::vector<Option> options{
+        flag("--old-style", oldStyleWanted),
+        flag("--json", json),
+        flag("--observances", withObservances),
+        calendarsOption(laterShown),
+        {"--region", 1, [&](Arguments code) { region = &parseRegion(code[0]); },
+         "--region takes a region's CODE"},
+        {"--at", 1, [&](Arguments time) { atText = time[0]; }, "--at takes a time HH:MM"}};
+    placeOptions.addTo(options);
+    const CommandLine line = readCommandLine(args, options);
     if (line.operands.empty()) {
         throw UsageError("convert takes KIND and a date");
     }
@@ -158,8 +279,19 @@ int convertCommand(Arguments args, Output& out) {
                  withObservances,
                  line.language,
                  laterShown,
-                 region};
+                 region,
+                 std::nullopt};
+    if (!atText.empty()) {
+        const int32_t secondsIntoDay = parseTimeOfDay(atText);
+        form.at = LocalMoment{placeOptions.place(), secondsIntoDay};
+    } else if (!placeOptions.name.empty() || !placeOptions.zone.empty() ||
+               !placeOptions.latitude.empty() || !placeOptions.longitude.empty()) {
+        throw UsageError("a place is for --at HH:MM");
+    }
     if (dateArguments.size() == 1 && dateArguments[0] == "-") {
+        if (form.at) {
+            throw UsageError("--at HH:MM takes one date, not the lines of standard input");
+        }
         form.oneLine = true;
         return convertLines(reading, form, out);
     }

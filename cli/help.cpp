@@ -33,12 +33,16 @@ Commands:
   page [--monday] [--old-style] [--no-title] [--mark SLOT DAY | --no-mark]
        [--color[=WHEN]] [KIND [YEAR] | --region CODE [YEAR]]
       the year page under its title, with today or the day asked for in reverse video
+  places [--json] [TEXT]
+      the places that --place names, those whose name holds TEXT
   read [--json] [--region CODE] TEXT...
       each reading of dates as written ("11 Feb 1731/2", "3 brumaire an II")
   read [--json] [--region CODE] -
       the same for each text read from standard input, one per line
   regions [--json]
       the places whose civil calendar --region CODE gives, with their sources
+  sky [--json] [--place NAME | --lat L --lon L --tz ZONE] (DATE | YEAR-MONTH | YEAR)
+      sunrise, sunset, dusk, day length and the moon's phases of each day at a place
   help [COMMAND]
       this text, or everything about one command
 
@@ -49,6 +53,9 @@ LIST   all, or kinds from persian to indian joined by commas: persian,coptic
 DATE   YEAR MONTH DAY, YYYY-MM-DD, or today (the local date); blanks (spaces and TABs)
        around its words are ignored, in arguments as on standard input
 CODE   a region of 'dayglass-cli regions', in any case: SE, GB, NL-GR...
+PLACE  --place NAME (a place of 'dayglass-cli places') or --lat L --lon L --tz ZONE:
+       the place of sky, of convert --at HH:MM (the Hebrew and Islamic dates of that
+       local time, from sunset) and of observances --candles (candle-lighting, havdalah)
 
 Options:
   -h, --help   this text; after a command, everything about that command
@@ -146,6 +153,17 @@ Options:
                the day in the calendars of LIST too (all, or kinds joined by commas):
                one line each after the seven, and its day of the year after theirs;
                on standard input, one field each after the seven dates
+  --at HH:MM   a local time of the day (00:00 to 23:59) at a place: after the day's
+               lines, a line "at", the time, the place's name, "sunset" and the day's
+               sunset ("-" when it has none), "from-sunset" or "before-sunset", then the
+               Hebrew and the Islamic dates of that moment, each on a line as above:
+               those of the next day from sunset, when their day begins; with --json
+               an object {"at":"HH:MM","place":"NAME","sunset":"HH:MM","fromSunset":B,
+               "hebrew":{...},"islamic":{...}} on a line of its own. Not with -
+  --place NAME, --lat L, --lon L, --tz ZONE
+               the place of --at, as for dayglass-cli sky: a place of dayglass-cli
+               places, or latitude, longitude and time zone; without them, the place
+               of the machine's zone
   --french, --english
                month, weekday and observance names in French or English
   -h, --help   this text
@@ -271,10 +289,11 @@ Options:
 
 constexpr std::string_view observancesText =
     R"(Usage: dayglass-cli observances [--json | --ics] [--french | --english] [--israel]
-                                [--tradition NAME]... (KIND | --region CODE) YEAR
+                                [--tradition NAME]... [--candles [CANDLE-OPTION...]]
+                                (KIND | --region CODE) YEAR
        dayglass-cli observances [--json | --ics] [--french | --english] [--israel]
-                                [--tradition NAME]... --years FIRST:LAST
-                                (KIND | --region CODE)
+                                [--tradition NAME]... [--candles [CANDLE-OPTION...]]
+                                --years FIRST:LAST (KIND | --region CODE)
 Prints, in page order, every observance whose day is on the year page of KIND YEAR, or on
 the pages of the years FIRST to LAST of KIND: the date in KIND as YYYY-MM-DD with the months
 that convert reads, the weekday, the tradition and the name, one TAB between them, in UTF-8.
@@ -353,6 +372,23 @@ Options:
   --region CODE     the year page of region CODE's civil calendar instead of KIND's,
                     its dates as the region had them; "kind" is then "region", with
                     "region":"CODE" after it
+  --candles         candle-lighting on the eves of Shabbat and the festivals, havdalah
+                    at their ends, at a place (CANDLE-OPTION: the three options below
+                    and PLACE): a first line "place", its name and time
+                    zone, then with the day's observances lines of tradition jewish,
+                    "Candle lighting" or "Havdalah", and a fifth field with the local
+                    time HH:MM ("-" when the sun gives none that day; with --json a
+                    "time" key, null then). Candles are lit 18 minutes before sunset
+                    (40 in Jerusalem); on the second evening of a festival, after
+                    nightfall; havdalah when the sun is 8.5° below the horizon. The
+                    festival days are those kept outside the Land of Israel
+  --candles-minutes N
+                    candles N minutes before sunset (0 to 120)
+  --havdalah-minutes N
+                    nightfall N minutes after sunset (0 to 180) instead of by the sun
+  --place NAME, --lat L, --lon L, --tz ZONE
+                    the place of --candles, as for dayglass-cli sky; without them, the
+                    place of the machine's zone
   -h, --help        this text
 
   $ dayglass-cli observances --tradition jewish hebrew 5785 | sed -n 3,4p
@@ -572,9 +608,64 @@ lies past it (exit status 3).
   2026-11-07  Saturday  5787-02-27  8
 )";
 
+constexpr std::string_view skyText =
+    R"(Usage: dayglass-cli sky [--json] [--place NAME | --lat L --lon L --tz ZONE]
+                        (DATE | YEAR-MONTH | YEAR)
+Prints the sky of each day at a place: a line naming the place (name, latitude, longitude,
+time zone), then for each day of DATE (YYYY-MM-DD or today), of the month YEAR-MONTH or of
+the YEAR, in the standard calendar: the date, its weekday, "sunrise", "sunset" and "dusk"
+(civil dusk, the sun 6° down) with their local times, "day" with the day's length, and each
+of the moon's phases that falls on the day ("new-moon", "first-quarter", "full-moon",
+"last-quarter") with its local time; one TAB between fields.
+
+Times are local, HH:MM to the nearest minute, by the system's rules of the time zone
+(daylight saving time included); "+1" after a time on the next day. Sunrise and sunset are those of
+the sun's upper limb, with the standard refraction of 34'. A day when the sun does not rise
+or does not set shows "-" for the missing times and "polar-day" (day 24:00) or "polar-night"
+(day 00:00).
+
+The sun comes from the NOAA solar equations (Meeus, "Astronomical Algorithms", chapters 25
+and 28), the moon's phases from chapter 49 of the same book with the Espenak-Meeus
+polynomials of Delta T: within a minute or two of a full ephemeris.
+
+Options:
+  --place NAME  a place of 'dayglass-cli places' (the city of a time zone), in any case
+  --lat L, --lon L, --tz ZONE
+                any other place: latitude -90 to 90 (north positive), longitude -180 to
+                180 (east positive) in degrees, and a zone of the system's time-zone
+                database such as Europe/Paris; all three together
+                Without them, the place of the machine's zone (TZ, else /etc/localtime).
+  --json        one JSON object per line, the place's first: {"place":"NAME",
+                "latitude":L,"longitude":L,"zone":"ZONE"}, then per day {"date":"YYYY-MM-DD",
+                "dayNumber":N,"weekday":N,"weekdayName":"NAME","utcOffset":"+HH:MM",
+                "sunrise":"HH:MM","sunset":"HH:MM","civilDusk":"HH:MM","dayLength":"HH:MM",
+                "polar":null,"moonPhases":[{"phase":"full-moon","time":"HH:MM"}]}, null
+                for a time the day lacks, "polar-day" or "polar-night" in "polar"
+  -h, --help    this text
+
+  $ dayglass-cli sky --place Jerusalem 2027-03-22 | tail -1 | cut -f 1-8
+  2027-03-22  Monday  sunrise  05:41  sunset  17:52  dusk  18:16
+)";
+
+constexpr std::string_view placesText = R"(Usage: dayglass-cli places [--json] [TEXT]
+Lists the places that --place takes, sorted by name, those whose name holds TEXT (in any
+case) when it is given: the name, the latitude and the longitude in degrees (north and
+east positive) and the time zone; one TAB between fields. They are the zones of the
+system's time-zone database (TZDIR, else /usr/share/zoneinfo), from its tables
+zone1970.tab and zone.tab, each named after its city: America/New_York is "New York".
+
+Options:
+  --json      one JSON object per line: {"place":"NAME","latitude":L,"longitude":L,
+              "zone":"ZONE"}
+  -h, --help  this text
+
+  $ dayglass-cli places york
+  New York  40.7142  -74.0064  America/New_York
+)";
+
 constexpr std::string_view helpText = R"(Usage: dayglass-cli help [COMMAND]
 Prints what dayglass-cli does, or everything about COMMAND: anniversary, convert, days,
-easter, gedcom, observances, page, read, regions.
+easter, gedcom, observances, page, places, read, regions, sky.
 )";
 
 struct CommandText {
@@ -590,8 +681,10 @@ constexpr CommandText commandTexts[] = {
     {"gedcom", gedcomText},
     {"observances", observancesText},
     {"page", pageText},
+    {"places", placesText},
     {"read", readText},
     {"regions", regionsText},
+    {"sky", skyText},
     {"help", helpText},
 };
 

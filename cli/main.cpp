@@ -27,8 +27,10 @@ constexpr Command commands[] = {
     {"gedcom", gedcomCommand},
     {"observances", observancesCommand},
     {"page", pageCommand},
+    {"places", placesCommand},
     {"read", readCommand},
     {"regions", regionsCommand},
+    {"sky", skyCommand},
 };
 
 constexpr std::string_view programName = "dayglass-cli";

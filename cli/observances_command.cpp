@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/candle_times.h"
 #include "cli/commands.h"
 #include "cli/day_output.h"
 #include "cli/region_output.h"
@@ -26,6 +27,7 @@ struct ObservancesRequest {
     int16_t firstYear = 0;
     int16_t lastYear = 0;
     const Region* region = nullptr; // the pages are this region's civil years
+    CandleOptions candles;
 };
 
 Tradition parseTradition(std::string_view text) {
@@ -41,21 +43,28 @@ ObservancesRequest parseRequest(Arguments args) {
     ObservancesRequest request;
     bool israel = false;
     std::string_view years;
-    const CommandLine line = readCommandLine(
-        args,
-        {flag("--json", request.json),
-         flag("--ics", request.ics),
-         flag("--israel", israel),
-         {"--years", 1, [&](Arguments values) { years = values[0]; }, "--years takes FIRST:LAST"},
-         {"--tradition", 1,
-          [&](Arguments values) { request.traditions.push_back(parseTradition(values[0])); },
-          "--tradition takes a NAME"},
-         {"--region", 1, [&](Arguments code) { request.region = &parseRegion(code[0]); },
-          "--region takes a region's CODE"}});
+    std::vector<Option> options{
+        flag("--json", request.json),
+        flag("--ics", request.ics),
+        flag("--israel", israel),
+        {"--years", 1, [&](Arguments values) { years = values[0]; }, "--years takes FIRST:LAST"},
+        {"--tradition", 1,
+         [&](Arguments values) { request.traditions.push_back(parseTradition(values[0])); },
+         "--tradition takes a NAME"},
+        {"--region", 1, [&](Arguments code) { request.region = &parseRegion(code[0]); },
+         "--region takes a region's CODE"}};
+    request.candles.addTo(options);
+    const CommandLine line = readCommandLine(args, options);
     request.language = line.language;
     request.schedule = israel ? Schedule::israel : Schedule::diaspora;
     if (request.json && request.ics) {
         throw UsageError("--json and --ics cannot be given together");
+    }
+    if (!request.candles.wanted && request.candles.anyDetailGiven()) {
+        throw UsageError("--candles-minutes, --havdalah-minutes and a place are for --candles");
+    }
+    if (request.candles.wanted && request.ics) {
+        throw UsageError("--candles and --ics cannot be given together");
     }
     // A region's pages are Gregorian years (kind standard), given without KIND.
     const bool withKind = request.region == nullptr;
@@ -110,8 +119,19 @@ void writeText(Output& out, int32_t n, const KindDate& date, const Observance& o
     out.character('\n');
 }
 
-void writeJson(Output& out, int32_t n, const KindDate& date, const Observance& observance,
-               const ObservancesRequest& request) {
+// Candle-lighting and havdalah as Jewish observances with a fifth field, the local time.
+void writeCandleText(Output& out, int32_t n, const KindDate& date, const CandleTime& time,
+                     const ObservancesRequest& request) {
+    writeIsoDateOf(out, request.kind, date);
+    out.character('\t');
+    out.text(utf8WeekdayName(n, request.language));
+    out.text("\t" + std::string(traditionKeyword(Tradition::jewish)) + "\t" + time.name + "\t" +
+             time.time + "\n");
+}
+
+// The fields of a day's line up to its tradition, for an observance or a candle time.
+void writeJsonDay(Output& out, int32_t n, const KindDate& date,
+                  const ObservancesRequest& request) {
     out.text("{\"dayNumber\":");
     out.number(n);
     out.text(",\"weekday\":");
@@ -128,10 +148,33 @@ void writeJson(Output& out, int32_t n, const KindDate& date, const Observance& o
     out.text("\",\"date\":");
     writeJsonDateOf(out, request.kind, date);
     out.text("},\"tradition\":\"");
+}
+
+void writeJson(Output& out, int32_t n, const KindDate& date, const Observance& observance,
+               const ObservancesRequest& request) {
+    writeJsonDay(out, n, date, request);
     out.text(traditionKeyword(observance.tradition));
     out.text("\",\"name\":");
     out.text(observanceNameJson(observance, request.language));
     out.text("}\n");
+}
+
+void writeCandleJson(Output& out, int32_t n, const KindDate& date, const CandleTime& time,
+                     const ObservancesRequest& request) {
+    writeJsonDay(out, n, date, request);
+    out.text(
+        std::string(traditionKeyword(Tradition::jewish)) + "\",\"name\":" + jsonString(time.name) +
+        ",\"time\":" + (time.time == "-" ? std::string("null") : jsonString(time.time)) + "}\n");
+}
+
+// The place of the candle times, on the first line.
+void writeCandlePlace(Output& out, const Place& place, bool json) {
+    if (json) {
+        out.text("{\"place\":" + jsonString(place.name) + ",\"zone\":" + jsonString(place.zone) +
+                 "}\n");
+    } else {
+        out.text("place\t" + place.name + "\t" + place.zone + "\n");
+    }
 }
 
 std::string calendarName(const ObservancesRequest& request) {
@@ -199,6 +242,11 @@ int observancesCommand(Arguments args, Output& out) {
     if (request.ics) {
         out.text(ical::calendarStart(calendarName(request)));
     }
+    std::optional<CandleTimes> candles;
+    if (request.candles.wanted) {
+        candles.emplace(request.candles);
+        writeCandlePlace(out, candles->place(), request.json);
+    }
     for (DaySweep sweep = startDaySweep(first);; advanceDaySweep(sweep)) {
         const int32_t n = sweep.day;
         const auto date = request.region != nullptr
@@ -219,6 +267,15 @@ int observancesCommand(Arguments args, Output& out) {
                 writeJson(out, n, *date, observance, request);
             } else {
                 writeText(out, n, *date, observance, request);
+            }
+        }
+        if (candles) {
+            for (const CandleTime& time : candles->on(n, request.language)) {
+                if (request.json) {
+                    writeCandleJson(out, n, *date, time, request);
+                } else {
+                    writeCandleText(out, n, *date, time, request);
+                }
             }
         }
         if (n == lastDayHandled || n == regionLast) {

@@ -3,12 +3,13 @@
 _dayglass_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="anniversary convert days easter gedcom observances page read regions help"
+    local commands="anniversary convert days easter gedcom observances page places read regions sky help"
     local later="persian chinese umalqura ethiopic coptic indian"
     local kinds="standard gregorian france uk julian hebrew islamic republican $later"
     local traditions="western orthodox jewish islamic republican torah"
     traditions="$traditions persian chinese ethiopian coptic umalqura"
     local common="--french --english -h --help"
+    local place="--place --lat --lon --tz"
     local command="" ended="" operands=0 i=1 word
 
     # --color=WHEN arrives as three words: --color, = and WHEN.
@@ -46,8 +47,10 @@ _dayglass_cli() {
         elif [[ $word == --mark ]]; then
             i=$((i + 2)) # its SLOT and DAY
         elif [[ $word == --tradition || $word == --region || $word == --years ||
-            $word == --calendars ]]; then
-            i=$((i + 1)) # its NAME, CODE, FIRST:LAST or LIST
+            $word == --calendars || $word == --place || $word == --lat || $word == --lon ||
+            $word == --tz || $word == --at || $word == --candles-minutes ||
+            $word == --havdalah-minutes ]]; then
+            i=$((i + 1)) # its value
         fi
         i=$((i + 1))
     done
@@ -59,7 +62,7 @@ _dayglass_cli() {
             values=$commands
             ;;
         convert)
-            options="--old-style --json --observances --region --calendars $common"
+            options="--old-style --json --observances --region --calendars --at $place $common"
             case $operands in
                 0) values=$kinds ;;
                 1) values="today -" ;;
@@ -79,7 +82,8 @@ _dayglass_cli() {
             [[ $operands == 0 ]] && values="-"
             ;;
         observances)
-            options="--json --ics --israel --years --tradition --region $common"
+            options="--json --ics --israel --years --tradition --region --candles"
+            options="$options --candles-minutes --havdalah-minutes $place $common"
             [[ $operands == 0 ]] && values=$kinds
             ;;
         page)
@@ -87,10 +91,15 @@ _dayglass_cli() {
             options="$options $common"
             [[ $operands == 0 ]] && values=$kinds
             ;;
+        places) options="--json $common" ;;
         regions) options="--json $common" ;;
         anniversary)
             options="--yahrzeit --birthday --after-sunset --years --json --ics $common"
             [[ $operands == 0 ]] && values=$kinds
+            ;;
+        sky)
+            options="--json $place $common"
+            [[ $operands == 0 ]] && values="today"
             ;;
         help) [[ $operands == 0 ]] && values=$commands ;;
     esac
