@@ -41,13 +41,14 @@ void CandleOptions::addTo(std::vector<Option>& options) {
     place.addTo(options);
 }
 
-CandleTimes::CandleTimes(const CandleOptions& options)
-    : place_(options.place.place()), rule_(ruleOf(options, place_)), clock_(place_.zone) {}
+CandleTimes::CandleTimes(const CandleOptions& options, Schedule schedule)
+    : place_(options.place.place()), rule_(ruleOf(options, place_)), schedule_(schedule),
+      clock_(place_.zone) {}
 
 std::vector<CandleTime> CandleTimes::on(int32_t n, int16_t inLanguage) const {
     std::vector<CandleTime> times;
     for (const RestDayTime& time :
-         restDayTimesOn(place_.position, n, clock_.offsetAtNoonOf(n), rule_)) {
+         restDayTimesOn(place_.position, n, clock_.offsetAtNoonOf(n), rule_, schedule_)) {
         times.push_back({std::string(nameOf(time.mark, inLanguage)),
                          time.moment ? clockText(clock_.clockAt(*time.moment), n) : "-"});
     }

@@ -32,12 +32,13 @@ struct CandleTime {
 class CandleTimes {
   public:
     // Refuses minutes out of range and an unknown place.
-    explicit CandleTimes(const CandleOptions& options);
+    CandleTimes(const CandleOptions& options, Schedule schedule);
     const Place& place() const { return place_; }
     std::vector<CandleTime> on(int32_t n, int16_t inLanguage) const;
 
   private:
     Place place_;
     CandleRule rule_;
+    Schedule schedule_;
     ZoneClock clock_;
 };

@@ -381,7 +381,8 @@ Options:
                     "time" key, null then). Candles are lit 18 minutes before sunset
                     (40 in Jerusalem); on the second evening of a festival, after
                     nightfall; havdalah when the sun is 8.5° below the horizon. The
-                    festival days are those kept outside the Land of Israel
+                    festival days are those kept outside the Land of Israel, with
+                    --israel those kept there
   --candles-minutes N
                     candles N minutes before sunset (0 to 120)
   --havdalah-minutes N

@@ -130,8 +130,7 @@ void writeCandleText(Output& out, int32_t n, const KindDate& date, const CandleT
 }
 
 // The fields of a day's line up to its tradition, for an observance or a candle time.
-void writeJsonDay(Output& out, int32_t n, const KindDate& date,
-                  const ObservancesRequest& request) {
+void writeJsonDay(Output& out, int32_t n, const KindDate& date, const ObservancesRequest& request) {
     out.text("{\"dayNumber\":");
     out.number(n);
     out.text(",\"weekday\":");
@@ -244,7 +243,7 @@ int observancesCommand(Arguments args, Output& out) {
     }
     std::optional<CandleTimes> candles;
     if (request.candles.wanted) {
-        candles.emplace(request.candles);
+        candles.emplace(request.candles, request.schedule);
         writeCandlePlace(out, candles->place(), request.json);
     }
     for (DaySweep sweep = startDaySweep(first);; advanceDaySweep(sweep)) {

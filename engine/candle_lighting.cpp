@@ -1,6 +1,5 @@
 #include "engine/candle_lighting.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/arithmetic.h"
@@ -19,21 +18,22 @@ constexpr int16_t hebrewYearOfDayOne = 3761; // 1 January 1 fell in Hebrew year 
 struct HebrewDay {
     int16_t month;
     int16_t day;
+    bool inIsrael; // a rest day in the Land of Israel too
 };
 constexpr std::array<HebrewDay, 13> festivalDays{{
-    {1, 1},
-    {1, 2},  // Rosh Hashana
-    {1, 10}, // Yom Kippur
-    {1, 15},
-    {1, 16},
-    {1, 22},
-    {1, 23}, // Sukkot, Shemini Atzeret, Simchat Torah
-    {8, 15},
-    {8, 16},
-    {8, 21},
-    {8, 22}, // Pesach
-    {10, 6},
-    {10, 7}, // Shavuot
+    {1, 1, true},
+    {1, 2, true},  // Rosh Hashana
+    {1, 10, true}, // Yom Kippur
+    {1, 15, true},
+    {1, 16, false}, // Sukkot
+    {1, 22, true},
+    {1, 23, false}, // Shemini Atzeret, Simchat Torah
+    {8, 15, true},
+    {8, 16, false},
+    {8, 21, true},
+    {8, 22, false}, // Pesach
+    {10, 6, true},
+    {10, 7, false}, // Shavuot
 }};
 
 // The festival days of the Hebrew year that holds day n, kept from one call to the next.
@@ -62,12 +62,17 @@ FestivalYear festivalYearOf(int32_t n) {
     return year;
 }
 
-bool isFestivalDay(int32_t n) {
+bool isFestivalDay(int32_t n, Schedule schedule) {
     static FestivalYear year;
     if (n < year.firstDay || n > year.lastDay) {
         year = festivalYearOf(n);
     }
-    return std::find(year.days.begin(), year.days.end(), n) != year.days.end();
+    for (std::size_t i = 0; i < festivalDays.size(); ++i) {
+        if (year.days[i] == n) {
+            return schedule == Schedule::diaspora || festivalDays[i].inIsrael;
+        }
+    }
+    return false;
 }
 
 std::optional<double> minutesAfter(std::optional<double> moment, double minutes) {
@@ -76,14 +81,14 @@ std::optional<double> minutesAfter(std::optional<double> moment, double minutes)
 
 } // namespace
 
-bool isRestDay(int32_t n) {
-    return weekdayOfDayNumber(n) == saturday || isFestivalDay(n);
+bool isRestDay(int32_t n, Schedule schedule) {
+    return weekdayOfDayNumber(n) == saturday || isFestivalDay(n, schedule);
 }
 
 std::vector<RestDayTime> restDayTimesOn(GeoPosition at, int32_t n, int32_t offsetSeconds,
-                                        const CandleRule& rule) {
-    const bool restToday = isRestDay(n);
-    const bool restTomorrow = isRestDay(n + 1);
+                                        const CandleRule& rule, Schedule schedule) {
+    const bool restToday = isRestDay(n, schedule);
+    const bool restTomorrow = isRestDay(n + 1, schedule);
     if (!restToday && !restTomorrow) {
         return {};
     }

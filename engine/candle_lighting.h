@@ -2,12 +2,13 @@
 // Candle-lighting before Shabbat and the festivals, and havdalah at their end, from the sun
 // over a place. The rest days are Shabbat and the festival days kept outside the Land of
 // Israel (two days of Rosh Hashana, Yom Kippur, the first two and last two days of Sukkot
-// and Pesach, two of Shavuot).
+// and Pesach, two of Shavuot), or in it, where the festivals but Rosh Hashana keep one day.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "engine/observances.h"
 #include "engine/sky.h"
 
 // Minutes before sunset that the candles are lit: the common custom, and Jerusalem's.
@@ -21,7 +22,7 @@ struct CandleRule {
 };
 
 // Whether work rests on day number n: a Saturday or a festival day.
-bool isRestDay(int32_t n);
+bool isRestDay(int32_t n, Schedule schedule);
 
 enum class RestDayMark : int16_t {
     candleLighting, // before sunset; after nightfall when a rest day is already on
@@ -36,4 +37,5 @@ struct RestDayTime {
 // ahead of UT at noon: candle-lighting when a rest day begins in the evening, havdalah when
 // one ends; both on a festival day followed by Shabbat are only the candles.
 std::vector<RestDayTime> restDayTimesOn(GeoPosition at, int32_t n, int32_t offsetSeconds,
-                                        const CandleRule& rule);
+                                        const CandleRule& rule,
+                                        Schedule schedule = Schedule::diaspora);

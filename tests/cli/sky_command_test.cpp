@@ -170,6 +170,18 @@ TEST(SkyCommandTest, CandlesOnTheEvesAndHavdalahAtTheEnds) {
     EXPECT_TRUE(has("2027-10-03\tSunday\tjewish\tHavdalah\t19:47"));
     EXPECT_TRUE(has("2027-01-01\tFriday\tjewish\tCandle lighting\t16:21"));
 
+    // In Israel the seventh day of Pesach ends the festival: havdalah, as hebcal -i gives it.
+    const CliRun israel =
+        runCli({"observances", "--israel", "--candles", "--havdalah-minutes", "72", "--place",
+                "Jerusalem", "--tradition", "jewish", "standard", "2027"});
+    const auto israelLines = linesOf(israel.out);
+    const auto inIsrael = [&](const std::string& line) {
+        return std::find(israelLines.begin(), israelLines.end(), line) != israelLines.end();
+    };
+    EXPECT_TRUE(inIsrael("2027-04-22\tThursday\tjewish\tHavdalah\t20:25"));
+    EXPECT_TRUE(inIsrael("2027-04-28\tWednesday\tjewish\tHavdalah\t20:29"));
+    EXPECT_FALSE(inIsrael("2027-04-29\tThursday\tjewish\tHavdalah\t20:30"));
+
     const CliRun french = runCli({"observances", "--french", "--json", "--candles",
                                   "--candles-minutes", "30", "--place", "Paris", "hebrew", "5787"});
     ASSERT_EQ(french.exitStatus, 0) << french.err;
