@@ -15,7 +15,8 @@ constexpr int32_t dayNumberOfUnixEpoch = 719165;
 
 int32_t dayNumberOf(int y, unsigned m, unsigned d) {
     using namespace std::chrono;
-    return sys_days{year_month_day{year{y}, month{m}, day{d}}}.time_since_epoch().count() +
+    return static_cast<int32_t>(
+               sys_days{year_month_day{year{y}, month{m}, day{d}}}.time_since_epoch().count()) +
            dayNumberOfUnixEpoch;
 }
 

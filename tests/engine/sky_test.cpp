@@ -47,18 +47,19 @@ int32_t dayNumberOfIso(const std::string& iso) {
     const year_month_day date{year{std::stoi(iso.substr(0, 4))},
                               month{static_cast<unsigned>(std::stoi(iso.substr(5, 2)))},
                               day{static_cast<unsigned>(std::stoi(iso.substr(8, 2)))}};
-    return sys_days{date}.time_since_epoch().count() + dayNumberOfUnixEpoch;
+    return static_cast<int32_t>(sys_days{date}.time_since_epoch().count()) + dayNumberOfUnixEpoch;
 }
 
 int32_t dayNumberOf(int y, unsigned m, unsigned d) {
     using namespace std::chrono;
-    return sys_days{year_month_day{year{y}, month{m}, day{d}}}.time_since_epoch().count() +
+    return static_cast<int32_t>(
+               sys_days{year_month_day{year{y}, month{m}, day{d}}}.time_since_epoch().count()) +
            dayNumberOfUnixEpoch;
 }
 
 TEST(SkyTest, SunriseAndSunsetWithinAMinuteOfTheEphemerisAtTwentyPlaces) {
     const auto rows = fixtureRows("sun_reference.txt");
-    constexpr std::size_t placesTimesDays = 20 * 365;
+    constexpr std::size_t placesTimesDays = std::size_t{20} * 365;
     ASSERT_EQ(rows.size(), placesTimesDays); // no day lost to a polar case between ±65°
     double worst = 0;
     std::string worstDay;
