@@ -155,6 +155,15 @@ PrintOutcome sendToPrinter(const std::string& printer, const std::string& title,
     };
     cups_option_t* options = nullptr;
     int optionCount = 0;
+    // The options the user keeps for the queue (lpoptions -p NAME -o ...), as lp applies them;
+    // the paper is the one the sheet was laid out on.
+    if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr)) {
+        for (int i = 0; i < dest->num_options; ++i) {
+            optionCount =
+                cupsAddOption(dest->options[i].name, dest->options[i].value, optionCount, &options);
+        }
+        cupsFreeDests(1, dest);
+    }
     if (!media.empty()) {
         optionCount = cupsAddOption("media", media.c_str(), optionCount, &options);
     }

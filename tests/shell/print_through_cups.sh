@@ -10,7 +10,7 @@ ppd=$2
 skipped=77
 
 cupsd=/usr/sbin/cupsd
-for tool in "$cupsd" lpadmin lpstat pdftotext cupsreject cupsaccept; do
+for tool in "$cupsd" lpadmin lpstat lpoptions cancel pdftotext cupsreject cupsaccept; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "print_through_cups: $tool is not installed"
         exit $skipped
@@ -157,6 +157,20 @@ print_and_check 7 14 1   # the short last Republican year
 # A folder for temporary files that cannot be used is no reason not to print: the job goes
 # to CUPS from memory.
 TMPDIR="$work/etc/cupsd.conf/tmp" print_and_check 1 1995 1
+
+# The options the user keeps for the queue reach the job, as with lp: one that holds it
+# keeps the page from printing.
+lpoptions -p DayGlassPDF -o job-hold-until=indefinite
+rm -f "$work/out/page.pdf"
+"$print_page" 1 1995 1 >/dev/null 2>&1
+if [ -z "$(lpstat -o DayGlassPDF 2>/dev/null)" ] || [ -e "$work/out/page.pdf" ]; then
+    echo "FAIL the queue's kept options did not reach the job"
+    failures=$((failures + 1))
+else
+    echo "ok the queue's kept options reach the job"
+fi
+cancel -a DayGlassPDF
+lpoptions -p DayGlassPDF -r job-hold-until
 
 # A queue that rejects jobs: told, naming the printer and CUPS's reason, in the language.
 cupsreject -r "closed for the test" DayGlassPDF
