@@ -334,7 +334,7 @@ Traditions (NAME), each reckoned in its own calendar:
               on Republican pages, elsewhere only with --tradition republican
   torah       Hebrew years 3764 to 8761: the Torah reading of every Saturday, outside
               Israel or with --israel in it: the week's (two read together, such as
-              "Vayakhel-Pekudei", in the years that need it), or on a festival the
+              "Parashat Vayakhel-Pekudei", in the years that need it), or on a festival the
               festival's ("Pesach reading"); listed only with --tradition torah
   persian     Persian years 1 to 4379: Nowruz (1 Farvardin), Sizdah Bedar
               (13 Farvardin), Yalda night (30 Azar)
@@ -397,8 +397,8 @@ Options:
   5785-01-10  Saturday  jewish  Yom Kippur
 
   $ dayglass-cli observances --israel --tradition torah hebrew 5785 | sed -n 4,5p
-  5785-01-24  Saturday  torah   Bereshit
-  5785-02-01  Saturday  torah   Noach
+  5785-01-24  Saturday  torah   Parashat Bereshit
+  5785-02-01  Saturday  torah   Parashat Noach
 )";
 
 constexpr std::string_view pageText =

@@ -96,7 +96,7 @@ def ours(cli, first, last, israel):
         if tradition == "torah" and name.endswith(" reading"):
             festival_readings.append((day, name[: -len(" reading")]))
         elif tradition == "torah":
-            found.add((day, "torah", name.lower()))
+            found.add((day, "torah", name.removeprefix("Parashat ").lower()))
         else:
             found.add((day, tradition, ours_name(name)))
     return found, festival_readings

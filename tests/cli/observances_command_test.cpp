@@ -123,7 +123,7 @@ TEST(ObservancesCommand, IsraelAndTheWeeklyReadingsAreListedWhenAsked) {
     const CliRun readings =
         runCli({"observances", "--tradition", "torah", "--french", "hebrew", "5785"});
     EXPECT_TRUE(hasLine(readings.out, "5785-08-21\tSamedi\ttorah\tLecture de Pessah"));
-    EXPECT_TRUE(hasLine(readings.out, "5785-01-24\tSamedi\ttorah\tBerechit"));
+    EXPECT_TRUE(hasLine(readings.out, "5785-01-24\tSamedi\ttorah\tParacha Berechit"));
 }
 
 TEST(ObservancesCommand, SeveralYearsAreOneListingOfEachYearsPage) {

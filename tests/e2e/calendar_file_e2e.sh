@@ -3,8 +3,9 @@
 # at Wednesday 15 March 1995, with the keyboard only: Option > Israel, then File > Save as
 # calendar file through the save dialog; khal, with a configuration and data folder of the
 # test's own, imports the file and lists back every event, on the days and under the names
-# that dayglass-cli observances --israel gives for the same year; then Date > Anniversaries
-# and Enter on the second line shows 15 March 1997 marked, in French the window's own texts.
+# that dayglass-cli observances --israel gives for the same year; then Option > Weekly
+# readings and the day cursor on Saturday 18 March, its tooltip; Date > Anniversaries and
+# Enter on the second line shows 18 March 1997 marked; in French the window's own texts.
 # The screenshots and khal's listing go to SCREENSHOT_FOLDER.
 # Usage: calendar_file_e2e.sh DAYGLASS_PROGRAM DAYGLASS_CLI SCREENSHOT_FOLDER
 set -eu
@@ -23,6 +24,13 @@ mkdir -p "$shots"
 use_temporary_folder dayglass-calendar-file
 trap 'stop_virtual_display; rm -rf "$work"' EXIT
 fail() { fail_showing "$shots/calendar-file-failure.png" "$@"; }
+
+# Whether the yellow area is the tooltip, much larger than the highlighted day.
+yellow_box() { convert "$1" -alpha off -fill black +opaque '#FFFF00' -trim -format '%w %h' info:; }
+shows_tooltip() {
+    box=$(yellow_box "$1")
+    [ "${box% *}" -ge 150 ] && [ "${box#* }" -ge 100 ]
+}
 
 start_virtual_display
 use_private_font_cache
@@ -83,7 +91,9 @@ if grep -q "Pesach (day 8)" "$shots/khal-list.txt"; then
     fail "Israel keeps no eighth day of Pesach"
 fi
 
-# --- Anniversaries, Enter on the second. ---------------------------------------------------
+# --- The tooltip of a Sabbath with its reading, then its anniversaries, Enter on the second.
+type_keys "$main" alt+o r Right Right Right
+shoot_until "$shots/tooltip-reading.png" shows_tooltip || fail "no tooltip on 18 March 1995"
 type_keys "$main" alt+d a
 anniversaries=$(wait_until "$patience" window_captioned ANNIVERSARIES) ||
     fail "Date > Anniversaries opened no window"

@@ -431,27 +431,27 @@ TEST_F(ObservancesTest, WeeklyReadingsJoinPairsAsEachKindOfYearNeeds) {
     const Case cases[] = {
         // 5775, common, Pesach on a Saturday: Israel reads on while the diaspora keeps the
         // eighth day, and catches up by reading Behar and Bechukotai apart.
-        {{2015, 3, 14}, diaspora, "Vayakhel-Pekudei"},
+        {{2015, 3, 14}, diaspora, "Parashat Vayakhel-Pekudei"},
         {{2015, 4, 11}, diaspora, "Pesach reading"},
-        {{2015, 4, 11}, israel, "Shmini"},
-        {{2015, 5, 9}, israel, "Behar"},
-        {{2015, 5, 16}, diaspora, "Behar-Bechukotai"},
-        {{2015, 5, 16}, israel, "Bechukotai"},
-        {{2015, 7, 18}, israel, "Matot-Masei"},
+        {{2015, 4, 11}, israel, "Parashat Shmini"},
+        {{2015, 5, 9}, israel, "Parashat Behar"},
+        {{2015, 5, 16}, diaspora, "Parashat Behar-Bechukotai"},
+        {{2015, 5, 16}, israel, "Parashat Bechukotai"},
+        {{2015, 7, 18}, israel, "Parashat Matot-Masei"},
         // 5782, leap, Pesach on a Saturday: Israel catches up with Matot and Masei apart.
-        {{2021, 9, 11}, diaspora, "Vayeilech"},
-        {{2022, 3, 5}, diaspora, "Pekudei"},
+        {{2021, 9, 11}, diaspora, "Parashat Vayeilech"},
+        {{2022, 3, 5}, diaspora, "Parashat Pekudei"},
         {{2022, 4, 23}, diaspora, "Pesach reading"},
-        {{2022, 4, 23}, israel, "Achrei Mot"},
-        {{2022, 7, 23}, israel, "Matot"},
-        {{2022, 7, 30}, diaspora, "Matot-Masei"},
-        {{2022, 7, 30}, israel, "Masei"},
+        {{2022, 4, 23}, israel, "Parashat Achrei Mot"},
+        {{2022, 7, 23}, israel, "Parashat Matot"},
+        {{2022, 7, 30}, diaspora, "Parashat Matot-Masei"},
+        {{2022, 7, 30}, israel, "Parashat Masei"},
         // 5786 to 5787: Nitzavim and Vayeilech together before a Saturday Rosh Hashana.
-        {{2025, 10, 4}, diaspora, "Ha'azinu"},
-        {{2026, 9, 5}, diaspora, "Nitzavim-Vayeilech"},
+        {{2025, 10, 4}, diaspora, "Parashat Ha'azinu"},
+        {{2026, 9, 5}, diaspora, "Parashat Nitzavim-Vayeilech"},
         {{2026, 9, 12}, diaspora, "Rosh Hashana reading"},
-        {{2026, 9, 19}, israel, "Ha'azinu"},
-        {{2026, 10, 10}, israel, "Bereshit"},
+        {{2026, 9, 19}, israel, "Parashat Ha'azinu"},
+        {{2026, 10, 10}, israel, "Parashat Bereshit"},
     };
     for (const Case& c : cases) {
         const Names expected = {c.reading};

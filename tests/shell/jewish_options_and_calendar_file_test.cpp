@@ -63,10 +63,10 @@ TEST_F(JewishOptionsTest, IsraelAndWeeklyReadingsChangeWhatTheTooltipsGive) {
     EXPECT_TRUE(marked(COMMAND_WEEKLY_READINGS));
     EXPECT_TRUE(has(shownNames({2025, 4, 19}), "Pesach reading"));
     // The Sabbath after: in Israel the week's reading again, outside it Pesach's.
-    EXPECT_TRUE(has(shownNames({2025, 4, 26}), "Shmini"));
+    EXPECT_TRUE(has(shownNames({2025, 4, 26}), "Parashat Shmini"));
     choose(COMMAND_ISRAEL);
     EXPECT_FALSE(marked(COMMAND_ISRAEL));
-    EXPECT_TRUE(has(shownNames({2025, 4, 26}), "Shmini"));
+    EXPECT_TRUE(has(shownNames({2025, 4, 26}), "Parashat Shmini"));
     EXPECT_TRUE(has(shownNames({2025, 4, 19}), "Pesach reading"));
     // Unchecked again, the readings leave the tooltips.
     choose(COMMAND_WEEKLY_READINGS);
