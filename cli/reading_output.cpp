@@ -57,9 +57,18 @@ std::string_view newYearOf(const DateReading& reading) {
     case ReadingCalendar::hebrew:
         return "tishri-1";
     case ReadingCalendar::islamic:
+    case ReadingCalendar::ummAlQura:
         return "muharram-1";
     case ReadingCalendar::republican:
         return "vendemiaire-1";
+    case ReadingCalendar::persian:
+        return "farvardin-1";
+    case ReadingCalendar::ethiopic:
+        return "meskerem-1";
+    case ReadingCalendar::coptic:
+        return "thout-1";
+    case ReadingCalendar::indian:
+        return "chaitra-1";
     case ReadingCalendar::gregorian:
     case ReadingCalendar::julian:
     case ReadingCalendar::swedish:

@@ -58,6 +58,16 @@ std::string_view calendarLabel(const DateReading& reading) {
         return inLanguage("French Republican", "Républicain"_cp1252);
     case ReadingCalendar::swedish:
         return inLanguage("Swedish", "Suédois"_cp1252);
+    case ReadingCalendar::persian:
+        return inLanguage("Persian", "Persan");
+    case ReadingCalendar::ummAlQura:
+        return "Umm al-Qura";
+    case ReadingCalendar::ethiopic:
+        return inLanguage("Ethiopic", "Éthiopien"_cp1252);
+    case ReadingCalendar::coptic:
+        return inLanguage("Coptic", "Copte");
+    case ReadingCalendar::indian:
+        return inLanguage("Indian national", "National indien");
     case ReadingCalendar::gregorian:
         break;
     }
@@ -182,6 +192,12 @@ int16_t kindOfReading(const DateReading& reading) {
         return reading.region != nullptr ? GREGORIAN_UK : JULIAN;
     case ReadingCalendar::swedish: // a day ahead of the Julian calendar, shown there
         return JULIAN;
+    case ReadingCalendar::persian:   // the calendars that the desktop shows no page of: their
+    case ReadingCalendar::ummAlQura: // day on the standard one
+    case ReadingCalendar::ethiopic:
+    case ReadingCalendar::coptic:
+    case ReadingCalendar::indian:
+        return GREGORIAN_STANDARD;
     case ReadingCalendar::hebrew:
         return HEBREW;
     case ReadingCalendar::islamic:

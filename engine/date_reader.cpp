@@ -352,6 +352,16 @@ int16_t kindOf(ReadingCalendar calendar) {
         return ISLAMIC;
     case ReadingCalendar::republican:
         return REPUBLICAN;
+    case ReadingCalendar::persian:
+        return PERSIAN;
+    case ReadingCalendar::ummAlQura:
+        return UMM_AL_QURA;
+    case ReadingCalendar::ethiopic:
+        return ETHIOPIC;
+    case ReadingCalendar::coptic:
+        return COPTIC;
+    case ReadingCalendar::indian:
+        return INDIAN;
     case ReadingCalendar::gregorian:
         break;
     }
@@ -363,15 +373,29 @@ MonthFamily familyOf(ReadingCalendar calendar) {
     case ReadingCalendar::hebrew:
         return MonthFamily::hebrew;
     case ReadingCalendar::islamic:
+    case ReadingCalendar::ummAlQura:
         return MonthFamily::islamic;
     case ReadingCalendar::republican:
         return MonthFamily::republican;
+    case ReadingCalendar::persian:
+        return MonthFamily::persian;
+    case ReadingCalendar::ethiopic:
+        return MonthFamily::ethiopic;
+    case ReadingCalendar::coptic:
+        return MonthFamily::coptic;
+    case ReadingCalendar::indian:
+        return MonthFamily::indian;
     case ReadingCalendar::gregorian:
     case ReadingCalendar::julian:
     case ReadingCalendar::swedish:
         break;
     }
     return MonthFamily::civil;
+}
+
+// Whether the kind's dates go through the day number instead of convert().
+bool byDayNumber(int16_t kind) {
+    return kind >= firstDayNumberKind;
 }
 
 // A calendar's reckoning of dates y m d, in its own numbering (Hebrew slots as convert()
@@ -390,13 +414,20 @@ class Reckoner {
         return y >= range.first && y <= range.last - (oldStyle_ ? 1 : 0);
     }
 
-    int32_t monthCount() const { return monthsInYear(kindOf(calendar_)); }
+    int32_t monthCount(int32_t y) const {
+        const int16_t kind = kindOf(calendar_);
+        return byDayNumber(kind) ? monthsInYearOf(kind, static_cast<int16_t>(y))
+                                 : monthsInYear(kind);
+    }
 
     int32_t daysInMonth(int32_t y, int32_t m) const {
         if (calendar_ == ReadingCalendar::gregorian) {
             return civilMonthDays(m, isGregorianLeap(y));
         }
         const int16_t kind = kindOf(calendar_);
+        if (byDayNumber(kind)) {
+            return monthLengthIn(kind, static_cast<int16_t>(y), static_cast<int16_t>(m));
+        }
         // January to March of an Old Style year lie in the next calendar year.
         const int32_t calendarYear =
             oldStyle_ && oldStyleShifted(GREGORIAN_UK, y, m, 1, true) ? y + 1 : y;
@@ -415,10 +446,15 @@ class Reckoner {
         if (calendar_ == ReadingCalendar::gregorian) {
             return prolepticGregorianDayNumber(y, m, d);
         }
+        const int16_t kind = kindOf(calendar_);
+        if (byDayNumber(kind)) {
+            return dayNumberIn(
+                kind, {static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d)});
+        }
         const int32_t calendarYear =
             oldStyle_ && oldStyleShifted(GREGORIAN_UK, y, m, d, true) ? y + 1 : y;
-        return dayNumberOf(kindOf(calendar_), {static_cast<int16_t>(calendarYear),
-                                               static_cast<int16_t>(m), static_cast<int16_t>(d)});
+        return dayNumberOf(kind, {static_cast<int16_t>(calendarYear), static_cast<int16_t>(m),
+                                  static_cast<int16_t>(d)});
     }
 
     // The first and last months of a year: Old Style years run from 25 March.
@@ -436,7 +472,7 @@ class Reckoner {
   private:
     // The Republican calendar ends in its fourteenth year, on 10 Nivôse.
     int32_t lastMonthOf(int32_t y) const {
-        int32_t m = monthCount();
+        int32_t m = monthCount(y);
         while (m > 1 && daysInMonth(y, m) == 0) {
             --m;
         }
@@ -484,7 +520,7 @@ Reckoned reckon(const Reckoner& reckoner, const WrittenDate& date, int32_t y) {
     if (reckoner.calendar() == ReadingCalendar::hebrew) {
         m = hebrewSlot(*date.month, y, result.adrInCommonYear);
     }
-    const int32_t length = m >= 1 && m <= reckoner.monthCount() ? reckoner.daysInMonth(y, m) : 0;
+    const int32_t length = m >= 1 && m <= reckoner.monthCount(y) ? reckoner.daysInMonth(y, m) : 0;
     if (length == 0 || (date.dayWritten && (date.day < 1 || date.day > length))) {
         result.refusal = Refusal::noSuchDay;
         return result;
@@ -586,6 +622,14 @@ class DateReckoning {
             return ReadingCalendar::islamic;
         case MonthFamily::republican:
             return ReadingCalendar::republican;
+        case MonthFamily::persian:
+            return ReadingCalendar::persian;
+        case MonthFamily::coptic:
+            return ReadingCalendar::coptic;
+        case MonthFamily::ethiopic:
+            return ReadingCalendar::ethiopic;
+        case MonthFamily::indian:
+            return ReadingCalendar::indian;
         case MonthFamily::civil:
             break;
         }
@@ -714,6 +758,10 @@ class DateReckoning {
             if (add(*calendar, false, date_.year) && *calendar == ReadingCalendar::gregorian &&
                 isGedcomOrNamed() && beforeReform()) {
                 note(DateProblem::gregorianBeforeReform);
+            }
+            // Islamic months unnamed: the tabular calendar, then the months as announced.
+            if (*calendar == ReadingCalendar::islamic && !date_.calendar) {
+                add(ReadingCalendar::ummAlQura, false, date_.year);
             }
             return;
         }
@@ -1121,8 +1169,9 @@ std::string_view problemCode(DateProblem problem) {
 }
 
 std::string_view readingCalendarName(ReadingCalendar calendar) {
-    constexpr std::string_view names[] = {"gregorian", "julian",     "hebrew",
-                                          "islamic",   "republican", "swedish"};
+    constexpr std::string_view names[] = {"gregorian",  "julian",  "hebrew",  "islamic",
+                                          "republican", "swedish", "persian", "umalqura",
+                                          "ethiopic",   "coptic",  "indian"};
     return names[static_cast<std::size_t>(calendar)];
 }
 

@@ -18,8 +18,21 @@ enum class DateSyntax : int8_t { freeText, gedcom551, gedcom70 };
 
 // The calendar a reading counts in. The Gregorian calendar is carried back before 1582
 // (as ISO 8601 and GEDCOM count it); the Julian one runs on after its reforms.
-// swedish: Sweden's own calendar of 1700 to 1712, a day ahead of the Julian one.
-enum class ReadingCalendar : int8_t { gregorian, julian, hebrew, islamic, republican, swedish };
+// swedish: Sweden's own calendar of 1700 to 1712, a day ahead of the Julian one;
+// ummAlQura: the Islamic months as Saudi Arabia's calendar announces them.
+enum class ReadingCalendar : int8_t {
+    gregorian,
+    julian,
+    hebrew,
+    islamic,
+    republican,
+    swedish,
+    persian,
+    ummAlQura,
+    ethiopic,
+    coptic,
+    indian,
+};
 
 enum class DateQualifier : int8_t {
     none,
@@ -101,7 +114,8 @@ struct CivilDate {
 };
 CivilDate isoDateOf(int32_t n);
 
-// "gregorian", "julian", "hebrew", "islamic", "republican", "swedish".
+// "gregorian", "julian", "hebrew", "islamic", "republican", "swedish", then the keywords of
+// dayglass-cli's kinds: "persian", "umalqura", "ethiopic", "coptic", "indian".
 std::string_view readingCalendarName(ReadingCalendar calendar);
 // "about", "calculated", ... "from-to", "interpreted"; empty for none.
 std::string_view qualifierName(DateQualifier qualifier);

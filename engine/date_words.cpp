@@ -251,6 +251,18 @@ constexpr MonthName islamic(int16_t m) {
 constexpr MonthName republican(int16_t m) {
     return {MonthFamily::republican, m, false, false};
 }
+constexpr MonthName persian(int16_t m) {
+    return {MonthFamily::persian, m, false, false};
+}
+constexpr MonthName coptic(int16_t m) {
+    return {MonthFamily::coptic, m, false, false};
+}
+constexpr MonthName ethiopic(int16_t m) {
+    return {MonthFamily::ethiopic, m, false, false};
+}
+constexpr MonthName indian(int16_t m) {
+    return {MonthFamily::indian, m, false, false};
+}
 constexpr MonthName republicanCode(int16_t m) {
     return {MonthFamily::republican, m, false, true};
 }
@@ -434,6 +446,95 @@ constexpr NamedMonth monthNameTable[] = {
     {"sansculottides", republican(13)},
     {"sansculotides", republican(13)},
     {"sans culottides", republican(13)},
+    // Persian, Coptic, Ethiopic and Indian national: the names of the engine's tables in
+    // both languages, and common spellings beside them
+    {"farvardin", persian(1)},
+    {"ordibehesht", persian(2)},
+    {"ordibehecht", persian(2)},
+    {"khordad", persian(3)},
+    {"tir", persian(4)},
+    {"mordad", persian(5)},
+    {"amordad", persian(5)},
+    {"shahrivar", persian(6)},
+    {"chahrivar", persian(6)},
+    {"mehr", persian(7)},
+    {"aban", persian(8)},
+    {"azar", persian(9)},
+    {"dey", persian(10)},
+    {"bahman", persian(11)},
+    {"esfand", persian(12)},
+    {"thout", coptic(1)},
+    {"tout", coptic(1)},
+    {"paopi", coptic(2)},
+    {"baba", coptic(2)},
+    {"hathor", coptic(3)},
+    {"hatour", coptic(3)},
+    {"koiak", coptic(4)},
+    {"kyahk", coptic(4)},
+    {"tobi", coptic(5)},
+    {"toubah", coptic(5)},
+    {"meshir", coptic(6)},
+    {"amshir", coptic(6)},
+    {"paremhat", coptic(7)},
+    {"barmahat", coptic(7)},
+    {"parmouti", coptic(8)},
+    {"barmoudah", coptic(8)},
+    {"pashons", coptic(9)},
+    {"bashans", coptic(9)},
+    {"paoni", coptic(10)},
+    {"ba ounah", coptic(10)},
+    {"epip", coptic(11)},
+    {"abib", coptic(11)},
+    {"mesori", coptic(12)},
+    {"misra", coptic(12)},
+    {"pi kogi enavot", coptic(13)},
+    {"al nasi", coptic(13)},
+    {"meskerem", ethiopic(1)},
+    {"maskaram", ethiopic(1)},
+    {"tekemt", ethiopic(2)},
+    {"teqemt", ethiopic(2)},
+    {"hedar", ethiopic(3)},
+    {"tahsas", ethiopic(4)},
+    {"tahesas", ethiopic(4)},
+    {"ter", ethiopic(5)},
+    {"yekatit", ethiopic(6)},
+    {"yakatit", ethiopic(6)},
+    {"megabit", ethiopic(7)},
+    {"magabit", ethiopic(7)},
+    {"miazia", ethiopic(8)},
+    {"miyazya", ethiopic(8)},
+    {"genbot", ethiopic(9)},
+    {"guenbot", ethiopic(9)},
+    {"sene", ethiopic(10)},
+    {"sane", ethiopic(10)},
+    {"hamle", ethiopic(11)},
+    {"nehasse", ethiopic(12)},
+    {"nahase", ethiopic(12)},
+    {"pagume", ethiopic(13)},
+    {"pagumen", ethiopic(13)},
+    {"chaitra", indian(1)},
+    {"vaisakha", indian(2)},
+    {"vaishakh", indian(2)},
+    {"jyaistha", indian(3)},
+    {"jyaishtha", indian(3)},
+    {"asadha", indian(4)},
+    {"ashadha", indian(4)},
+    {"sravana", indian(5)},
+    {"shravana", indian(5)},
+    {"bhadra", indian(6)},
+    {"bhadrapad", indian(6)},
+    {"asvina", indian(7)},
+    {"ashwin", indian(7)},
+    {"kartika", indian(8)},
+    {"kartik", indian(8)},
+    {"agrahayana", indian(9)},
+    {"margashirsha", indian(9)},
+    {"pausa", indian(10)},
+    {"paush", indian(10)},
+    {"magha", indian(11)},
+    {"magh", indian(11)},
+    {"phalguna", indian(12)},
+    {"phalgun", indian(12)},
 };
 
 struct NamedWord {

@@ -43,7 +43,16 @@ struct Tokens {
 bool tokenize(std::string_view text, Tokens& tokens);
 
 // The kinds of month names.
-enum class MonthFamily : uint8_t { civil, hebrew, islamic, republican };
+enum class MonthFamily : uint8_t {
+    civil,
+    hebrew,
+    islamic,
+    republican,
+    persian,
+    coptic,
+    ethiopic,
+    indian
+};
 
 struct MonthName {
     MonthFamily family;

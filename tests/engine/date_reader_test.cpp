@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -125,9 +126,14 @@ TEST_F(DateReaderTest, DatesAsPeopleWriteThem) {
     expectReadings("15 Nisan 5785", freeText, {{H, 0, nisan, nisan}});
     const int32_t ramadan = day(ISLAMIC, 1446, 9, 1);
     expectReadings("1 Ramadan 1446", freeText, {{I, 0, ramadan, ramadan}});
+    // The tabular calendar first; the months as announced follow where they differ.
     const int32_t hijja = day(ISLAMIC, 1446, 12, 10);
-    expectReadings("10 Dhu'l-Hijja 1446", freeText, {{I, 0, hijja, hijja}});
-    expectReadings("10 Dhû al-Hijjah 1446", freeText, {{I, 0, hijja, hijja}});
+    for (const char* text : {"10 Dhu'l-Hijja 1446", "10 Dhû al-Hijjah 1446"}) {
+        const DateReadings got = readDate(text, freeText);
+        ASSERT_GE(got.count, 1U) << text;
+        EXPECT_EQ(got.readings[0].calendar, I) << text;
+        EXPECT_EQ(got.readings[0].first, hijja) << text;
+    }
     const int32_t ides = day(GREGORIAN_STANDARD, 1995, 3, 15);
     expectReadings("1995-03-15", freeText, {{G, 0, ides, ides}});
     expectReadings("le 1er mars 1995", freeText,
@@ -178,9 +184,49 @@ TEST_F(DateReaderTest, EveryRepublicanAndIslamicMonth) {
                                   "Rajab",         "Sha'ban",       "Ramadan",
                                   "Shawwal",       "Dhu al-Qadah",  "Dhu al-Hijjah"};
     for (int m = 1; m <= 12; ++m) {
-        const int32_t n = day(ISLAMIC, 1400, m, 2);
-        expectReadings(std::string("2 ") + islamicNames[m - 1] + " 1400", freeText, {{I, 0, n, n}});
+        const std::string text = std::string("2 ") + islamicNames[m - 1] + " 1400";
+        const DateReadings got = readDate(text, freeText);
+        ASSERT_GE(got.count, 1U) << text;
+        EXPECT_EQ(got.readings[0].calendar, I) << text;
+        EXPECT_EQ(got.readings[0].first, day(ISLAMIC, 1400, m, 2)) << text;
     }
+}
+
+// Days known from the calendar of their year: Nowruz 1404 on 21 March 2025, the Ethiopian
+// and Coptic New Year on 11 September 2025, 1 Chaitra 1947 on 22 March 2025, Eid al-Fitr
+// 1444 in Saudi Arabia on Friday 21 April 2023.
+TEST_F(DateReaderTest, TheLaterCalendarsMonthsInEitherLanguage) {
+    const struct {
+        const char* text;
+        ReadingCalendar calendar;
+        const char* iso;
+    } cases[] = {
+        {"1 Farvardin 1404", ReadingCalendar::persian, "2025-03-21"},
+        {"1 Ordibehecht 1404", ReadingCalendar::persian, "2025-04-21"},
+        {"1 Meskerem 2018", ReadingCalendar::ethiopic, "2025-09-11"},
+        {"1 Mäskäräm 2018", ReadingCalendar::ethiopic, "2025-09-11"},
+        {"6 Pagume 2015", ReadingCalendar::ethiopic, "2023-09-11"},
+        {"1 Thout 1742", ReadingCalendar::coptic, "2025-09-11"},
+        {"1 Tout 1742", ReadingCalendar::coptic, "2025-09-11"},
+        {"1 Chaitra 1947", ReadingCalendar::indian, "2025-03-22"},
+        {"1 Phalgun 1946", ReadingCalendar::indian, "2025-02-20"},
+    };
+    for (const auto& c : cases) {
+        const DateReadings got = readDate(c.text, freeText);
+        ASSERT_EQ(got.count, 1U) << c.text << ": " << describe(got);
+        EXPECT_EQ(got.readings[0].calendar, c.calendar) << c.text;
+        const CivilDate iso = isoDateOf(got.readings[0].first);
+        char written[32];
+        std::snprintf(written, sizeof written, "%04d-%02d-%02d", iso.year, iso.month, iso.day);
+        EXPECT_STREQ(written, c.iso) << c.text;
+    }
+    const DateReadings eid = readDate("1 Shawwal 1444", freeText);
+    ASSERT_EQ(eid.count, 2U) << describe(eid);
+    EXPECT_EQ(eid.readings[0].calendar, ReadingCalendar::islamic);
+    EXPECT_EQ(eid.readings[1].calendar, ReadingCalendar::ummAlQura);
+    EXPECT_EQ(eid.readings[1].first, eid.readings[0].first - 1);
+    EXPECT_EQ(weekdayOfDayNumber(eid.readings[1].first), 6);                  // a Friday
+    expectReadings("30 Esfand 1404", freeText, {}, {DateProblem::noSuchDay}); // a common year
 }
 
 TEST_F(DateReaderTest, GedcomFormsAndTheirDays) {
