@@ -30,7 +30,8 @@ constexpr std::string_view otherMark = "   ";
 
 // The state of the dialog, program-start value in resetGoToDateDialog.
 struct Choice {
-    DateReadings readings;
+    std::string text;      // the field's text in UTF-8, which the readings point into
+    DateReadings readings; // of text
     std::size_t chosen = 0;
 };
 Choice choice;
@@ -165,7 +166,8 @@ void showReadings(WindowHandle dialog) {
 
 void readTypedText(WindowHandle dialog) {
     const std::string typed = platform::getDlgItemText(dialog, GO_TO_DATE_FIELD, fieldMaxChars);
-    choice.readings = readDate(cp1252::toUtf8(typed), DateSyntax::freeText);
+    choice.text = cp1252::toUtf8(typed);
+    choice.readings = readDate(choice.text, DateSyntax::freeText);
     choice.chosen = 0;
     platform::setDlgItemText(dialog, GO_TO_DATE_REASON, reasonOf(choice.readings, typed));
     showReadings(dialog);
