@@ -21,6 +21,7 @@ use_temporary_folder dayglass-regions
 fail() { fail_showing "$shots/regions-failure.png" "$@"; }
 
 start_virtual_display
+use_private_font_cache
 export CUPS_SERVER="$work/no-scheduler.sock"
 
 # The region window is 200 x 172 dialog units of 2 pixels.
