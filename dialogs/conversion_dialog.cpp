@@ -1,9 +1,11 @@
-// The conversion dialog: the double-clicked day as a dated line, seven radio buttons that
-// convert it into each calendar kind, and two picture buttons with tooltips, the binoculars
-// (show the converted date's year) and the exit arrow.
+// The conversion dialog: the double-clicked day as a dated line, a radio button for each
+// calendar kind that converts it into that kind (the seven of the registers, then a second
+// column for those that convert by the day number), and two picture buttons with tooltips, the
+// binoculars (show the converted date's year) and the exit arrow.
 
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,10 +47,23 @@ constexpr TargetButton targetButtons[] = {
     {HEBREW_BUTTON, HEBREW, firstHebrewDialogDay, noLastDay},
     {ISLAMIC_BUTTON, ISLAMIC, firstIslamicDay, noLastDay},
     {REPUBLICAN_BUTTON, REPUBLICAN, firstRepublicanDay, lastRepublicanDay},
+    // These take the days of the years they show (convertsTheDay).
+    {PERSIAN_BUTTON, PERSIAN, noFirstDay, noLastDay},
+    {CHINESE_BUTTON, CHINESE, noFirstDay, noLastDay},
+    {UMM_AL_QURA_BUTTON, UMM_AL_QURA, noFirstDay, noLastDay},
+    {ETHIOPIC_BUTTON, ETHIOPIC, noFirstDay, noLastDay},
+    {COPTIC_BUTTON, COPTIC, noFirstDay, noLastDay},
+    {INDIAN_BUTTON, INDIAN, noFirstDay, noLastDay},
 };
 
 // Whether the kind of the button converts the dialog's day.
+// A calendar that converts by the day number takes it from its first year shown: the Chinese
+// year 0 that day 1 falls in has no page.
 bool convertsTheDay(const TargetButton& button) {
+    if (convertsByDayNumber(button.kind)) {
+        const std::optional<KindDate> date = dateOfDayIn(button.kind, dayNumber);
+        return date && date->year >= yearRangeOf(button.kind).first;
+    }
     return dayNumber >= button.firstDay && dayNumber <= button.lastDay;
 }
 
@@ -160,7 +175,8 @@ std::string sourceLine(bool atLimit) {
     }
     const char* weekday = weekdayName(
         sourceCalendar, atLimit ? weekdayOfDayNumber(lastDayHandled) : clickedWeekday, language);
-    return datedLine(weekday, srcDay, monthName(sourceCalendar, srcMonth, language), srcYear);
+    return datedLine(weekday, srcDay,
+                     monthNameInYear(sourceCalendar, srcYear, srcMonth, language).c_str(), srcYear);
 }
 
 // A common year's one Adar is named as the first Adar, as the page names it.
@@ -185,8 +201,9 @@ std::string resultLine() {
     case REPUBLICAN:
         return republicanResultLine();
     default:
-        return datedLine(weekdayName(targetCalendar, weekdayOfDayNumber(dayNumber), language),
-                         dstDay, monthName(targetCalendar, dstMonth, language), dstYear);
+        return datedLine(
+            weekdayName(targetCalendar, weekdayOfDayNumber(dayNumber), language), dstDay,
+            monthNameInYear(targetCalendar, dstYear, dstMonth, language).c_str(), dstYear);
     }
 }
 
@@ -201,7 +218,7 @@ void setLabels(WindowHandle dialog) {
 }
 
 void checkTargetButton(WindowHandle dialog, uint16_t id) {
-    platform::checkRadioButton(dialog, GREGORIAN_FRANCE_BUTTON, REPUBLICAN_BUTTON, id);
+    platform::checkRadioButton(dialog, GREGORIAN_FRANCE_BUTTON, INDIAN_BUTTON, id);
 }
 
 // A day past the last day handled is refused with that last day; the dialog never shows.
@@ -219,8 +236,8 @@ void refuseLimit(WindowHandle dialog) {
 void initialise(WindowHandle dialog) {
     setLabels(dialog);
     conversionHotSpots.window = dialog;
-    targetCalendar = viewCalendar;
-    convert(); // fixes dayNumber for the whole dialog
+    // Fixes dayNumber for the whole dialog.
+    convertDate(sourceCalendar, {srcYear, srcMonth, srcDay}, viewCalendar);
     if (targetCalendar == BEYOND_LIMIT) {
         refuseLimit(dialog);
         return;
@@ -251,8 +268,7 @@ void convertInto(WindowHandle dialog, const TargetButton& button) {
     }
     chosenTargetButton = button.id;
     checkTargetButton(dialog, button.id);
-    targetCalendar = button.kind;
-    convert();
+    convertDate(sourceCalendar, {srcYear, srcMonth, srcDay}, button.kind);
     platform::setDlgItemText(dialog, RESULT_LINE_EDIT, resultLine());
 }
 

@@ -32,6 +32,13 @@ inline constexpr uint16_t JULIAN_BUTTON = 1405;
 inline constexpr uint16_t HEBREW_BUTTON = 1406;
 inline constexpr uint16_t ISLAMIC_BUTTON = 1407;
 inline constexpr uint16_t REPUBLICAN_BUTTON = 1408;
+// The second column: the calendars that convert by the day number.
+inline constexpr uint16_t PERSIAN_BUTTON = 1409;
+inline constexpr uint16_t CHINESE_BUTTON = 1410;
+inline constexpr uint16_t UMM_AL_QURA_BUTTON = 1411;
+inline constexpr uint16_t ETHIOPIC_BUTTON = 1412;
+inline constexpr uint16_t COPTIC_BUTTON = 1413;
+inline constexpr uint16_t INDIAN_BUTTON = 1414;
 inline constexpr uint16_t RESULT_LINE_EDIT = 1418;
 inline constexpr uint16_t CONVERT_IN_HEADING = 1420;
 // The two picture buttons, and the commands of their hot spots.

@@ -116,7 +116,7 @@ const DialogTemplate easterDialog{
 
 // The radio buttons' texts are the French ones; the dialog puts those of the language.
 const DialogControl conversionControls[] = {
-    {SOURCE_LINE_EDIT, ControlKind::EDIT, 14, 13, 127, 12, "",
+    {SOURCE_LINE_EDIT, ControlKind::EDIT, 14, 13, 258, 12, "",
      platform::CONTROL_BORDER | platform::CONTROL_CENTERED},
     {CONVERT_IN_HEADING, ControlKind::STATIC_TEXT, 14, 33, 127, 8,
      "                  Conversion en"},
@@ -128,10 +128,18 @@ const DialogControl conversionControls[] = {
     {JULIAN_BUTTON, ControlKind::RADIO_BUTTON, 20, 78, 94, 12, "JULIEN"},
     {ISLAMIC_BUTTON, ControlKind::RADIO_BUTTON, 20, 102, 114, 12, "ISLAMIQUE"},
     {REPUBLICAN_BUTTON, ControlKind::RADIO_BUTTON, 20, 113, 79, 12, "RÉPUBLICAIN"_cp1252},
-    {RESULT_LINE_EDIT, ControlKind::EDIT, 14, 137, 125, 12, "",
+    {RESULT_LINE_EDIT, ControlKind::EDIT, 14, 137, 258, 12, "",
      platform::CONTROL_BORDER | platform::CONTROL_TAB_STOP},
     {NO_CONTROL_ID, ControlKind::BLACK_FRAME, 16, 31, 124, 99, ""},
     {HEBREW_BUTTON, ControlKind::RADIO_BUTTON, 20, 90, 83, 12, "HEBRAÏQUE"_cp1252},
+    // A second column beside the seven, for the calendars that convert by the day number.
+    {NO_CONTROL_ID, ControlKind::BLACK_FRAME, 148, 31, 124, 99, ""},
+    {PERSIAN_BUTTON, ControlKind::RADIO_BUTTON, 152, 43, 114, 12, "PERSAN"},
+    {CHINESE_BUTTON, ControlKind::RADIO_BUTTON, 152, 55, 114, 12, "CHINOIS"},
+    {UMM_AL_QURA_BUTTON, ControlKind::RADIO_BUTTON, 152, 66, 114, 12, "UMM AL-QURA"},
+    {ETHIOPIC_BUTTON, ControlKind::RADIO_BUTTON, 152, 78, 114, 12, "ÉTHIOPIEN"_cp1252},
+    {COPTIC_BUTTON, ControlKind::RADIO_BUTTON, 152, 90, 114, 12, "COPTE"},
+    {INDIAN_BUTTON, ControlKind::RADIO_BUTTON, 152, 102, 114, 12, "INDIEN"},
 };
 
 // No system menu: only the two picture buttons close it.
@@ -139,7 +147,7 @@ const DialogTemplate conversionDialog{
     .caption = "CONVERSION",
     .x = 89,
     .y = 12,
-    .width = 149,
+    .width = 281,
     .height = 184,
     .style = platform::DIALOG_CAPTION | platform::DIALOG_MODAL_FRAME,
     .controls = conversionControls,

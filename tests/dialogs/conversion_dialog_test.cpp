@@ -28,7 +28,7 @@ constexpr Point ON_EXIT_ARROW{200, 330};
 constexpr uintptr_t HOVER_TIMER = HOTSPOT_TIMER_BASE; // the dialog's hot spots take slot 0
 
 constexpr uint16_t firstTargetButton = GREGORIAN_FRANCE_BUTTON;
-constexpr uint16_t lastTargetButton = REPUBLICAN_BUTTON;
+constexpr uint16_t lastTargetButton = INDIAN_BUTTON;
 
 // A day as the double-click leaves it: the calendar shown, its date and weekday.
 struct ClickedDay {
@@ -117,7 +117,13 @@ class ConversionDialogTest : public DialogTest {
                                                     JULIAN_BUTTON,
                                                     HEBREW_BUTTON,
                                                     ISLAMIC_BUTTON,
-                                                    REPUBLICAN_BUTTON};
+                                                    REPUBLICAN_BUTTON,
+                                                    PERSIAN_BUTTON,
+                                                    CHINESE_BUTTON,
+                                                    UMM_AL_QURA_BUTTON,
+                                                    ETHIOPIC_BUTTON,
+                                                    COPTIC_BUTTON,
+                                                    INDIAN_BUTTON};
         return buttonOfKind[viewCalendar];
     }
     static void leave(WindowHandle dialog) { press(dialog, ON_EXIT_ARROW); }
@@ -128,15 +134,17 @@ class ConversionDialogTest : public DialogTest {
 TEST_F(ConversionDialogTest, LabelsFollowTheLanguageAndTheRepublicanButtonKeepsItsOwn) {
     struct Case {
         int16_t lang;
-        std::array<std::string, 8> labels; // 1420, then 1402 to 1408
+        std::array<std::string, 14> labels; // 1420, then 1402 to 1414
     } const cases[] = {
         {ENGLISH,
          {"                    Convert in", "GREGORIAN-FRENCH", "GREGORIAN-ENGLISH",
-          "GREGORIEN-STANDARD", "JULIAN", "HEBREW", "ISLAMIC", "RÉPUBLICAIN"_cp1252}},
+          "GREGORIEN-STANDARD", "JULIAN", "HEBREW", "ISLAMIC", "RÉPUBLICAIN"_cp1252, "PERSIAN",
+          "CHINESE", "UMM AL-QURA", "ETHIOPIC", "COPTIC", "INDIAN"}},
         {FRENCH,
          {"                  Conversion en", "GRÉGORIEN-FRANÇAIS"_cp1252,
           "GRÉGORIEN-ANGLAIS"_cp1252, "GRÉGORIEN-STANDARD"_cp1252, "JULIEN", "HÉBRAÏQUE"_cp1252,
-          "ISLAMIQUE", "RÉPUBLICAIN"_cp1252}},
+          "ISLAMIQUE", "RÉPUBLICAIN"_cp1252, "PERSAN", "CHINOIS", "UMM AL-QURA", "ÉTHIOPIEN"_cp1252,
+          "COPTE", "INDIEN"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang);
@@ -250,6 +258,38 @@ TEST_F(ConversionDialogTest, EachRadioButtonConvertsTheDayIntoItsCalendar) {
         {ENGLISH, 1, {ISLAMIC, 1, 1, 1, 6}, JULIAN_BUTTON, " Friday, 16 JULY 622 "},
         {ENGLISH, 1, FIRST_COMPLEMENTARY_DAY_ON_ITS_PAGE, GREGORIAN_STANDARD_BUTTON,
          " Tuesday, 17 SEPTEMBER 1793 "},
+        // Into the six other calendars, a Chinese leap month named as its page heads it.
+        {ENGLISH, 1, FIFTEENTH_OF_MARCH_1995, PERSIAN_BUTTON, " Wednesday, 24 ESFAND 1373 "},
+        {FRENCH, 1, FIFTEENTH_OF_MARCH_1995, CHINESE_BUTTON, " Mercredi, 15 2e mois 1995 "},
+        {ENGLISH,
+         1,
+         {GREGORIAN_STANDARD, 2025, 7, 25, 6},
+         CHINESE_BUTTON,
+         " Friday, 1 Leap month 6 2025 "},
+        {ENGLISH, 1, FIFTEENTH_OF_MARCH_1995, UMM_AL_QURA_BUTTON,
+         " Wednesday, 13 SHAWWÂL 1415 "_cp1252},
+        {ENGLISH, 1, FIFTEENTH_OF_MARCH_1995, ETHIOPIC_BUTTON, " Wednesday, 6 MEGABIT 1987 "},
+        {FRENCH, 1, FIFTEENTH_OF_MARCH_1995, COPTIC_BUTTON, " Mercredi, 6 BARMAHÂT 1711 "_cp1252},
+        {ENGLISH, 1, FIFTEENTH_OF_MARCH_1995, INDIAN_BUTTON, " Wednesday, 24 PHALGUNA 1916 "},
+        // And from each of them.
+        {ENGLISH,
+         1,
+         {PERSIAN, 1405, 1, 1, 7},
+         GREGORIAN_STANDARD_BUTTON,
+         " Saturday, 21 MARCH 2026 "},
+        {ENGLISH, 1, {CHINESE, 2025, 7, 1, 6}, GREGORIAN_STANDARD_BUTTON, " Friday, 25 JULY 2025 "},
+        {ENGLISH,
+         1,
+         {UMM_AL_QURA, 1447, 9, 1, 4},
+         GREGORIAN_STANDARD_BUTTON,
+         " Wednesday, 18 FEBRUARY 2026 "},
+        {ENGLISH,
+         1,
+         {ETHIOPIC, 2018, 13, 5, 5},
+         COPTIC_BUTTON,
+         " Thursday, 5 PI KOGI ENAVOT 1742 "},
+        {ENGLISH, 1, {COPTIC, 1742, 1, 1, 5}, ETHIOPIC_BUTTON, " Thursday, 1 MESKEREM 2018 "},
+        {FRENCH, 1, {INDIAN, 1948, 1, 1, 1}, PERSIAN_BUTTON, " Dimanche, 2 FARVARDIN 1405 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -603,19 +643,23 @@ TEST_F(ConversionDialogTest, UpAndDownMoveTheChoiceAsAClickWouldPassingOverRefus
         {"15 October 1582: no Republican day",
          FIFTEENTH_OF_OCTOBER_1582,
          {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_UP},
-         {JULIAN_BUTTON, HEBREW_BUTTON, ISLAMIC_BUTTON, GREGORIAN_FRANCE_BUTTON, ISLAMIC_BUTTON}},
+         {JULIAN_BUTTON, HEBREW_BUTTON, ISLAMIC_BUTTON, PERSIAN_BUTTON, ISLAMIC_BUTTON}},
         {"22 September 1792: every kind",
          FIRST_REPUBLICAN_DAY,
          {KEY_UP, KEY_UP, KEY_DOWN},
          {GREGORIAN_UK_BUTTON, GREGORIAN_FRANCE_BUTTON, GREGORIAN_UK_BUTTON}},
-        {"the Republican page: round the end",
+        {"the Republican page: on to the second column",
          FIRST_COMPLEMENTARY_DAY_ON_ITS_PAGE,
          {KEY_DOWN, KEY_UP},
-         {GREGORIAN_FRANCE_BUTTON, REPUBLICAN_BUTTON}},
-        {"day 986: only the civil kinds",
-         {JULIAN, 3, 9, 13, 5},
+         {PERSIAN_BUTTON, REPUBLICAN_BUTTON}},
+        {"the Indian page: round the end",
+         {INDIAN, 1916, 1, 1, 4},
          {KEY_DOWN, KEY_UP},
-         {GREGORIAN_FRANCE_BUTTON, JULIAN_BUTTON}},
+         {GREGORIAN_FRANCE_BUTTON, INDIAN_BUTTON}},
+        {"day 986: only the civil kinds and the Chinese",
+         {JULIAN, 3, 9, 13, 5},
+         {KEY_DOWN, KEY_DOWN, KEY_UP},
+         {CHINESE_BUTTON, GREGORIAN_FRANCE_BUTTON, CHINESE_BUTTON}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
