@@ -55,14 +55,22 @@ constexpr MenuItem englishGregorian[] = {
     command("&U.K", calendarKindCommand(GREGORIAN_UK)),
     command("&France", calendarKindCommand(GREGORIAN_FRANCE)),
     command("&Standard", calendarKindCommand(GREGORIAN_STANDARD), MARKED)};
-constexpr MenuItem englishType[] = {
-    popup("&Gregorian", englishGregorian),
-    command("Gregorian of a &place…"_cp1252, COMMAND_REGION),
-    command("&Julian", calendarKindCommand(JULIAN)),
-    command("&Hebrew", calendarKindCommand(HEBREW)),
-    command("&Islamic", calendarKindCommand(ISLAMIC)),
-    separator(),
-    command("&French Republicain", calendarKindCommand(REPUBLICAN))};
+constexpr MenuItem englishOtherCalendars[] = {
+    command("&Persian", calendarKindCommand(PERSIAN)),
+    command("&Chinese", calendarKindCommand(CHINESE)),
+    command("&Umm al-Qura", calendarKindCommand(UMM_AL_QURA)),
+    command("&Ethiopic", calendarKindCommand(ETHIOPIC)),
+    command("C&optic", calendarKindCommand(COPTIC)),
+    command("&Indian national", calendarKindCommand(INDIAN))};
+constexpr MenuItem englishType[] = {popup("&Gregorian", englishGregorian),
+                                    command("Gregorian of a &place…"_cp1252, COMMAND_REGION),
+                                    command("&Julian", calendarKindCommand(JULIAN)),
+                                    command("&Hebrew", calendarKindCommand(HEBREW)),
+                                    command("&Islamic", calendarKindCommand(ISLAMIC)),
+                                    separator(),
+                                    command("&French Republicain", calendarKindCommand(REPUBLICAN)),
+                                    separator(),
+                                    popup("&Other calendars", englishOtherCalendars)};
 constexpr MenuItem englishDate[] = {command("&Year", COMMAND_YEAR),
                                     command("&Next", COMMAND_NEXT_YEAR, "Ctrl+Page Down"),
                                     command("Pre&ceding", COMMAND_PRECEDING_YEAR, "Ctrl+Page Up"),
@@ -102,13 +110,22 @@ constexpr MenuItem frenchGregorian[] = {
     command("&France", calendarKindCommand(GREGORIAN_FRANCE)),
     command("&U.K", calendarKindCommand(GREGORIAN_UK)),
     command("&Standard", calendarKindCommand(GREGORIAN_STANDARD), MARKED)};
+constexpr MenuItem frenchOtherCalendars[] = {
+    command("&Persan", calendarKindCommand(PERSIAN)),
+    command("&Chinois", calendarKindCommand(CHINESE)),
+    command("&Umm al-Qura", calendarKindCommand(UMM_AL_QURA)),
+    command("É&thiopien"_cp1252, calendarKindCommand(ETHIOPIC)),
+    command("C&opte", calendarKindCommand(COPTIC)),
+    command("&Indien", calendarKindCommand(INDIAN))};
 constexpr MenuItem frenchType[] = {popup("&Grégorien"_cp1252, frenchGregorian),
                                    command("Grégorien d'un &lieu…"_cp1252, COMMAND_REGION),
                                    command("&Julien", calendarKindCommand(JULIAN)),
                                    command("&Hébraïque"_cp1252, calendarKindCommand(HEBREW)),
                                    command("&Islamique", calendarKindCommand(ISLAMIC)),
                                    separator(),
-                                   command("&Républicain"_cp1252, calendarKindCommand(REPUBLICAN))};
+                                   command("&Républicain"_cp1252, calendarKindCommand(REPUBLICAN)),
+                                   separator(),
+                                   popup("&Autres calendriers", frenchOtherCalendars)};
 constexpr MenuItem frenchDate[] = {
     command("A&nnée"_cp1252, COMMAND_YEAR),
     command("&Suivante", COMMAND_NEXT_YEAR, "Ctrl+Pg suiv"),

@@ -68,6 +68,29 @@ void showToday(WindowHandle window) {
     repaintYearPage(window);
 }
 
+// After a change of calendar or year, today stays marked when the page shown holds it; any
+// other marked day goes.
+void markTodayWhenShown() {
+    markerShown = 0;
+    if (viewRegion != nullptr) {
+        return;
+    }
+    const DateRegistersKept kept;
+    const platform::LocalDate today = platform::today();
+    dstMonth = 0;
+    const KindDate shown =
+        convertDate(GREGORIAN_STANDARD,
+                    {static_cast<int16_t>(today.year), static_cast<int16_t>(today.month),
+                     static_cast<int16_t>(today.day)},
+                    viewCalendar);
+    if (targetCalendar != viewCalendar || shown.month == 0 ||
+        shown.year != static_cast<int16_t>(viewYear)) {
+        return;
+    }
+    markConvertedDay(pageBuilderFor(viewYear) == PageBuilder::oldStyleYear);
+    markedDayIsToday = true;
+}
+
 // --- Start-up. ---------------------------------------------------------------------------------
 intptr_t createMainWindow(WindowHandle window) {
     platform::dialogBox(resource::splashDialog, window, COMMENCEMENT);
@@ -144,7 +167,7 @@ void chooseYear(WindowHandle window) {
         return;
     }
     platform::dialogBox(resource::yearDialog, window, yearDialogProcedure);
-    markerShown = 0;
+    markTodayWhenShown();
     placeDayCursorAgain();
     repaintYearPage(window);
 }
@@ -211,7 +234,7 @@ void changeCalendarKind(WindowHandle window, int16_t kind) {
     markCalendarKind(window);
     yearForNewCalendar();
     viewYear = static_cast<uint16_t>(dstYear);
-    markerShown = 0;
+    markTodayWhenShown();
     placeDayCursorAgain();
     repaintYearPage(window);
 }
@@ -223,7 +246,7 @@ void showRepublicanCalendar(WindowHandle window) {
     sourceCalendar = REPUBLICAN;
     viewYear = 1;
     markCalendarKind(window);
-    markerShown = 0;
+    markTodayWhenShown();
     placeDayCursorAgain();
     repaintYearPage(window);
 }
@@ -351,7 +374,7 @@ void runCommand(WindowHandle window, uintptr_t command) {
         chooseRegion(window);
         return;
     default:
-        if (command > COMMAND_CALENDAR_KIND && command < calendarKindCommand(REPUBLICAN)) {
+        if (command > COMMAND_CALENDAR_KIND && command <= calendarKindCommand(lastKind)) {
             changeCalendarKind(window, static_cast<int16_t>(command - COMMAND_CALENDAR_KIND));
         }
         return;
@@ -611,6 +634,14 @@ void yearForNewCalendar() {
     }
     if (newKind == ISLAMIC && dayNumber < firstIslamicDay) {
         dstYear = yearRangeOf(ISLAMIC).first;
+        return;
+    }
+    // A calendar that converts by the day number opens its first year before it (the Chinese
+    // year 0 that day 1 falls in has no page).
+    if (convertsByDayNumber(newKind)) {
+        const std::optional<KindDate> date = dateOfDayIn(newKind, dayNumber);
+        const int16_t first = yearRangeOf(newKind).first;
+        dstYear = date && date->year >= first ? date->year : first;
         return;
     }
     convertDate(oldKind, firstDay, newKind);

@@ -51,7 +51,7 @@ void markSaveOptionsOnExit(platform::WindowHandle window) {
 
 void markCalendarKind(platform::WindowHandle window) {
     const platform::MenuHandle kinds = pullDown(window, TYPE_MENU_POSITION);
-    for (int16_t kind = 0; kind <= lastCalendarKind; ++kind) {
+    for (int16_t kind = firstCalendarKind; kind <= lastKind; ++kind) {
         platform::checkMenuItem(kinds, calendarKindCommand(kind), false);
     }
     // A region's page shows the region's mark alone.

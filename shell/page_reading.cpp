@@ -18,6 +18,9 @@ bool markedDayIsToday = true;
 
 namespace {
 
+// The last day handled, 31 December 5000 of the standard calendar.
+constexpr KindDate lastDayOfRange{5000, 12, 31};
+
 // Offset in pageText of a page line's first shown character.
 int textOffsetOfLine(int line) {
     int offset = 0;
@@ -45,6 +48,11 @@ std::string wordCase(std::string_view name) {
     return words;
 }
 
+// The month of a date as the page heads it, in words: "Farvardin", "Leap month 6".
+std::string monthInWords(int16_t kind, const KindDate& date) {
+    return wordCase(monthNameInYear(kind, date.year, date.month, language));
+}
+
 // The day of a cell, as the page reads it.
 std::string nameOfCellDay(const CellDate& cell) {
     const KindDate& date = cell.date;
@@ -54,8 +62,7 @@ std::string nameOfCellDay(const CellDate& cell) {
                std::to_string(date.year);
     }
     return std::string(weekdayName(viewCalendar, cell.weekday, language)) + ' ' +
-           std::to_string(date.day) + ' ' +
-           wordCase(monthName(viewCalendar, date.month, language)) + ' ' +
+           std::to_string(date.day) + ' ' + monthInWords(viewCalendar, date) + ' ' +
            std::to_string(date.year);
 }
 
@@ -66,7 +73,7 @@ std::string dateInWords(int16_t kind, const KindDate& date) {
                std::to_string(date.year);
     }
     const int16_t month = kind == HEBREW ? hebrewMonthAsRead(date.month, date.year) : date.month;
-    return std::to_string(date.day) + ' ' + wordCase(monthName(kind, month, language)) + ' ' +
+    return std::to_string(date.day) + ' ' + monthInWords(kind, {date.year, month, date.day}) + ' ' +
            std::to_string(date.year);
 }
 
@@ -83,6 +90,15 @@ std::string regionDateLine(const Region& region, int32_t n) {
            (inFrench() ? " : " : ": ") + std::to_string(date.day) + ' ' +
            wordCase(monthName(GREGORIAN_STANDARD, date.month, language)) + ' ' +
            (dual.empty() ? std::to_string(date.year) : dual);
+}
+
+// A day past the last day handled has no date in the other calendars: the line names that
+// last day in the page's calendar, as the conversion window refuses such a day.
+std::string lastDayLine() {
+    const KindDate last = convertDate(GREGORIAN_STANDARD, lastDayOfRange, viewCalendar);
+    return std::string(inFrench() ? "Limite est : " : "Limit is: ") +
+           weekdayName(viewCalendar, weekdayOfDayNumber(lastDayHandled), language) + ' ' +
+           dateInWords(viewCalendar, last);
 }
 
 const char* markedDayLabel() {
@@ -110,13 +126,16 @@ std::vector<std::string> dayInEveryCalendar(int offset) {
     if (viewRegion != nullptr) {
         lines.push_back(regionDateLine(*viewRegion, n));
     }
+    if (n > lastDayHandled) {
+        lines.push_back(lastDayLine());
+        return lines;
+    }
     const KindDates dates = convertIntoEveryKind(n);
     for (const CalendarKindRow& row : calendarKinds) {
-        if (convertsByDayNumber(row.kind)) {
-            continue; // the desktop program shows the seven kinds of the registers
-        }
-        const std::optional<KindDate>& date =
-            dates[static_cast<std::size_t>(row.kind - firstCalendarKind)];
+        const std::optional<KindDate> date =
+            convertsByDayNumber(row.kind)
+                ? dateOfDayIn(row.kind, n)
+                : dates[static_cast<std::size_t>(row.kind - firstCalendarKind)];
         if (date && kindShowsDay(row.kind, n)) {
             lines.push_back(std::string(row.tooltipName.in(language)) +
                             (inFrench() ? " : " : ": ") + dateInWords(row.kind, *date));

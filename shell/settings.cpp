@@ -146,7 +146,7 @@ void readStoredSettings(platform::WindowHandle window, std::string_view content)
     } else {
         weekStartsSunday = 1;
     }
-    viewCalendar = storedOption(content, calendarKindKey, firstCalendarKind, lastCalendarKind)
+    viewCalendar = storedOption(content, calendarKindKey, firstCalendarKind, lastKind)
                        .value_or(GREGORIAN_STANDARD);
     // The key is written from the first region chosen on, and then kept, emptied for none.
     regionKeyStored = findProfileValue(content, settingsSection, regionKey).has_value();

@@ -287,7 +287,7 @@ TEST_F(DayCursorTest, StartsOnTheMarkedDayElseOnThePagesFirstDay) {
         {"program start: today", {}, {3, 15}},
         {"Next", {COMMAND_NEXT_YEAR}, {1, 1}},
         {"Preceding", {COMMAND_PRECEDING_YEAR}, {1, 1}},
-        {"Hebrew", {calendarKindCommand(HEBREW)}, {1, 1}},
+        {"Hebrew: today stays marked", {calendarKindCommand(HEBREW)}, {7, 13}},
         {"British, Old Style, 1700",
          {calendarKindCommand(GREGORIAN_UK), COMMAND_OLD_STYLE},
          {3, 25}},

@@ -70,18 +70,23 @@ TEST_F(DayTooltipTest, GivesTheDayInEveryCalendarAndWhatFallsOnItInTheLanguage) 
     const struct {
         int16_t language;
         const char* option;
-        std::array<std::string, 8> lines;
+        std::array<std::string, 14> lines;
     } cases[] = {
         {ENGLISH,
          "&Observances",
          {"Wednesday 15 March 1995", "Standard: 15 March 1995", "France: 15 March 1995",
           "U.K.: 15 March 1995", "Julian: 2 March 1995", "Hebrew: 13 Ve Adar 5755",
-          "Islamic: 13 Shawwâl 1415"_cp1252, "Fast of Esther"}},
+          "Islamic: 13 Shawwâl 1415"_cp1252, "Persian: 24 Esfand 1373", "Chinese: 15 Month 2 1995",
+          "Umm al-Qura: 13 Shawwâl 1415"_cp1252, "Ethiopic: 6 Megabit 1987",
+          "Coptic: 6 Paremhat 1711", "Indian: 24 Phalguna 1916", "Fast of Esther"}},
         {FRENCH,
          "&Fêtes et jours"_cp1252,
          {"Mercredi 15 Mars 1995", "Standard : 15 Mars 1995", "France : 15 Mars 1995",
           "U.K. : 15 Mars 1995", "Julien : 2 Mars 1995", "Hébraïque : 13 Ve Adar 5755"_cp1252,
-          "Islamique : 13 Shawwâl 1415"_cp1252, "Jeûne d'Esther"_cp1252}},
+          "Islamique : 13 Shawwâl 1415"_cp1252, "Persan : 24 Esfand 1373",
+          "Chinois : 15 2e mois 1995", "Umm al-Qura : 13 Shawwâl 1415"_cp1252,
+          "Éthiopien : 6 Mägabit 1987"_cp1252, "Copte : 6 Barmahât 1711"_cp1252,
+          "Indien : 24 Phalgun 1916", "Jeûne d'Esther"_cp1252}},
     };
     for (const auto& c : cases) {
         writeSettings(c.language == FRENCH ? "[dayglass]\nLANGUAGE=FRANÇAIS\n"_cp1252

@@ -169,7 +169,7 @@ TEST_P(KindChangeTest, ShowsTheYearHoldingTheFirstDayOfTheOldYear) {
     EXPECT_EQ(viewYear, c.expectedYear);
     EXPECT_EQ(markerShown, 0);
     EXPECT_EQ(platform::getWindowText(window), pageTitle(c.toKind, c.expectedYear, ENGLISH));
-    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+    for (int16_t kind = firstCalendarKind; kind <= lastKind; ++kind) {
         EXPECT_EQ(marked(calendarKindCommand(kind)), kind == c.toKind) << kind;
     }
 }
@@ -188,7 +188,14 @@ INSTANTIATE_TEST_SUITE_P(
                       KindChangeCase{REPUBLICAN, 5, GREGORIAN_STANDARD, 1796},
                       // The Republican calendar always opens at its first year.
                       KindChangeCase{GREGORIAN_UK, 1995, REPUBLICAN, 1},
-                      KindChangeCase{HEBREW, 5755, REPUBLICAN, 1}));
+                      KindChangeCase{HEBREW, 5755, REPUBLICAN, 1},
+                      // Into and out of the calendars that convert by the day number.
+                      KindChangeCase{GREGORIAN_STANDARD, 2026, PERSIAN, 1404},
+                      KindChangeCase{GREGORIAN_STANDARD, 2026, CHINESE, 2025},
+                      KindChangeCase{PERSIAN, 1405, CHINESE, 2026},
+                      KindChangeCase{INDIAN, 1948, GREGORIAN_STANDARD, 2026},
+                      KindChangeCase{JULIAN, 1, ETHIOPIC, 1}, KindChangeCase{JULIAN, 1, PERSIAN, 1},
+                      KindChangeCase{JULIAN, 1, CHINESE, 1}));
 
 // --- Options ------------------------------------------------------------------------------------
 
@@ -547,7 +554,7 @@ TEST_F(MainWindowTest, AResizeToNothingKeepsTheScrollState) {
 TEST_F(MainWindowTest, CommandsWithoutAnItemDoNothing) {
     start();
     const int invalidations = testing_::invalidationCount(window);
-    for (const uint16_t command : Commands{0, 100, 160, 168, 999}) {
+    for (const uint16_t command : Commands{0, 100, 160, 174, 999}) {
         EXPECT_EQ(platform::sendMessage(window, platform::WM_COMMAND, command, 0), 0);
     }
     EXPECT_EQ(testing_::invalidationCount(window), invalidations);

@@ -89,9 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{"DAY=1\nSTYLE=0\nTYPE=5\n", 0, 1, HEBREW},
                       OptionsCase{"style=\nday=\ntype=\n", 0, 1, GREGORIAN_STANDARD},
                       OptionsCase{"type= 7 \n", 0, 1, REPUBLICAN},
+                      OptionsCase{"day=0\nstyle=1\ntype=8\n", 1, 0, PERSIAN},
+                      OptionsCase{"type=13\n", 0, 1, INDIAN},
+                      // A kind this build does not know (a later build's) keeps the others.
+                      OptionsCase{"day=0\nstyle=1\ntype=14\n", 1, 0, GREGORIAN_STANDARD},
                       // Out of their sets, or not numbers: the defaults.
                       OptionsCase{"style=2\nday=7\ntype=0\n", 0, 1, GREGORIAN_STANDARD},
-                      OptionsCase{"style=-1\nday=-1\ntype=8\n", 0, 1, GREGORIAN_STANDARD},
+                      OptionsCase{"style=-1\nday=-1\ntype=-1\n", 0, 1, GREGORIAN_STANDARD},
                       OptionsCase{"style=1x\nday=0x\ntype=5x\n", 0, 1, GREGORIAN_STANDARD},
                       OptionsCase{"type=65541\n", 0, 1, GREGORIAN_STANDARD},
                       OptionsCase{"style=yes\nday=Monday\ntype=HEBREW\n", 0, 1,
