@@ -1,5 +1,5 @@
-// The splash dialog: the picture ECRAN for five seconds from its first paint. The wait is a
-// timer, so the processor stays idle; input that arrives meanwhile is ignored.
+// The splash dialog: the picture ECRAN for five seconds from its first paint, or until a key
+// or a click dismisses it. The wait is a timer, so the processor stays idle.
 
 #include "dialogs/bitmap_painter.h"
 #include "dialogs/dialogs.h"
@@ -27,6 +27,11 @@ void paint(platform::WindowHandle dialog) {
     }
 }
 
+void dismiss(platform::WindowHandle dialog) {
+    platform::killTimer(dialog, SPLASH_TIMER_ID);
+    platform::endDialog(dialog, 0);
+}
+
 // A timer may fire a little early, so the tick count decides; the unsigned difference
 // stays right across the wrap of the counter.
 void timer(platform::WindowHandle dialog) {
@@ -35,8 +40,7 @@ void timer(platform::WindowHandle dialog) {
         platform::setTimer(dialog, SPLASH_TIMER_ID, SPLASH_DURATION_MS - elapsed);
         return;
     }
-    platform::killTimer(dialog, SPLASH_TIMER_ID);
-    platform::endDialog(dialog, 0);
+    dismiss(dialog);
 }
 
 } // namespace
@@ -55,7 +59,12 @@ intptr_t COMMENCEMENT(platform::WindowHandle dialog, uint32_t message, uintptr_t
             timer(dialog);
         }
         return 1;
+    // Enter and Escape arrive as commands, other keys as key presses.
     case platform::WM_COMMAND:
+    case platform::WM_KEYDOWN:
+    case platform::WM_LBUTTONDOWN:
+    case platform::WM_RBUTTONDOWN:
+        dismiss(dialog);
         return 1;
     default:
         return 0;

@@ -71,18 +71,37 @@ TEST_F(SplashDialogTest, ALaterPaintDoesNotRestartTheFiveSeconds) {
     });
 }
 
-TEST_F(SplashDialogTest, InputDuringTheFiveSecondsIsIgnored) {
-    runSplash(0, [](WindowHandle dialog) {
-        pt::pressEnter(dialog);
-        pt::pressEscape(dialog);
-        pt::closeWindow(dialog);
-        pt::leftClick(dialog, {100, 100});
-        pt::rightClick(dialog, {100, 100});
-        sendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-        EXPECT_FALSE(pt::isDialogEnded(dialog));
-        fireAt(dialog, SPLASH_DURATION_MS);
-        EXPECT_TRUE(pt::isDialogEnded(dialog));
-    });
+// A key or a click dismisses the splash at once, its timer gone; it still shows at every start.
+TEST_F(SplashDialogTest, AKeyOrAClickDismissesItAtOnce) {
+    const struct {
+        const char* name;
+        std::function<void(WindowHandle)> act;
+    } inputs[] = {
+        {"Enter", [](WindowHandle dialog) { pt::pressEnter(dialog); }},
+        {"Escape", [](WindowHandle dialog) { pt::pressEscape(dialog); }},
+        {"a letter", [](WindowHandle dialog) { pt::pressKey(dialog, 'A'); }},
+        {"Space", [](WindowHandle dialog) { pt::pressKey(dialog, KEY_SPACE); }},
+        {"a left click",
+         [](WindowHandle dialog) {
+             pt::leftClick(dialog, {100, 100});
+         }},
+        {"a right click",
+         [](WindowHandle dialog) {
+             pt::rightClick(dialog, {5, 5});
+         }},
+    };
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.name);
+        bool shown = false;
+        runSplash(0, [&](WindowHandle dialog) {
+            shown = true;
+            EXPECT_FALSE(pt::isDialogEnded(dialog));
+            input.act(dialog);
+            EXPECT_TRUE(pt::isDialogEnded(dialog));
+            EXPECT_TRUE(pt::timers(dialog).empty());
+        });
+        EXPECT_TRUE(shown);
+    }
 }
 
 TEST_F(SplashDialogTest, AMissingPictureLeavesAnEmptyBoxForTheFiveSeconds) {
