@@ -37,8 +37,6 @@ constexpr NamedPicture exitButton{exitArea.rect(), exitPictureEnglish, exitPictu
 
 // GetDlgItemText of the year field keeps at most this many characters.
 constexpr std::size_t yearFieldMaxChars = 9;
-// What a rejected year leaves in the field.
-constexpr std::string_view blankedYearField = "         ";
 
 // The state of the dialog, program-start value in resetYearDialog.
 BitmapHeader pictureHeader;
@@ -128,26 +126,53 @@ void initialise(WindowHandle dialog) {
     focusYearField(dialog);
 }
 
-// A text with anything but digits is not a year: the field is blanked and the dialog stays,
-// though viewYear has taken the number read.
+// The later calendars' own last years, told as the seven's are.
+void holdToLaterKindBounds(WindowHandle dialog, bool tellUser) {
+    if (!convertsByDayNumber(viewCalendar)) {
+        return;
+    }
+    const int16_t last = yearRangeOf(viewCalendar).last;
+    if (viewYear <= static_cast<uint16_t>(last)) {
+        return;
+    }
+    if (tellUser) {
+        const std::string message = "MAXIMUM : " + std::to_string(last);
+        platform::messageBox(dialog, message, "MAXIMUM", platform::MB_OK | platform::MB_ICONSTOP);
+    }
+    viewYear = static_cast<uint16_t>(last);
+}
+
+// Why a text with anything but digits is refused.
+std::string notAYearMessage(const std::string& text) {
+    const std::string typed(cp1252::trimBlanks(text));
+    return language == FRENCH ? "Une année s'écrit en chiffres seulement : « "_cp1252 + typed +
+                                    " » n'en est pas une."_cp1252
+                              : "A year is written in digits only: \"" + typed + "\" is not one.";
+}
+
+// A text with anything but digits is not a year: the dialog says so and stays, the text
+// selected so that the next key typed replaces it, though viewYear has taken the number read.
 void acceptTypedYear(WindowHandle dialog) {
     const std::string text = platform::getDlgItemText(dialog, YEAR_FIELD, yearFieldMaxChars);
     const int64_t year = leadingNumber(text).digits; // a sign is passed over, not applied
     viewYear = static_cast<uint16_t>(year);
     if (hasNonDigit(text)) {
-        // The blanks are selected, so the next key typed replaces them.
-        platform::setDlgItemText(dialog, YEAR_FIELD, blankedYearField);
+        platform::messageBox(dialog, notAYearMessage(text),
+                             language == FRENCH ? "ANNÉE"_cp1252 : "YEAR",
+                             platform::MB_OK | platform::MB_ICONSTOP);
         focusYearField(dialog);
         platform::sendDlgItemMessage(dialog, YEAR_FIELD, platform::EM_SETSEL, 0,
                                      platform::SELECTION_END);
         return;
     }
     holdToBounds(year, boundsOfOk, dialog, true);
+    holdToLaterKindBounds(dialog, true);
     platform::endDialog(dialog, 1);
 }
 
 void leave(WindowHandle dialog) {
     holdToBounds(viewYear, boundsOfExit, dialog, false);
+    holdToLaterKindBounds(dialog, false);
     platform::endDialog(dialog, 0);
 }
 

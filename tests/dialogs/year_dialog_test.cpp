@@ -1,6 +1,8 @@
 // The year dialog "ANNEE" (QUAND), played through the in-memory window system.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <string>
 #include <vector>
 
@@ -120,6 +122,12 @@ TEST_F(YearDialogTest, OkTakesTheYearTypedHeldToTheRangeOfTheCalendarShown) {
         {REPUBLICAN, "15", 14, {{"MAXIMUM :  14", "MAXIMUM"}}},
         {REPUBLICAN, "65550", 14, {{"MAXIMUM :  14", "MAXIMUM"}}},
         {REPUBLICAN, "0", 1, {{"MINIMUN : 1", "MINIMUN"}}},
+        // The later calendars' own last years.
+        {PERSIAN, "4379", 4379, {}},
+        {PERSIAN, "4380", 4379, {{"MAXIMUM : 4379", "MAXIMUM"}}},
+        {CHINESE, "5001", 5000, {{"MAXIMUM : 5000", "MAXIMUM"}}},
+        {INDIAN, "65535", 4922, {{"MAXIMUM : 4922", "MAXIMUM"}}},
+        {ETHIOPIC, "0", 1, {{"MINIMUN : 1", "MINIMUN"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", \"" << c.typed << '"');
@@ -154,9 +162,9 @@ TEST_F(YearDialogTest, EnterPressesOk) {
     EXPECT_EQ(viewYear, 1800);
 }
 
-// A rejected text leaves its leading number in viewYear; the exit then holds it to the range
-// without a message.
-TEST_F(YearDialogTest, TextWithANonDigitIsBlankedAndTheExitHoldsTheNumberReadToTheRange) {
+// A rejected text is said to be no year and stays selected; it leaves its leading number in
+// viewYear, which the exit then holds to the range without a further message.
+TEST_F(YearDialogTest, TextWithANonDigitIsRefusedSelectedAndTheExitHoldsTheNumberReadToTheRange) {
     struct Case {
         int16_t kind;
         const char* typed;
@@ -180,34 +188,56 @@ TEST_F(YearDialogTest, TextWithANonDigitIsBlankedAndTheExitHoldsTheNumberReadToT
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", \"" << c.typed << '"');
         viewCalendar = c.kind;
         viewYear = 1000;
+        const std::size_t messagesBefore = pt::messageBoxes().size();
         const intptr_t result = runYearDialog([&](WindowHandle dialog) {
             typeAndAccept(dialog, c.typed);
             EXPECT_FALSE(pt::isDialogEnded(dialog));
-            EXPECT_EQ(fieldText(dialog), nineBlanks);
-            EXPECT_EQ(pt::selectedText(dialog, YEAR_FIELD), nineBlanks)
-                << "the next key replaces them";
+            EXPECT_EQ(fieldText(dialog), c.typed);
+            EXPECT_EQ(pt::selectedText(dialog, YEAR_FIELD), c.typed) << "the next key replaces it";
             EXPECT_EQ(getFocus(), getDlgItem(dialog, YEAR_FIELD));
             EXPECT_EQ(viewYear, c.yearRead);
             pressExitPicture(dialog);
         });
         EXPECT_EQ(result, 0);
         EXPECT_EQ(viewYear, c.yearAfterExit);
-        EXPECT_TRUE(pt::messageBoxes().empty());
+        ASSERT_EQ(pt::messageBoxes().size(), messagesBefore + 1);
+        EXPECT_EQ(pt::messageBoxes().back().caption, "YEAR");
     }
 }
 
-TEST_F(YearDialogTest, TheBlankedFieldIsRejectedAgainAndAYearTypedAfterItIsTaken) {
-    viewCalendar = HEBREW;
-    const intptr_t result = runYearDialog([](WindowHandle dialog) {
-        typeAndAccept(dialog, "57x5");
-        pt::clickControl(dialog, YEAR_OK_BUTTON);
-        EXPECT_FALSE(pt::isDialogEnded(dialog));
-        EXPECT_EQ(fieldText(dialog), nineBlanks);
-        typeAndAccept(dialog, "5755");
-    });
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(viewYear, 5755);
-    EXPECT_TRUE(pt::messageBoxes().empty());
+// Letters are refused with the field's message in the language, as often as OK is pressed; a
+// year typed after them is taken.
+TEST_F(YearDialogTest, LettersAreRefusedWithAMessageInTheLanguageAndAYearTypedAfterIsTaken) {
+    const struct {
+        int16_t lang;
+        Shown message;
+    } cases[] = {
+        {ENGLISH, {"A year is written in digits only: \"19a5\" is not one.", "YEAR"}},
+        {FRENCH,
+         {"Une année s'écrit en chiffres seulement : « 19a5 » n'en est pas une."_cp1252,
+          "ANNÉE"_cp1252}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const std::size_t messagesBefore = pt::messageBoxes().size();
+        language = c.lang;
+        viewCalendar = HEBREW;
+        const intptr_t result = runYearDialog([](WindowHandle dialog) {
+            typeAndAccept(dialog, "19a5");
+            pt::clickControl(dialog, YEAR_OK_BUTTON);
+            EXPECT_FALSE(pt::isDialogEnded(dialog));
+            EXPECT_EQ(pt::selectedText(dialog, YEAR_FIELD), "19a5");
+            typeAndAccept(dialog, "5755");
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(viewYear, 5755);
+        const std::vector<Shown> shown = messagesShown();
+        ASSERT_EQ(shown.size(), messagesBefore + 2);
+        for (const Shown& message : std::span(shown).subspan(messagesBefore)) {
+            EXPECT_EQ(message.text, c.message.text);
+            EXPECT_EQ(message.caption, c.message.caption);
+        }
+    }
 }
 
 TEST_F(YearDialogTest, TheExitWithoutARejectedOkLeavesTheYearAsItWas) {
@@ -267,6 +297,7 @@ TEST_F(YearDialogTest, EscapeAndTheCloseButtonLeaveAsTheExitPicture) {
         SCOPED_TRACE(leave.name);
         viewCalendar = HEBREW;
         viewYear = 5755;
+        const std::size_t messagesBefore = pt::messageBoxes().size();
         const intptr_t result = runYearDialog([&leave](WindowHandle dialog) {
             EXPECT_EQ(sendMessage(dialog, WM_COMMAND, IDOK, 0), 1);
             EXPECT_FALSE(pt::isDialogEnded(dialog));
@@ -276,7 +307,7 @@ TEST_F(YearDialogTest, EscapeAndTheCloseButtonLeaveAsTheExitPicture) {
         });
         EXPECT_EQ(result, 0);
         EXPECT_EQ(viewYear, 3764);
-        EXPECT_TRUE(pt::messageBoxes().empty());
+        EXPECT_EQ(pt::messageBoxes().size(), messagesBefore + 1) << "only the refusal's";
     }
 }
 
