@@ -70,16 +70,31 @@ void restoreCapture() {
     savedCapture = platform::NO_WINDOW;
 }
 
-// The box stands above the day, its left edge on the cell's, as a dialog's tooltip stands on
-// its spot; below the day when the window has no room above, and inside the window's width.
+// The page line of the heading of the cell's month: two lines above the month's first week.
+int monthHeadingLine(const PageDay& cell) {
+    constexpr int headingLinesAboveFirstWeek = 2;
+    const std::vector<PageDay> days = pageDays();
+    const auto first = std::find_if(days.begin(), days.end(),
+                                    [&cell](const PageDay& day) { return day.slot == cell.slot; });
+    const int firstWeekLine = first != days.end() ? first->line : cell.line;
+    return std::max(0, firstWeekLine - headingLinesAboveFirstWeek);
+}
+
+// The box stands above the heading of the day's month, its left edge on the cell's, so that it
+// covers neither the day nor the month's name; below the day when the window has no room
+// above, and inside the window's width.
 platform::Rect textRectFor(const PageDay& cell, platform::Size text) {
     const int left = (cell.column - firstShownColumn) * charWidth + pageLeftMargin - scrollLeft;
-    const int cellTop = (cell.line - scrollTop + 1) * linePitch;
-    const platform::Rect above{left, cellTop - text.height, left + text.width, cellTop};
-    const platform::Rect box = tooltipBoxAround(above);
+    const auto lineTop = [](int line) { return (line - scrollTop + 1) * linePitch; };
+    const int headingTop = lineTop(monthHeadingLine(cell));
+    platform::Rect above{left, headingTop - text.height, left + text.width, headingTop};
+    // The frame stands a little outside the text: it too stays off the heading and the day.
+    const int frame = tooltipBoxAround(above).bottom - above.bottom;
+    above.top -= frame;
+    above.bottom -= frame;
     platform::Rect placed = above;
-    if (box.top < 0) {
-        placed.top = cellTop + linePitch;
+    if (tooltipBoxAround(above).top < 0) {
+        placed.top = lineTop(cell.line) + linePitch + frame;
         placed.bottom = placed.top + text.height;
     }
     const int overRight = tooltipBoxAround(placed).right - clientWidth;

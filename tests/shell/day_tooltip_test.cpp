@@ -149,6 +149,103 @@ TEST_F(DayTooltipTest, NamesTheMonthsOfEveryKindOfPage) {
     }
 }
 
+// At the end of the range a calendar without a date for the day is left out, and a day past
+// the last day handled says so, naming that last day in the page's calendar.
+TEST_F(DayTooltipTest, TheEndOfTheRangeInventsNoDates) {
+    const struct {
+        uint16_t command;
+        uint16_t year;
+        int16_t slot;
+        int16_t day;
+        std::vector<std::string> lines; // the whole tooltip, or its first two lines
+        bool whole;
+    } cases[] = {
+        {calendarKindCommand(JULIAN),
+         5000,
+         12,
+         31,
+         {"Thursday 31 December 5000", "Limit is: Wednesday 25 November 5000"},
+         true},
+        {calendarKindCommand(HEBREW),
+         8761,
+         12, // a common year's Elul
+         29,
+         {"Wednesday 29 Elul 8761", "Limit is: Wednesday 29 Kislev 8761"},
+         true},
+        {calendarKindCommand(CHINESE),
+         5000,
+         12,
+         2,
+         {"Thursday 2 Month 12 5000", "Limit is: Wednesday 1 Month 12 5000"},
+         true},
+        // The last day handled itself has its dates.
+        {calendarKindCommand(JULIAN),
+         5000,
+         11,
+         25,
+         {"Wednesday 25 November 5000", "Standard: 31 December 5000"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.front());
+        choose(c.command);
+        showYear(c.year);
+        const std::vector<PageDay> days = pageDays();
+        const auto day = std::find_if(days.begin(), days.end(), [&](const PageDay& shown) {
+            return shown.slot == c.slot && shown.day == c.day;
+        });
+        ASSERT_NE(day, days.end());
+        moveTo(pointOfCharacter(day->line, day->column + 1));
+        testing_::clearDrawing();
+        passDelay();
+        std::vector<std::string> lines = tooltipLines();
+        if (!c.whole && lines.size() > c.lines.size()) {
+            lines.resize(c.lines.size());
+        }
+        EXPECT_EQ(lines, c.lines);
+        moveTo({0, 0});
+    }
+}
+
+// The box stands clear of the day under the pointer and of its month's heading.
+TEST_F(DayTooltipTest, TheBoxCoversNeitherTheDayNorItsMonthsHeading) {
+    const struct {
+        int16_t slot;
+        int16_t day;
+    } days[] = {{1, 1}, {3, 15}, {3, 31}, {6, 30}, {8, 20}, {12, 1}, {12, 31}};
+    const std::vector<PageDay> cells = pageDays();
+    for (const auto& d : days) {
+        SCOPED_TRACE(::testing::Message() << d.day << "/" << d.slot);
+        const auto cell = std::find_if(cells.begin(), cells.end(), [&](const PageDay& shown) {
+            return shown.slot == d.slot && shown.day == d.day;
+        });
+        ASSERT_NE(cell, cells.end());
+        const auto firstWeek = std::find_if(
+            cells.begin(), cells.end(), [&](const PageDay& shown) { return shown.slot == d.slot; });
+        moveTo(pointOfCharacter(cell->line, cell->column + 1));
+        testing_::clearDrawing();
+        passDelay();
+        ASSERT_FALSE(testing_::pixelsEvents().empty());
+        const platform::Rect box = testing_::pixelsEvents().back().rect;
+        const auto rowOf = [&](int line, int firstColumn, int columns) {
+            const platform::Point corner = pointOfCharacter(line, firstColumn);
+            return platform::Rect{corner.x - TEST_CHAR_WIDTH / 2, corner.y - TEST_LINE_PITCH / 2,
+                                  corner.x - TEST_CHAR_WIDTH / 2 + columns * TEST_CHAR_WIDTH,
+                                  corner.y + TEST_LINE_PITCH / 2};
+        };
+        const auto overlaps = [&box](const platform::Rect& r) {
+            return box.left < r.right && r.left < box.right && box.top < r.bottom &&
+                   r.top < box.bottom;
+        };
+        EXPECT_FALSE(overlaps(rowOf(cell->line, cell->column, 2))) << "the day";
+        // The heading stands two lines above the month's first week, across its block.
+        constexpr int blockWidth = 22;
+        const int blockLeft = cell->column - (cell->column - firstShownColumn) % 24;
+        EXPECT_FALSE(overlaps(rowOf(firstWeek->line - 2, blockLeft, blockWidth))) << "the heading";
+        moveTo({0, 0});
+    }
+}
+
 TEST_F(DayTooltipTest, ComesAfterTheDelayAndGoesWhenThePointerLeavesTheDay) {
     moveTo(pointOfCharacter(MARCH_15_LINE, MARCH_15_COLUMN));
     EXPECT_EQ(testing_::timers(window).at(dayTooltipTimer), dayTooltipDelayMs);

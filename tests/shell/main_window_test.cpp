@@ -438,6 +438,40 @@ TEST_F(LaterDialogTest, TheYearDialogShowsTheYearItChoseUnmarked) {
     EXPECT_TRUE(yellowRuns().empty());
 }
 
+// Today stays marked wherever the page shown holds it: after a change of calendar, after a
+// Year dialog left without a choice or choosing today's year again; a converted day does not.
+TEST_F(LaterDialogTest, TodayStaysMarkedWhenThePageShownHoldsIt) {
+    const struct {
+        const char* what;
+        uint16_t command;
+        void (*yearDialog)(); // what the Year dialog does
+        uint16_t year;
+        bool marked;
+    } cases[] = {
+        {"Hebrew", calendarKindCommand(HEBREW), [] {}, 5755, true},
+        {"Persian", calendarKindCommand(PERSIAN), [] {}, 1373, true},
+        {"Julian", calendarKindCommand(JULIAN), [] {}, 1994, false},
+        {"the Year dialog left without a choice", COMMAND_YEAR, [] {}, 1995, true},
+        {"the Year dialog, today's year", COMMAND_YEAR, [] { viewYear = 1995; }, 1995, true},
+        {"the Year dialog, another year", COMMAND_YEAR, [] { viewYear = 1800; }, 1800, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window == platform::NO_WINDOW ? start() : restart();
+        yearDialogProcedure = standInDialog;
+        standInAction = c.yearDialog;
+        choose(c.command);
+        EXPECT_EQ(viewYear, c.year);
+        EXPECT_EQ(markerShown == 1, c.marked);
+        testing_::clearDrawing();
+        testing_::paint(window);
+        EXPECT_EQ(yellowRuns().size(), c.marked ? 1u : 0u);
+        if (c.marked) {
+            EXPECT_EQ(dayHeard(testing_::accessibleText(window)).rfind("Today: ", 0), 0u);
+        }
+    }
+}
+
 TEST_F(LaterDialogTest, TheEasterDialogLeavesThePageAsItIs) {
     start();
     easterDialogProcedure = standInDialog;
