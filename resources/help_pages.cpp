@@ -18,7 +18,7 @@ const char* const englishBody =
 
     "Starting DayGlass\n\n"
     "A picture of an hourglass shows for five seconds while DayGlass starts; it goes away by "
-    "itself and cannot be dismissed sooner. The very first time, DayGlass then asks which "
+    "itself, or sooner at a key or a click. The very first time, DayGlass then asks which "
     "language you prefer (see Language below). The main window opens on the year of today in "
     "the calendar you last saved, with today highlighted in yellow. The window's title is the "
     "year shown and its calendar, such as \"1995 — Gregorian\". The highlight goes when you choose "
@@ -272,7 +272,7 @@ const char* const frenchBody =
 
     "Au démarrage\n\n"
     "L'image d'un sablier s'affiche pendant cinq secondes au démarrage ; elle disparaît "
-    "d'elle-même et ne peut pas être fermée plus tôt. La toute première fois, DayGlass demande "
+    "d'elle-même, ou plus tôt à une touche ou un clic. La toute première fois, DayGlass demande "
     "ensuite la langue que vous préférez (voir Langage plus bas). La fenêtre principale s'ouvre "
     "sur l'année d'aujourd'hui dans le calendrier enregistré en dernier, le jour d'aujourd'hui "
     "sur fond jaune. Le titre de la fenêtre est l'année affichée et son calendrier, "
