@@ -143,7 +143,7 @@ shoot_until "$work/tooltip-gone.png" same_picture "$shots/main.png" ||
     fail "the page is not as it was once the pointer left the day"
 echo "ok a tooltip of $box_width x $box_height on today after half a second, gone off the day"
 
-# Shrunk or enlarged, it keeps the size of CONF (149 x 184 dialog units); Escape, then the
+# Shrunk or enlarged, it keeps the size of CONF (281 x 184 dialog units); Escape, then the
 # window manager's close (Alt+F4), leave it with the page as it was.
 open_conversion
 for asked in "150 120" "700 700"; do
@@ -153,7 +153,7 @@ for asked in "150 120" "700 700"; do
     # shellcheck disable=SC2086 # the width and the height
     timeout 10 xdotool windowsize "$conversion" $asked \
         windowmove --sync "$conversion" $((X + 10)) "$Y" || fail "the conversion dialog stays put"
-    wait_until "$patience" is_sized "$conversion" 298 368 ||
+    wait_until "$patience" is_sized "$conversion" 562 368 ||
         fail "the conversion dialog, asked $asked, became $WIDTH x $HEIGHT"
 done
 type_keys "$conversion" Escape
@@ -172,7 +172,7 @@ echo "ok conversion dialog: kept at $WIDTH x $HEIGHT when shrunk or enlarged;" \
     "Escape and Alt+F4 leave the page as it was"
 
 # Date, Year: the field shows 1995; End and a wide W would not fit and are refused, so
-# Enter keeps 1995 without a message (the Year dialog unmarks today).
+# Enter keeps 1995 without a message, and today stays marked.
 type_keys "$main" alt+d y
 year_dialog=$(wait_until "$patience" window_captioned YEAR) || fail "no Year dialog"
 type_keys "$year_dialog" End W
@@ -182,7 +182,7 @@ type_keys "$year_dialog" Return
 # answered: the dialog gone, the message would be there.
 wait_until "$patience" is_gone "$year_dialog" || fail "the Year dialog stays after Enter"
 window_captioned MINIMUN >/dev/null && fail "a W after 1995 emptied the Year field"
-shoot_until_highlight "$work/year-kept.png" no || fail "the Year dialog left today marked"
+shoot_until_highlight "$work/year-kept.png" yes || fail "the Year dialog unmarked today"
 caption_is "$main" "1995 — Gregorian" || fail "after the Year dialog: caption $(xdotool getwindowname "$main")"
 echo "ok Year field: W after 1995 refused, Enter keeps 1995"
 
