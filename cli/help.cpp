@@ -238,7 +238,9 @@ The Chinese and Umm al-Qura dates come from tables written from ICU )" DAYGLASS_
 when dayglass-cli was built; it needs no ICU to run. The Chinese calendar is ICU's:
 months from one new moon to the next as seen at 120 degrees East, the first month without
 a major solar term a leap month in a year of thirteen months between two winter solstices,
-and the year numbered by the Gregorian year in which it begins. Umm al-Qura is the
+and the year numbered by the Gregorian year in which it begins; but ten months of 1901 to
+2100 whose new moon falls within minutes of midnight in China, which ICU begins a day off,
+begin on the new moon's day (6 February 2027, not 7). Umm al-Qura is the
 calendar announced for the years 1300 to 1600 (1882 to 2174) and, before and after them,
 the civil (tabular) Islamic calendar, as ICU counts them.
 )";

@@ -15,10 +15,13 @@
 #include <unicode/timezone.h>
 #include <unicode/uversion.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -42,6 +45,33 @@ constexpr int32_t lastChineseYear = 5000;
 // UMALQURA_YEAR_END in ICU4C's islamcal.cpp); outside them ICU counts the civil calendar.
 constexpr int32_t firstAnnouncedYear = 1300;
 constexpr int32_t lastAnnouncedYear = 1600;
+
+// The Chinese months of 1901 to 2100 that begin a day off in ICU, as Gregorian dates: ICU's
+// first day, then the day of the new moon in China's time (UTC+8 from 1929, Beijing mean
+// time before), computed with PyEphem (tools/chinese_new_moons.py). The Hong Kong
+// Observatory's Gregorian-Lunar conversion tables (1901 to 2100) name 28 September 2057 as
+// a new moon so close to midnight that its day is uncertain by a few minutes' error.
+struct GregorianDate {
+    int32_t year;
+    int32_t month;
+    int32_t day;
+};
+struct CorrectedMonthStart {
+    GregorianDate icu;
+    GregorianDate newMoon;
+};
+constexpr CorrectedMonthStart correctedMonthStarts[] = {
+    {{1906, 4, 24}, {1906, 4, 23}}, // new moon 23 April 16:06 UTC
+    {{1954, 2, 4}, {1954, 2, 3}},   // 3 February 15:55 UTC
+    {{1955, 2, 23}, {1955, 2, 22}}, // 22 February 15:54 UTC
+    {{1999, 1, 18}, {1999, 1, 17}}, // 17 January 15:46 UTC
+    {{2012, 8, 18}, {2012, 8, 17}}, // 17 August 15:54 UTC
+    {{2018, 11, 7}, {2018, 11, 8}}, // 7 November 16:02 UTC
+    {{2027, 2, 7}, {2027, 2, 6}},   // 6 February 15:56 UTC
+    {{2030, 2, 2}, {2030, 2, 3}},   // 2 February 16:07 UTC
+    {{2057, 9, 29}, {2057, 9, 28}}, // 28 September 15:59 UTC
+    {{2070, 3, 13}, {2070, 3, 12}}, // 12 March 15:51 UTC
+};
 
 constexpr int32_t shortMonth = 29;
 constexpr int32_t longMonth = 30;
@@ -167,6 +197,57 @@ std::vector<YearRow> chineseYears() {
     return rows;
 }
 
+// The engine's day number of a Gregorian date after the reform.
+int32_t dayNumberOfGregorian(const GregorianDate& date) {
+    const std::unique_ptr<icu::Calendar> gregorian = calendarOf("gregorian");
+    return dayNumberOfMonthStart(*gregorian, date.year, date.month) + date.day - 1;
+}
+
+int32_t monthDaysAt(const YearRow& row, int32_t index) {
+    return shortMonth + static_cast<int32_t>((row.longMonths >> index) & 1U);
+}
+
+void setMonthDays(YearRow& row, int32_t index, int32_t days, const std::string& context) {
+    check(days == shortMonth || days == longMonth,
+          context + ": a month of " + std::to_string(days) + " days");
+    row.longMonths = (row.longMonths & ~(1U << index)) | (days == longMonth ? 1U << index : 0U);
+}
+
+int32_t monthsOf(const YearRow& row) {
+    return lastMonthOfYear + (row.leapMonth != 0 ? 1 : 0);
+}
+
+// Moves the first day of a month from where ICU has it to the day of its new moon: the month
+// before it and the month itself each change length by the day, and when it is a year's first
+// month, so does the year's first day.
+void correctMonthStart(std::vector<YearRow>& rows, const CorrectedMonthStart& correction) {
+    const int32_t icuDay = dayNumberOfGregorian(correction.icu);
+    const int32_t newMoonDay = dayNumberOfGregorian(correction.newMoon);
+    const std::string context = "Chinese month of day " + std::to_string(icuDay);
+    const auto after =
+        std::upper_bound(rows.begin(), rows.end(), icuDay,
+                         [](int32_t day, const YearRow& row) { return day < row.firstDay; });
+    check(after != rows.begin() && after != rows.end(), context + ": outside the table");
+    const auto row = std::prev(after);
+    int32_t monthStart = row->firstDay;
+    int32_t index = 0;
+    while (monthStart < icuDay) {
+        monthStart += monthDaysAt(*row, index++);
+    }
+    check(monthStart == icuDay, context + ": no month begins there");
+    const int32_t shift = icuDay - newMoonDay;
+    if (index == 0) {
+        check(row != rows.begin(), context + ": the table's first year");
+        const auto before = std::prev(row);
+        const int32_t last = monthsOf(*before) - 1;
+        setMonthDays(*before, last, monthDaysAt(*before, last) - shift, context);
+        row->firstDay = newMoonDay;
+    } else {
+        setMonthDays(*row, index - 1, monthDaysAt(*row, index - 1) - shift, context);
+    }
+    setMonthDays(*row, index, monthDaysAt(*row, index) + shift, context);
+}
+
 // The announced years of Umm al-Qura, then the first day of the year after them: the years
 // before and after them follow the civil calendar, which the engine counts itself.
 std::vector<YearRow> ummAlQuraYears() {
@@ -231,19 +312,28 @@ void writeTable(const char* path, const std::string& comment, const std::string&
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: icu_calendar_tables CHINESE_OUTPUT UMM_AL_QURA_OUTPUT\n", stderr);
+    const bool asIcu = argc == 4 && std::strcmp(argv[1], "--as-icu") == 0;
+    if (argc != 3 && !asIcu) {
+        std::fputs("usage: icu_calendar_tables [--as-icu] CHINESE_OUTPUT UMM_AL_QURA_OUTPUT\n",
+                   stderr);
         return 2;
     }
+    const char* chineseOutput = argv[argc - 2];
+    const char* ummAlQuraOutput = argv[argc - 1];
     try {
+        std::vector<YearRow> chinese = chineseYears();
+        if (!asIcu) {
+            for (const CorrectedMonthStart& correction : correctedMonthStarts) {
+                correctMonthStart(chinese, correction);
+            }
+        }
         const std::string release =
             "inline constexpr char tablesIcuRelease[] = \"" + std::string(U_ICU_VERSION) + "\";\n";
-        writeTable(argv[1],
+        writeTable(chineseOutput,
                    "Chinese years " + std::to_string(firstChineseYear) + " to " +
                        std::to_string(lastChineseYear) + ", then the next year's first day",
-                   release + "inline constexpr ChineseYearRow chineseYears[] = {\n", chineseYears(),
-                   true);
-        writeTable(argv[2],
+                   release + "inline constexpr ChineseYearRow chineseYears[] = {\n", chinese, true);
+        writeTable(ummAlQuraOutput,
                    "Announced Umm al-Qura years " + std::to_string(firstAnnouncedYear) + " to " +
                        std::to_string(lastAnnouncedYear) + ", then the next year's first day",
                    "inline constexpr UmmAlQuraYearRow ummAlQuraYears[] = {\n", ummAlQuraYears(),

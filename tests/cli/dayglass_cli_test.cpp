@@ -526,6 +526,9 @@ TEST(DayglassCli, ConvertHelpNamesTheIcuReleaseOfTheTables) {
     const std::string release =
         "tables written from ICU " + std::string(calendarTablesIcuRelease()) + "\nwhen";
     EXPECT_NE(convert.find(release), std::string::npos) << convert;
+    EXPECT_NE(convert.find("begin on the new moon's day (6 February 2027, not 7)"),
+              std::string::npos)
+        << convert;
 }
 
 TEST(DayglassCli, HelpAndVersionOnStandardOutput) {

@@ -52,6 +52,10 @@ TEST(ObservancesCommand, ListsTheYearPageOfEveryKindInItsOwnDates) {
          {"2025-01-01\tWednesday\tchinese\tSpring Festival",
           "2025-06L-10\tSunday\tjewish\tTisha B'Av",
           "2025-12-29\tMonday\tchinese\tNew Year's Eve"}},
+        // A new moon 4 minutes before midnight in China: the new year on that day.
+        {{"observances", "--tradition", "chinese", "standard", "2027"},
+         {"2027-02-05\tFriday\tchinese\tNew Year's Eve",
+          "2027-02-06\tSaturday\tchinese\tSpring Festival"}},
         {{"observances", "ethiopic", "2016"}, {"2016-04-28\tSunday\tethiopian\tGenna"}},
         {{"observances", "coptic", "1741"}, {"1741-04-29\tTuesday\tcoptic\tCoptic Christmas"}},
         {{"observances", "umalqura", "1447"}, {"1447-10-01\tFriday\tumalqura\tEid al-Fitr"}},

@@ -48,6 +48,35 @@ TEST_F(ChineseTest, DatesOfNewYearsAndLeapMonths) {
     }
 }
 
+// Months whose new moon falls within minutes of midnight in China begin on the new moon's
+// day (PyEphem's new moons: 6 February 2027 23:56, 3 February 2030 00:07, 3 February 1954
+// 23:55 and 8 November 2018 00:02 in China), where ICU 72 puts them a day off; the month
+// before each is a day shorter or longer.
+TEST_F(ChineseTest, MonthsOfNewMoonsNearMidnight) {
+    struct Case {
+        KindDate gregorian;
+        ChineseDate chinese;
+    };
+    const Case cases[] = {
+        {dateOf(2027, 2, 5), chineseDate(2026, 12, false, 29)},
+        {dateOf(2027, 2, 6), chineseDate(2027, 1, false, 1)},
+        {dateOf(2027, 3, 7), chineseDate(2027, 1, false, 30)},
+        {dateOf(2030, 2, 2), chineseDate(2029, 12, false, 30)},
+        {dateOf(2030, 2, 3), chineseDate(2030, 1, false, 1)},
+        {dateOf(1954, 2, 2), chineseDate(1953, 12, false, 29)},
+        {dateOf(1954, 2, 3), chineseDate(1954, 1, false, 1)},
+        {dateOf(2018, 11, 7), chineseDate(2018, 9, false, 30)},
+        {dateOf(2018, 11, 8), chineseDate(2018, 10, false, 1)},
+    };
+    for (const Case& c : cases) {
+        const int32_t n = gregorianDay(c.gregorian.year, c.gregorian.month, c.gregorian.day);
+        EXPECT_EQ(chineseDateOf(n), c.chinese) << c.gregorian;
+        EXPECT_EQ(dayNumberOfChinese(c.chinese), n) << c.chinese;
+    }
+    EXPECT_EQ(chineseDaysInYear(2026), 354); // 17 February 2026 to 5 February 2027
+    EXPECT_EQ(chineseDaysInYear(2027), 354); // 6 February 2027 to 25 January 2028
+}
+
 TEST_F(ChineseTest, TheTableCoversEveryDayHandled) {
     // Day 1, 1 January 1 (Julian), in the eleventh month of year 0 (as ICU counts it).
     EXPECT_EQ(chineseDateOf(1), chineseDate(0, 11, false, 19));

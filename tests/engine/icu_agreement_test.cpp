@@ -95,6 +95,60 @@ const IcuFault* chineseIcuFaultOn(int32_t n) {
     return nullptr;
 }
 
+// The Chinese months that ICU 72 begins a day off, where the new moon falls within minutes of
+// midnight in China, and the day of the new moon, where the engine begins them (Gregorian).
+struct MovedMonthStart {
+    KindDate icu;
+    KindDate newMoon;
+};
+constexpr MovedMonthStart movedMonthStarts[] = {
+    {{1906, 4, 24}, {1906, 4, 23}}, {{1954, 2, 4}, {1954, 2, 3}},   {{1955, 2, 23}, {1955, 2, 22}},
+    {{1999, 1, 18}, {1999, 1, 17}}, {{2012, 8, 18}, {2012, 8, 17}}, {{2018, 11, 7}, {2018, 11, 8}},
+    {{2027, 2, 7}, {2027, 2, 6}},   {{2030, 2, 2}, {2030, 2, 3}},   {{2057, 9, 29}, {2057, 9, 28}},
+    {{2070, 3, 13}, {2070, 3, 12}},
+};
+
+// ICU's date of day n, but with a moved month begun on its new moon's day while ICU still
+// begins it a day off: that month and the one before it change length by the day, and so do
+// their years when the moved month is a year's first. A release that gives the new moon's
+// day agrees as it is.
+IcuDate expectedChineseDate(IcuCalendar& icu, int32_t n) {
+    IcuDate expected = icu.dateOf(n);
+    // A moved month touches the days of its year, or of the year before when it is the first.
+    constexpr int32_t longestYear = 385;
+    constexpr int32_t longestMonth = 30;
+    for (const MovedMonthStart& moved : movedMonthStarts) {
+        const int32_t icuFirst = dayNumberOf(GREGORIAN_STANDARD, moved.icu);
+        const int32_t first = dayNumberOf(GREGORIAN_STANDARD, moved.newMoon);
+        if (n < std::min(icuFirst, first) - longestYear ||
+            n > std::max(icuFirst, first) + longestMonth) {
+            continue;
+        }
+        const IcuDate month = icu.dateOf(icuFirst);
+        if (month.day != 1) {
+            continue;
+        }
+        const int32_t shift = icuFirst - first;
+        const bool yearsFirstMonth = month.month == 1 && !month.leapMonth;
+        if (n >= first && n < icuFirst + month.daysInMonth) {
+            expected = month;
+            expected.day = n - first + 1;
+            expected.daysInMonth += shift;
+            expected.daysInYear += yearsFirstMonth ? shift : 0;
+        } else if (n >= icuFirst && n < first) {
+            expected = icu.dateOf(n - 1);
+            ++expected.day;
+        } else if (expected.day == 1 && n + expected.daysInMonth == icuFirst) {
+            expected.daysInMonth -= shift;
+        }
+        if (expected.day == 1 && expected.month == 1 && !expected.leapMonth &&
+            n + expected.daysInYear == icuFirst) {
+            expected.daysInYear -= shift;
+        }
+    }
+    return expected;
+}
+
 // The days handled, in slices that run side by side.
 constexpr int slices = 24;
 constexpr int32_t daysPerSlice = (lastDayHandled + slices - 1) / slices;
@@ -108,7 +162,7 @@ class EveryDay : public ::testing::TestWithParam<int> {
 TEST_P(EveryDay, ChineseDatesAreIcus) {
     IcuCalendar icu("chinese");
     for (int32_t n = first(); n <= last(); ++n) {
-        const IcuDate expected = icu.dateOf(n);
+        const IcuDate expected = expectedChineseDate(icu, n);
         const std::optional<ChineseDate> date = chineseDateOf(n);
         ASSERT_TRUE(date.has_value()) << n;
         const ChineseDate icuDate{
