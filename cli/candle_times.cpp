@@ -13,7 +13,7 @@ std::string_view nameOf(RestDayMark mark, int16_t inLanguage) {
 }
 
 CandleRule ruleOf(const CandleOptions& options, const Place& place) {
-    CandleRule rule{customaryCandleMinutes(place), std::nullopt};
+    CandleRule rule{customaryCandleMinutes(place.name), std::nullopt};
     if (!options.candleMinutes.empty()) {
         rule.candleMinutes = static_cast<int16_t>(
             parseIntegerIn(options.candleMinutes, "--candles-minutes", 0, mostCandleMinutes));

@@ -4,11 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/candle_lighting.h"
-
 namespace {
 
-constexpr std::string_view jerusalem = "Jerusalem";
 constexpr int secondsPerMinute = 60;
 constexpr int minutesPerHour = 60;
 
@@ -78,10 +75,6 @@ Place PlaceOptions::place() const {
     }
     throw UsageError("no place given and the machine's zone " + *machine +
                      " has no place: give --place NAME or --lat, --lon and --tz");
-}
-
-int16_t customaryCandleMinutes(const Place& place) {
-    return place.name == jerusalem ? jerusalemCandleMinutes : usualCandleMinutes;
 }
 
 std::string clockText(const LocalClock& clock, int32_t n) {

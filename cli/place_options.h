@@ -22,9 +22,6 @@ struct PlaceOptions {
     Place place() const;
 };
 
-// The candle-lighting's minutes before sunset by the place's custom.
-int16_t customaryCandleMinutes(const Place& place);
-
 // A local time as "HH:MM", with "+1" or "-1" when it falls on the day after or before day n.
 std::string clockText(const LocalClock& clock, int32_t n);
 // "+02:00"

@@ -52,6 +52,11 @@ intptr_t CHANGE(platform::WindowHandle dialog, uint32_t message, uintptr_t wPara
 intptr_t regionDialogProcedure(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam,
                                intptr_t lParam);
 
+// "LIEU" too: the places of the system's time-zone database (systemPlaces()) by name, filtered
+// and chosen as the regions are. Ends with the place's row in systemPlaces() plus 1, or 0.
+intptr_t placeDialogProcedure(platform::WindowHandle dialog, uint32_t message, uintptr_t wParam,
+                              intptr_t lParam);
+
 // "ALLERA": Go to date. A date typed as it is written; as it is typed, its readings are listed
 // below the field, likeliest first, or why it has none is said. Enter goes to the reading
 // marked (Up and Down mark another), a click to the one clicked: its first day in the kind

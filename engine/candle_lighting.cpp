@@ -81,6 +81,10 @@ std::optional<double> minutesAfter(std::optional<double> moment, double minutes)
 
 } // namespace
 
+int16_t customaryCandleMinutes(std::string_view placeName) {
+    return placeName == "Jerusalem" ? jerusalemCandleMinutes : usualCandleMinutes;
+}
+
 bool isRestDay(int32_t n, Schedule schedule) {
     return weekdayOfDayNumber(n) == saturday || isFestivalDay(n, schedule);
 }

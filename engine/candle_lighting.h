@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/observances.h"
@@ -14,6 +15,9 @@
 // Minutes before sunset that the candles are lit: the common custom, and Jerusalem's.
 inline constexpr int16_t usualCandleMinutes = 18;
 inline constexpr int16_t jerusalemCandleMinutes = 40;
+
+// The candle-lighting's minutes before sunset by the custom of a place of that name.
+int16_t customaryCandleMinutes(std::string_view placeName);
 
 struct CandleRule {
     int16_t candleMinutes = usualCandleMinutes;

@@ -1,5 +1,5 @@
 #pragma once
-// Today's date from the local clock, and a millisecond tick count.
+// Today's date from the local clock, the moment now, and a millisecond tick count.
 
 #include <cstdint>
 
@@ -12,6 +12,9 @@ struct LocalDate {
 };
 
 LocalDate today();
+
+// The moment now: seconds since 1 January 1970, 00:00 UT.
+double now();
 
 // Milliseconds since an arbitrary start; wraps around after 2^32.
 uint32_t tickCount();

@@ -49,6 +49,7 @@ constexpr MenuItem englishOption[] = {
     command("&Observances", COMMAND_OBSERVANCES, MARKED),
     command("&Israel", COMMAND_ISRAEL),
     command("Weekly &readings", COMMAND_WEEKLY_READINGS),
+    command("&Place…"_cp1252, COMMAND_PLACE),
     separator(),
     command("Sa&ve option on exit", COMMAND_SAVE_OPTIONS_ON_EXIT)};
 constexpr MenuItem englishGregorian[] = {
@@ -104,6 +105,7 @@ constexpr MenuItem frenchOption[] = {
     command("&Fêtes et jours"_cp1252, COMMAND_OBSERVANCES, MARKED),
     command("&Israël"_cp1252, COMMAND_ISRAEL),
     command("&Lectures de la semaine", COMMAND_WEEKLY_READINGS),
+    command("Li&eu…"_cp1252, COMMAND_PLACE),
     separator(),
     command("Sau&vegarder options en quittant", COMMAND_SAVE_OPTIONS_ON_EXIT)};
 constexpr MenuItem frenchGregorian[] = {

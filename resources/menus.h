@@ -29,6 +29,7 @@ enum MenuCommand : uint16_t {
     COMMAND_WEEKLY_READINGS = 128, // the Sabbath's Torah reading in the tooltips
     COMMAND_SAVE_CALENDAR_FILE = 129,
     COMMAND_ANNIVERSARIES = 130,
+    COMMAND_PLACE = 131, // the place of the tooltips' sunrise, sunset and candle-lighting
     // The Type menu: the command of calendar kind k is COMMAND_CALENDAR_KIND + k. No item
     // carries this number itself.
     COMMAND_CALENDAR_KIND = 160,

@@ -6,6 +6,7 @@
 #include "dialogs/dialogs.h"
 #include "engine/arithmetic.h"
 #include "engine/calendar.h"
+#include "engine/day_sweep.h"
 #include "engine/regions.h"
 #include "layout/yearpage.h"
 #include "platform/clock.h"
@@ -22,6 +23,7 @@
 #include "shell/painting.h"
 #include "shell/printing.h"
 #include "shell/settings.h"
+#include "shell/sky_place.h"
 
 int16_t previousLanguage = ENGLISH;
 int16_t saveOptionsOnExit = 0;
@@ -49,13 +51,22 @@ constexpr platform::FontSpec calendarFontDescription{
     .height = 14, .weight = 780, .face = "Nimbus Mono PS", .fixedPitch = true};
 
 // --- Today. -----------------------------------------------------------------------------------
-// Today's year; today's month and day become the marked day.
+// Today's year; today's month and day become the marked day. The Hebrew and Islamic days
+// begin at sunset: on their pages, the evening is already the next day.
 int16_t readToday() {
     const platform::LocalDate today = platform::today();
-    markerMonth = static_cast<int16_t>(today.month);
-    markerDay = static_cast<int16_t>(today.day);
+    KindDate date{static_cast<int16_t>(today.year), static_cast<int16_t>(today.month),
+                  static_cast<int16_t>(today.day)};
+    if (viewRegion == nullptr && (viewCalendar == HEBREW || viewCalendar == ISLAMIC)) {
+        const int32_t fromSunset = todayFromSunset();
+        if (fromSunset <= lastDayHandled) {
+            date = *convertIntoEveryKind(fromSunset)[GREGORIAN_STANDARD - firstCalendarKind];
+        }
+    }
+    markerMonth = date.month;
+    markerDay = date.day;
     markerShown = 1;
-    return static_cast<int16_t>(today.year);
+    return date.year;
 }
 
 // The page of today with today marked, as the program opens.
@@ -251,6 +262,16 @@ void showRepublicanCalendar(WindowHandle window) {
     repaintYearPage(window);
 }
 
+// The place window, on the template of the region window. The tooltips follow the place
+// chosen at once; today's mark on a Hebrew or Islamic page follows it from the next Home.
+void choosePlace(WindowHandle window) {
+    const intptr_t chosen =
+        platform::dialogBox(resource::regionDialog, window, placeDialogProcedure);
+    if (chosen > 0) {
+        viewPlace = &systemPlaces()[static_cast<std::size_t>(chosen - 1)];
+    }
+}
+
 // The region window; the page then shows the same year as the region counted it.
 void chooseRegion(WindowHandle window) {
     const intptr_t chosen =
@@ -372,6 +393,9 @@ void runCommand(WindowHandle window, uintptr_t command) {
         return;
     case COMMAND_REGION:
         chooseRegion(window);
+        return;
+    case COMMAND_PLACE:
+        choosePlace(window);
         return;
     default:
         if (command > COMMAND_CALENDAR_KIND && command <= calendarKindCommand(lastKind)) {
@@ -530,9 +554,11 @@ void resetShell() {
     settingsSaveFailureTold = false;
     settingsFileUnread = false;
     regionKeyStored = false;
+    placeKeyStored = false;
     markedDayIsToday = true;
     resetPainting();
     resetDayTooltip();
+    resetSkyPlace();
 }
 
 WindowHandle openMainWindow() {

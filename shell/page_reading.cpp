@@ -11,6 +11,7 @@
 #include "platform/accessibility.h"
 #include "shell/day_cursor.h"
 #include "shell/day_tooltip.h"
+#include "shell/sky_place.h"
 
 #include <algorithm>
 
@@ -131,6 +132,9 @@ std::vector<std::string> dayInEveryCalendar(int offset) {
         return lines;
     }
     const KindDates dates = convertIntoEveryKind(n);
+    // The Hebrew and Islamic days begin at sunset: each date is followed by the next day's.
+    const bool sunset = n < lastDayHandled && sunsetsOn(n);
+    const KindDates nextDates = sunset ? convertIntoEveryKind(n + 1) : KindDates{};
     for (const CalendarKindRow& row : calendarKinds) {
         const std::optional<KindDate> date =
             convertsByDayNumber(row.kind)
@@ -140,7 +144,17 @@ std::vector<std::string> dayInEveryCalendar(int offset) {
             lines.push_back(std::string(row.tooltipName.in(language)) +
                             (inFrench() ? " : " : ": ") + dateInWords(row.kind, *date));
         }
+        const std::optional<KindDate>& next =
+            nextDates[static_cast<std::size_t>(row.kind - firstCalendarKind)];
+        if (sunset && (row.kind == HEBREW || row.kind == ISLAMIC) && next &&
+            kindShowsDay(row.kind, n + 1)) {
+            lines.push_back(std::string(inFrench() ? "  dès le coucher du soleil : "_cp1252
+                                                   : "  from sunset: ") +
+                            dateInWords(row.kind, *next));
+        }
     }
+    const std::vector<std::string> sky = skyLinesOf(n);
+    lines.insert(lines.end(), sky.begin(), sky.end());
     for (const Observance& observance : observancesShownOn(n)) {
         lines.push_back(observanceName(observance, language));
     }

@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "cp1252/cp1252.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hot_spot_text.h"
 #include "engine/calendar.h"
+#include "engine/places.h"
 #include "engine/regions.h"
 #include "platform/dialog.h"
 #include "platform/profile.h"
@@ -18,6 +20,7 @@
 #include "shell/day_tooltip.h"
 #include "shell/menu_marks.h"
 #include "shell/settings_file.h"
+#include "shell/sky_place.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ constexpr std::string_view observancesKey = "observances";
 constexpr std::string_view israelKey = "israel";
 constexpr std::string_view readingsKey = "readings";
 constexpr std::string_view regionKey = "region"; // a region's code, or empty
+constexpr std::string_view placeKey = "place";   // a place's name, or empty
 
 constexpr std::string_view englishSetting = "ENGLISH";
 constexpr std::string_view frenchSetting = "FRANÇAIS"_cp1252;
@@ -154,6 +158,9 @@ void readStoredSettings(platform::WindowHandle window, std::string_view content)
     if (viewRegion != nullptr) {
         viewCalendar = GREGORIAN_STANDARD;
     }
+    // The same for the place, by its name in the zone tables.
+    placeKeyStored = findProfileValue(content, settingsSection, placeKey).has_value();
+    viewPlace = placeNamed(systemPlaces(), settingValue(content, settingsSection, placeKey, ""));
     observancesShown = storedOption(content, observancesKey, 0, 1).value_or(1);
     israelSchedule = storedOption(content, israelKey, 0, 1).value_or(0);
     readingsShown = storedOption(content, readingsKey, 0, 1).value_or(0);
@@ -174,6 +181,7 @@ void useDefaultSettings(platform::WindowHandle window, int error) {
 bool settingsSaveFailureTold = false;
 bool settingsFileUnread = false;
 bool regionKeyStored = false;
+bool placeKeyStored = false;
 
 void loadSettings(platform::WindowHandle window) {
     const ProfileSnapshot file = readSettingsFile();
@@ -198,13 +206,17 @@ void saveSettings(platform::WindowHandle window) {
         {observancesKey, observancesShown != 0 ? "1" : "0"},
         {israelKey, israelSchedule != 0 ? "1" : "0"},
         {readingsKey, readingsShown != 0 ? "1" : "0"},
-        {regionKey, viewRegion != nullptr ? viewRegion->code : ""},
     };
-    const bool withRegion = viewRegion != nullptr || regionKeyStored;
+    std::vector<ProfileEntry> entries(std::begin(options), std::end(options));
+    if (viewRegion != nullptr || regionKeyStored) {
+        entries.push_back({regionKey, viewRegion != nullptr ? viewRegion->code : ""});
+    }
+    if (viewPlace != nullptr || placeKeyStored) {
+        entries.push_back({placeKey, viewPlace != nullptr ? std::string_view(viewPlace->name)
+                                                          : std::string_view()});
+    }
     // A file there but unusable refuses the write, which tells why.
-    tellWhenNotSaved(
-        window, writeSettings(settingsSection,
-                              std::span(options).first(std::size(options) - (withRegion ? 0 : 1))));
+    tellWhenNotSaved(window, writeSettings(settingsSection, entries));
 }
 
 void saveLanguage(platform::WindowHandle window) {

@@ -26,3 +26,5 @@ extern bool settingsSaveFailureTold;
 extern bool settingsFileUnread;
 // Whether the settings read held the region key, which a save then keeps.
 extern bool regionKeyStored;
+// Whether the settings read held the place key, which a save then keeps.
+extern bool placeKeyStored;

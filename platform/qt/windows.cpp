@@ -731,6 +731,11 @@ LocalDate today() {
     return {date.year(), date.month(), date.day()};
 }
 
+double now() {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(sinceEpoch).count();
+}
+
 uint32_t tickCount() {
     const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<uint32_t>(

@@ -1,7 +1,9 @@
 #include "platform/testing/testing.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -68,6 +70,7 @@ struct State {
     WindowHandle focus = NO_WINDOW;
     Point cursor;
     LocalDate date = startDate;
+    std::optional<double> moment; // unset: noon UT of date
     uint32_t tick = 0;
     uint32_t tickStep = 0;
     std::vector<testing::MessageBoxCall> messageBoxes;
@@ -674,6 +677,18 @@ LocalDate today() {
     return state().date;
 }
 
+double now() {
+    if (state().moment) {
+        return *state().moment;
+    }
+    using namespace std::chrono;
+    const LocalDate date = state().date;
+    const sys_days day{year_month_day{year{date.year}, month{static_cast<unsigned>(date.month)},
+                                      std::chrono::day{static_cast<unsigned>(date.day)}}};
+    constexpr double secondsPerDay = 86400;
+    return (static_cast<double>(day.time_since_epoch().count()) + 0.5) * secondsPerDay;
+}
+
 uint32_t tickCount() {
     const uint32_t now = state().tick;
     state().tick += state().tickStep;
@@ -692,6 +707,9 @@ void reset() {
 
 void setToday(LocalDate date) {
     state().date = date;
+}
+void setNow(double moment) {
+    state().moment = moment;
 }
 void setTickCount(uint32_t ms) {
     state().tick = ms;

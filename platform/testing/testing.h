@@ -25,6 +25,8 @@ void reset();
 
 // --- Clock and cursor -------------------------------------------------------------------
 void setToday(LocalDate date);
+// The moment now() gives (seconds since 1970-01-01 00:00 UT); without it, noon UT of today.
+void setNow(double moment);
 void setTickCount(uint32_t ms);
 // Each call of tickCount() advances the count by this many milliseconds (0 at first).
 void setTickStep(uint32_t ms);

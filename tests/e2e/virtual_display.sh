@@ -76,6 +76,8 @@ start_virtual_display() {
     mkdir -m 700 "$work/runtime"
     export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
     export TMPDIR="$work/tmp"
+    # A zone without a place: the tooltips give no sunrise and sunset of the machine's zone.
+    export TZ=UTC
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "resources/dialog_ids.h"
 #include "shell/day_tooltip.h"
+#include "shell/sky_place.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -316,6 +318,93 @@ TEST_F(DayTooltipTest, OptionObservancesTurnsThemOffAndIsKeptLikeTheOtherOptions
     EXPECT_EQ(observancesShown, 0);
     choose(COMMAND_OBSERVANCES);
     EXPECT_TRUE(marked(COMMAND_OBSERVANCES));
+}
+
+} // namespace
+
+namespace {
+
+// 15 March 1995, 18:30 in Jerusalem (UTC+2 until 31 March): after the day's sunset, 17:47.
+constexpr double march15At1830InJerusalem = 795285000;
+
+// The sky of the place kept with the options: sunrise and sunset, the Hebrew and Islamic
+// dates from sunset, candle-lighting on a Friday; times of the place's clock, as
+// dayglass-cli sky and observances --candles give them.
+TEST_F(DayTooltipTest, GivesTheSkyOfTheKeptPlace) {
+    writeSettings("[dayglass]\nLANGUAGE=ENGLISH\nplace=jerusalem\n");
+    startTall();
+    testing_::setClientOrigin(window, {100, 50});
+    restOnMarch15();
+    const std::vector<std::string> wednesday = tooltipLines();
+    const auto has = [](const std::vector<std::string>& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    const auto hebrew = std::find(wednesday.begin(), wednesday.end(), "Hebrew: 13 Ve Adar 5755");
+    ASSERT_NE(hebrew, wednesday.end());
+    EXPECT_EQ(*(hebrew + 1), "  from sunset: 14 Ve Adar 5755");
+    EXPECT_TRUE(has(wednesday, "  from sunset: 14 Shawwâl 1415"_cp1252));
+    EXPECT_TRUE(has(wednesday, "Sunrise 05:50, sunset 17:47"));
+
+    // Friday 17 March: the full moon in the night and Shabbat's candles, 40 minutes before
+    // sunset in Jerusalem.
+    moveTo(pointOfCharacter(MARCH_15_LINE, MARCH_15_COLUMN + 6));
+    testing_::clearDrawing();
+    passDelay();
+    const std::vector<std::string> friday = tooltipLines();
+    EXPECT_TRUE(has(friday, "Sunrise 05:48, sunset 17:48"));
+    EXPECT_TRUE(has(friday, "Full moon 03:26"));
+    EXPECT_TRUE(has(friday, "Candle lighting 17:08"));
+
+    // Without a place (the machine's zone, UTC, has none) the tooltip has no sky.
+    writeSettings("[dayglass]\nLANGUAGE=FRANÇAIS\n"_cp1252);
+    startTall();
+    testing_::setClientOrigin(window, {100, 50});
+    restOnMarch15();
+    for (const std::string& line : tooltipLines()) {
+        EXPECT_EQ(line.find("coucher"), std::string::npos) << line;
+    }
+}
+
+// The place window filters the places as the user types and keeps the one taken with Enter,
+// which Exit with the save option writes.
+TEST_F(DayTooltipTest, ThePlaceWindowChoosesThePlace) {
+    writeSettings("[dayglass]\nLANGUAGE=FRANÇAIS\n"_cp1252);
+    startTall();
+    testing_::onNextDialog([](platform::WindowHandle dialog) {
+        EXPECT_EQ(platform::getWindowText(dialog), "LIEU");
+        for (const char key : std::string("TOKY")) {
+            testing_::pressKey(dialog, static_cast<uintptr_t>(key));
+        }
+        EXPECT_EQ(platform::getDlgItemText(dialog, REGION_FIRST_LINE, 80),
+                  "\xBB Tokyo (Asia/Tokyo)");
+        testing_::pressKey(dialog, platform::KEY_RETURN);
+    });
+    choose(COMMAND_PLACE);
+    ASSERT_NE(viewPlace, nullptr);
+    EXPECT_EQ(viewPlace->zone, "Asia/Tokyo");
+    choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
+    choose(COMMAND_EXIT);
+    EXPECT_NE(settingsText().find("place=Tokyo"), std::string::npos) << settingsText();
+}
+
+// After sunset the Hebrew and Islamic pages mark the next day as today; the Gregorian page
+// keeps the civil date.
+TEST_F(DayTooltipTest, AfterSunsetTheHebrewAndIslamicTodayIsTheNextDay) {
+    testing_::setNow(march15At1830InJerusalem);
+    const struct {
+        int16_t kind;
+        int16_t day;
+    } cases[] = {{HEBREW, 14}, {ISLAMIC, 14}, {GREGORIAN_STANDARD, 15}};
+    for (const auto& c : cases) {
+        writeSettings(
+            "[dayglass]\nLANGUAGE=ENGLISH\nplace=Jerusalem\ntype=" + std::to_string(c.kind) + "\n");
+        start();
+        EXPECT_EQ(markerDay, c.day) << c.kind;
+    }
+    testing_::setNow(march15At1830InJerusalem - 3600); // 17:30, before sunset
+    writeSettings("[dayglass]\nLANGUAGE=ENGLISH\nplace=Jerusalem\ntype=5\n");
+    start();
+    EXPECT_EQ(markerDay, 13);
 }
 
 } // namespace

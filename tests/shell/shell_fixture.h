@@ -62,6 +62,8 @@ class MainWindowTest : public ::testing::Test {
         std::filesystem::remove_all(configHome);
         std::filesystem::create_directories(configHome);
         ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+        // A zone without a place: the tooltips give no sky unless a test chooses a place.
+        ::setenv("TZ", "UTC", 1);
         testing_::setToday({1995, 3, 15});
     }
 
