@@ -10,6 +10,8 @@
 #                  and `convert KIND -` of 100,000 random dates of each of the six calendars
 #                  after the seven against it too
 #   every day      `days 1 1826214` and `days --json 1 1826214` against `cat` of their output
+#   floor          `convert standard -` of 1,000,000 random dates against bench/convert_floor,
+#                  a C program writing the same lines from closed forms, checked byte for byte
 # and, when an earlier build is named, each job of ours against the same job of that build.
 # A peer that is not installed is skipped (Debian packages ncal, hebcal and nodejs).
 #
@@ -18,7 +20,8 @@
 # times shown are the medians of each side. Output goes to /dev/null; the bytes each side
 # writes are counted in a run of their own.
 # Usage: cli_peers.sh [DAYGLASS_CLI] [TURNS] [EARLIER_DAYGLASS_CLI]
-#        (defaults: build/cli/dayglass-cli, 11, none)
+#        (defaults: build/cli/dayglass-cli, 11, none); the floor program is taken from the
+#        build folder of DAYGLASS_CLI (bench/convert_floor), or from $CONVERT_FLOOR
 set -eu
 
 cli=${1:-build/cli/dayglass-cli}
@@ -34,6 +37,8 @@ hebcal_first_day=737793 # 1 January 2021
 hebcal_last_day=837868  # 31 December 2294
 last_day_handled=1826214
 batch_dates=100000
+floor_dates=1000000
+floor=${CONVERT_FLOOR:-$(dirname "$cli")/../bench/convert_floor}
 first_umalqura_day=227017 # 1 Muharram 1, 16 July 622 (Julian)
 
 for program in "$cli" ${earlier:+"$earlier"}; do
@@ -91,7 +96,8 @@ every_year() {
 }
 
 # Random dates, the same in every run (awk's generator with a fixed seed).
-awk -v n="$batch_dates" 'BEGIN {
+standard_dates() {
+    awk -v n="$1" 'BEGIN {
     srand(17)
     split("31 28 31 30 31 30 31 31 30 31 30 31", length_of)
     for (i = 0; i < n; i++) {
@@ -101,7 +107,9 @@ awk -v n="$batch_dates" 'BEGIN {
         days = length_of[m] + (m == 2 && leap)
         printf "%04d-%02d-%02d\n", y, m, 1 + int(rand() * days)
     }
-}' >"$scratch/standard-dates"
+}'
+}
+standard_dates "$batch_dates" >"$scratch/standard-dates"
 # Hebrew years 3764 to 8760, month slots 1 to 13 (7, Adar II, only in a leap year), days 1 to
 # 29, which every month has.
 awk -v n="$batch_dates" 'BEGIN {
@@ -160,6 +168,20 @@ for kind in persian chinese umalqura ethiopic coptic indian; do
     field=$((field + 1))
 done
 rm "$scratch/later-days"
+if [ -x "$floor" ]; then
+    standard_dates "$floor_dates" >"$scratch/floor-dates"
+    if cmp -s <("$cli" convert standard - <"$scratch/floor-dates") \
+        <("$floor" <"$scratch/floor-dates"); then
+        compare "convert standard -, $floor_dates / floor" \
+            "$cli convert standard - <$scratch/floor-dates" "$floor <$scratch/floor-dates" 1.3
+    else
+        echo "convert standard - / floor: the two write different bytes" >&2
+        exit 1
+    fi
+    rm "$scratch/floor-dates"
+else
+    echo "convert standard - / floor: skipped, $floor is not built"
+fi
 "$cli" days 1 $last_day_handled >"$scratch/days"
 compare "days, the whole range / cat" "$cli days 1 $last_day_handled" "cat $scratch/days" 3
 rm "$scratch/days"

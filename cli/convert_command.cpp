@@ -19,21 +19,28 @@
 
 namespace {
 
-// The dates of the days asked for, one after another. Consecutive days, as a script's dates
-// often come, step one sweep on instead of converting each day afresh.
+// The dates of the days asked for, one after another. A day that does not follow the one
+// before is converted into every kind at once; from the second day of a run of consecutive
+// days, as a script's dates often come, one sweep steps on.
 class DatesOfDays {
   public:
     DatesOfDay of(int32_t n) {
-        if (sweep_) {
-            moveDaySweepTo(*sweep_, n);
-        } else {
+        if (n == day_ + 1 && sweep_) {
+            advanceDaySweep(*sweep_);
+        } else if (n == day_ + 1 && day_ != 0) {
             sweep_ = startDaySweep(n);
+        } else if (n != day_) {
+            sweep_.reset();
+            alone_ = convertIntoEveryKind(n);
         }
-        return resultDatesOf(n, sweep_->dates);
+        day_ = n;
+        return resultDatesOf(n, sweep_ ? sweep_->dates : alone_);
     }
 
   private:
+    int32_t day_ = 0; // the day before, 0 before the first
     std::optional<DaySweep> sweep_;
+    KindDates alone_{};
 };
 
 // --at HH:MM: a local moment of the day at a place, whose Hebrew and Islamic dates are the

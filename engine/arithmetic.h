@@ -25,7 +25,13 @@ int16_t calendarYearOf(int16_t kind, int16_t y, int16_t m, int16_t d);
 
 // --- Julian and Gregorian. -------------------------------------------------------------------
 int32_t julianDayCount(int16_t y, int16_t m, int16_t d);
+// The Julian date of day n, without touching the registers; julianDate leaves it in dstYear,
+// dstMonth and dstDay.
+KindDate julianDateAt(int32_t n);
 void julianDate(int32_t n);
+// The date of day n (from 3, 1 January 1) in the Gregorian calendar carried back before any
+// reform, which every Gregorian kind gives after its own.
+KindDate gregorianDateAt(int32_t n);
 void gregorianDateAfterReform(int32_t n, int16_t first, int16_t reformYear);
 
 // --- Hebrew. ---------------------------------------------------------------------------------
@@ -43,6 +49,9 @@ int32_t hebrewYearStart(int16_t y);
 int16_t hebrewDaysIntoYear(int16_t y, int16_t slot, int16_t d);
 // Days in result slot 0..12 of year y of that kind; 0 for Adar I in a common year.
 int16_t hebrewDaysInResultSlot(int16_t y, int16_t slot, int16_t kind);
+// The Hebrew date of day n (firstHebrewDay to lastDayHandled) in result slots, without
+// touching the registers; hebrewDateOf leaves it in dstYear, dstMonth and dstDay.
+KindDate hebrewResultDateAt(int32_t n);
 void hebrewDateOf(int32_t n);
 
 // --- Islamic. --------------------------------------------------------------------------------
@@ -57,6 +66,9 @@ void islamicDateOf(int32_t n);
 // --- Republican. -----------------------------------------------------------------------------
 bool republicanIsLeap(int16_t y);
 int32_t republicanDayNumber(int16_t y, int16_t m, int16_t d);
+// The Republican date of day n (firstRepublicanDay to lastRepublicanDay), without touching
+// the registers; republicanDateOf leaves it in dstYear, dstMonth and dstDay.
+KindDate republicanDateAt(int32_t n);
 void republicanDateOf(int32_t n);
 
 // --- The calendars that convert through the day number alone. ---------------------------------

@@ -11,14 +11,6 @@ constexpr int16_t islamicMonths = 12;
 constexpr int16_t republicanMonths = complementaryDaysMonth; // counted as the last month
 constexpr int16_t lastHebrewSlot = 12;                       // Elul
 
-std::optional<KindDate> convertInto(int16_t kind, int32_t n) {
-    if (!kindHasDate(kind, n)) {
-        return std::nullopt;
-    }
-    julianDate(n);
-    return convertDate(JULIAN, {dstYear, dstMonth, dstDay}, kind);
-}
-
 int16_t hebrewKindOf(int16_t year) {
     hebrewNewYear(year);
     return hebrewYearKind;
@@ -93,10 +85,9 @@ template <int16_t kind> KindDate julianDateOfKind(const KindDate& julian) {
     return date;
 }
 
-// Takes the kind's date for the sweep's day by conversion, with its month's length.
-void startKind(DaySweep& sweep, int16_t kind) {
-    std::optional<KindDate>& date = sweep.dates[kind - firstCalendarKind];
-    date = convertInto(kind, sweep.day);
+// The month's length of the kind's date on the sweep's day, and the Hebrew year's kind.
+void takeMonthLength(DaySweep& sweep, int16_t kind) {
+    const std::optional<KindDate>& date = sweep.dates[kind - firstCalendarKind];
     if (!date) {
         return;
     }
@@ -105,6 +96,14 @@ void startKind(DaySweep& sweep, int16_t kind) {
     }
     sweep.monthLengths[kind - firstCalendarKind] =
         monthLengthOf(kind, *date, sweep.hebrewKindOfYear);
+}
+
+// Takes the kind's date for the sweep's day afresh, with its month's length: at a reform and
+// on a kind's first day, rare enough to convert into every kind for one.
+void startKind(DaySweep& sweep, int16_t kind) {
+    sweep.dates[kind - firstCalendarKind] =
+        convertIntoEveryKind(sweep.day)[kind - firstCalendarKind];
+    takeMonthLength(sweep, kind);
 }
 
 // One function per kind, so that the tests on the kind are settled when compiling.
@@ -167,17 +166,39 @@ bool kindHasDate(int16_t kind, int32_t n) {
 }
 
 KindDates convertIntoEveryKind(int32_t n) {
+    // One Julian date, and one Gregorian date for the Gregorian kinds past their reforms, the
+    // standard one being the first of them.
+    static_assert(reformOf(GREGORIAN_STANDARD).lastJulianDay <
+                      reformOf(GREGORIAN_FRANCE).lastJulianDay &&
+                  reformOf(GREGORIAN_FRANCE).lastJulianDay < reformOf(GREGORIAN_UK).lastJulianDay);
+    const KindDate julian = julianDateAt(n);
+    const bool anyGregorian = n > reformOf(GREGORIAN_STANDARD).lastJulianDay;
+    const KindDate gregorian = anyGregorian ? gregorianDateAt(n) : julian;
+    const auto gregorianKindDate = [&]<int16_t kind>() {
+        return n > reformOf(kind).lastJulianDay ? gregorian : julianDateOfKind<kind>(julian);
+    };
     KindDates dates;
-    for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-        dates[kind - firstCalendarKind] = convertInto(kind, n);
+    dates[GREGORIAN_STANDARD - firstCalendarKind] =
+        gregorianKindDate.operator()<GREGORIAN_STANDARD>();
+    dates[GREGORIAN_FRANCE - firstCalendarKind] = gregorianKindDate.operator()<GREGORIAN_FRANCE>();
+    dates[GREGORIAN_UK - firstCalendarKind] = gregorianKindDate.operator()<GREGORIAN_UK>();
+    dates[JULIAN - firstCalendarKind] = julian;
+    if (kindHasDate(HEBREW, n)) {
+        dates[HEBREW - firstCalendarKind] = hebrewResultDateAt(n);
+    }
+    if (kindHasDate(ISLAMIC, n)) {
+        dates[ISLAMIC - firstCalendarKind] = islamicDate(n);
+    }
+    if (kindHasDate(REPUBLICAN, n)) {
+        dates[REPUBLICAN - firstCalendarKind] = republicanDateAt(n);
     }
     return dates;
 }
 
 DaySweep startDaySweep(int32_t first) {
-    DaySweep sweep{first, {}, {}, REGULAR};
+    DaySweep sweep{first, convertIntoEveryKind(first), {}, REGULAR};
     for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-        startKind(sweep, kind);
+        takeMonthLength(sweep, kind);
     }
     return sweep;
 }

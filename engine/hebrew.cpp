@@ -148,6 +148,34 @@ constexpr HebrewNewYear tableNewYear(int32_t y) {
     return {weekdayOfDayNumber(newYearDays[i]), static_cast<int16_t>(length - deficientLength)};
 }
 
+constexpr int64_t partsPerMonth = monthWholeDays * partsPerDay + monthFractionParts;
+constexpr std::size_t lastNewYearIndex = newYearDays.size() - 1;
+
+// The index in newYearDays of the last new year on or before day n, the first for a day
+// before it: 19 mean years of 235 months put n within a year of it, and the table settles
+// which.
+std::size_t newYearIndexOf(int32_t n) {
+    const int64_t daysIn = n - newYearDays[0];
+    const int64_t estimate = daysIn * 19 * partsPerDay / (monthsPerCycle * partsPerMonth);
+    auto i = static_cast<std::size_t>(std::clamp<int64_t>(estimate, 0, lastNewYearIndex));
+    while (i > 0 && newYearDays[i] > n) {
+        --i;
+    }
+    while (i < lastNewYearIndex && newYearDays[i + 1] <= n) {
+        ++i;
+    }
+    return i;
+}
+
+// Day k of Hebrew year y of that kind, in result slots.
+KindDate dateInYear(int32_t y, int32_t k, int16_t kind) {
+    const auto year = static_cast<int16_t>(y);
+    const MonthAndDay md = walkMonths(k, 0, 12, [year, kind](int slot) {
+        return hebrewDaysInResultSlot(year, static_cast<int16_t>(slot), kind);
+    });
+    return {year, static_cast<int16_t>(md.month), static_cast<int16_t>(md.day)};
+}
+
 } // namespace
 
 // The table agrees with the 500-year block table, which was worked out on its own.
@@ -232,12 +260,17 @@ int16_t hebrewDaysIntoYear(int16_t y, int16_t slot, int16_t d) {
     return static_cast<int16_t>(days + d);
 }
 
+KindDate hebrewResultDateAt(int32_t n) {
+    const std::size_t i = newYearIndexOf(n);
+    const int32_t year = epochYear + static_cast<int32_t>(i);
+    return dateInYear(year, n - newYearDays[i] + 1, tableNewYear(year).kind);
+}
+
 void hebrewDateOf(int32_t n) {
     // The last new year on or before day n; a day before 1 Tishri 3763 counts back from it.
-    const auto after = std::upper_bound(newYearDays.begin(), newYearDays.end(), n);
-    const auto i = std::max<std::ptrdiff_t>(after - newYearDays.begin() - 1, 0);
+    const std::size_t i = newYearIndexOf(n);
     int32_t year = epochYear + static_cast<int32_t>(i);
-    int32_t dayBefore = newYearDays[static_cast<std::size_t>(i)] - 1;
+    int32_t dayBefore = newYearDays[i] - 1;
     // Past the table, which no day handled reaches: count on year by year.
     for (int32_t length = hebrewYearLength(static_cast<int16_t>(year)); n - dayBefore > length;
          length = hebrewYearLength(static_cast<int16_t>(year))) {
@@ -245,16 +278,11 @@ void hebrewDateOf(int32_t n) {
         ++year;
     }
     const int32_t dayOfYear = n - dayBefore;
-    dstYear = static_cast<int16_t>(year);
     hebrewDayOfYear = static_cast<int16_t>(dayOfYear);
-
-    const int16_t kind = hebrewYearKind;
-    const int16_t resultYear = dstYear;
-    const MonthAndDay md = walkMonths(dayOfYear, 0, 12, [resultYear, kind](int slot) {
-        return hebrewDaysInResultSlot(resultYear, static_cast<int16_t>(slot), kind);
-    });
-    dstMonth = static_cast<int16_t>(md.month);
-    dstDay = static_cast<int16_t>(md.day);
+    const KindDate date = dateInYear(year, dayOfYear, hebrewYearKind);
+    dstYear = date.year;
+    dstMonth = date.month;
+    dstDay = date.day;
 }
 
 int16_t hebrewMonthAsRead(int16_t resultSlot, int16_t y) {

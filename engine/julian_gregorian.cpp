@@ -41,18 +41,20 @@ MonthAndDay monthAndDayOfYear(int32_t k, bool leap) {
     return {monthsPast + 3, fromMarch - (fiveMonthsFromMarch * monthsPast + 2) / 5 + 1};
 }
 
-// Writes day k of year y, whose February has 29 days when leap.
-void writeDayOfYear(int32_t y, int32_t k, bool leap) {
-    const MonthAndDay md = monthAndDayOfYear(k, leap);
-    dstYear = static_cast<int16_t>(y);
-    dstMonth = static_cast<int16_t>(md.month);
-    dstDay = static_cast<int16_t>(md.day);
+KindDate dateOf(int32_t y, int m, int d) {
+    return {static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d)};
 }
 
-void writeDate(int32_t y, int m, int d) {
-    dstYear = static_cast<int16_t>(y);
-    dstMonth = static_cast<int16_t>(m);
-    dstDay = static_cast<int16_t>(d);
+// Day k of year y, whose February has 29 days when leap.
+KindDate dayOfYear(int32_t y, int32_t k, bool leap) {
+    const MonthAndDay md = monthAndDayOfYear(k, leap);
+    return dateOf(y, md.month, md.day);
+}
+
+void writeDate(const KindDate& date) {
+    dstYear = date.year;
+    dstMonth = date.month;
+    dstDay = date.day;
 }
 
 constexpr int32_t daysIn400GregorianYears = 146097;
@@ -122,10 +124,10 @@ static_assert(firstIndianDay == gregorianDays(79, 3, 22));
 // The Julian Day Number of 1 January 2000 (Gregorian), the astronomers' fixed point J2000.
 static_assert(julianDayNumberOf(gregorianDays(2000, 1, 1)) == 2451545);
 
-// Writes the Gregorian date of day g, day 1 being 1 January 1 of the Gregorian calendar:
-// whole 400-year cycles, centuries, four-year spans and years go before it, and it is day 366,
+// The Gregorian date of day g, day 1 being 1 January 1 of the Gregorian calendar: whole
+// 400-year cycles, centuries, four-year spans and years go before it, and it is day 366,
 // 31 December, when it ends the fourth century of a cycle or the fourth year of a span.
-void writeGregorianDate(int32_t g) {
+KindDate gregorianDateOfCount(int32_t g) {
     const int32_t daysBefore = g - 1;
     const int32_t cycles = daysBefore / daysIn400GregorianYears;
     const int32_t inCycle = daysBefore % daysIn400GregorianYears;
@@ -136,11 +138,10 @@ void writeGregorianDate(int32_t g) {
     const int32_t years = inSpan / daysInCommonYear;
     const int32_t yearsBefore = 400 * cycles + 100 * centuries + 4 * spans + years;
     if (centuries == 4 || years == 4) {
-        writeDate(yearsBefore, 12, 31);
-        return;
+        return dateOf(yearsBefore, 12, 31);
     }
     const int32_t y = yearsBefore + 1;
-    writeDayOfYear(y, inSpan % daysInCommonYear + 1, isGregorianLeap(y));
+    return dayOfYear(y, inSpan % daysInCommonYear + 1, isGregorianLeap(y));
 }
 
 } // namespace
@@ -149,24 +150,29 @@ int32_t julianDayCount(int16_t y, int16_t m, int16_t d) {
     return julianDays(y, m, d);
 }
 
-void julianDate(int32_t n) {
+KindDate julianDateAt(int32_t n) {
     const int32_t q = n / daysInFourJulianYears;
     const int32_t r = n % daysInFourJulianYears;
     if (r == 0) {
-        writeDate(4 * q, 12, 31);
-        return;
+        return dateOf(4 * q, 12, 31);
     }
     if (r == daysInFourJulianYears - 1) { // day 366 of the leap year
-        writeDate(4 * q + 4, 12, 30);
-        return;
+        return dateOf(4 * q + 4, 12, 30);
     }
     const int32_t k = r % daysInCommonYear;
     const int32_t y = 4 * q + r / daysInCommonYear;
     if (k == 0) {
-        writeDate(y, 12, 31);
-        return;
+        return dateOf(y, 12, 31);
     }
-    writeDayOfYear(y + 1, k, isJulianLeap(y + 1));
+    return dayOfYear(y + 1, k, isJulianLeap(y + 1));
+}
+
+void julianDate(int32_t n) {
+    writeDate(julianDateAt(n));
+}
+
+KindDate gregorianDateAt(int32_t n) {
+    return gregorianDateOfCount(n - gregorianDayOne + 1);
 }
 
 IsoWeekDate isoWeekDateOf(int32_t n) {
@@ -190,7 +196,7 @@ IsoWeekDate isoWeekDateOf(int32_t n) {
 void gregorianDateAfterReform(int32_t n, int16_t first, int16_t reformYear) {
     // Every day after a reform's last Julian day is a day of the Gregorian calendar, and
     // N = first is 31 December of the reform year.
-    writeGregorianDate(gregorianDaysBefore(reformYear + 1) - first + n);
+    writeDate(gregorianDateOfCount(gregorianDaysBefore(reformYear + 1) - first + n));
 }
 
 int16_t civilDaysInMonth(int16_t kind, int16_t y, int16_t m) {

@@ -10,8 +10,19 @@ constexpr int32_t dayAfterLast = lastRepublicanDay + 1;    // 1 January 1806
 constexpr int32_t daysPerMonth = 30;
 constexpr int32_t thirtyDayMonths = 12;
 
+constexpr int32_t commonYearLength = 365;
+
 int32_t yearLength(int16_t y) {
-    return republicanIsLeap(y) ? 366 : 365;
+    return republicanIsLeap(y) ? commonYearLength + 1 : commonYearLength;
+}
+
+// The days of the years before y, their sixth complementary days included.
+int32_t daysBeforeYear(int16_t y) {
+    int32_t leapYearsBefore = 0;
+    for (int16_t year = 1; year < y; ++year) {
+        leapYearsBefore += republicanIsLeap(year) ? 1 : 0;
+    }
+    return commonYearLength * (y - 1) + leapYearsBefore;
 }
 
 } // namespace
@@ -35,28 +46,25 @@ int32_t republicanDayNumber(int16_t y, int16_t m, int16_t d) {
     return 365 * (y - 1) + leapYearsBefore + daysPerMonth * (m - 1) + d + dayBeforeEpoch;
 }
 
+KindDate republicanDateAt(int32_t n) {
+    // 365 days a year puts the day in its year or the next; the leap days before settle it.
+    const int32_t dayCount = n - dayBeforeEpoch;
+    auto y = static_cast<int16_t>((dayCount - 1) / commonYearLength + 1);
+    while (daysBeforeYear(y) >= dayCount) {
+        --y;
+    }
+    const int32_t k = dayCount - daysBeforeYear(y); // 1 for 1 Vendémiaire
+    return {y, static_cast<int16_t>((k - 1) / daysPerMonth + 1),
+            static_cast<int16_t>((k - 1) % daysPerMonth + 1)};
+}
+
 void republicanDateOf(int32_t n) {
     if (n <= dayBeforeEpoch || n >= dayAfterLast) {
         dstMonth = 0;
         return;
     }
-    const int32_t dayCount = n - dayBeforeEpoch;
-    int32_t before = 0;
-    for (int16_t y = 1; y <= lastRepublicanYear; ++y) {
-        const int32_t total = before + yearLength(y);
-        if (total == dayCount) { // the last complementary day
-            dstYear = y;
-            dstMonth = complementaryDaysMonth;
-            dstDay = republicanDaysInMonth(y, complementaryDaysMonth);
-            return;
-        }
-        if (total > dayCount) {
-            const int32_t k = dayCount - before;
-            dstYear = y;
-            dstMonth = static_cast<int16_t>((k - 1) / daysPerMonth + 1);
-            dstDay = static_cast<int16_t>(k % daysPerMonth == 0 ? daysPerMonth : k % daysPerMonth);
-            return;
-        }
-        before = total;
-    }
+    const KindDate date = republicanDateAt(n);
+    dstYear = date.year;
+    dstMonth = date.month;
+    dstDay = date.day;
 }

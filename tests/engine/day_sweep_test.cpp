@@ -46,6 +46,32 @@ std::vector<SweepRange> wholeRangeInPieces() {
 
 INSTANTIATE_TEST_SUITE_P(WholeRange, DaySweepTest, ::testing::ValuesIn(wholeRangeInPieces()));
 
+class EveryKindAtOnceTest : public DaySweepTest {};
+
+// The conversion of a day into every kind at once gives each kind what converting into it
+// alone gives, Old Style or not.
+TEST_P(EveryKindAtOnceTest, AgreesWithEachKindsOwnConversion) {
+    const SweepRange range = GetParam();
+    for (const int16_t style : {0, 1}) {
+        oldStyle = style;
+        for (int32_t n = range.first; n <= range.last; ++n) {
+            const KindDates dates = convertIntoEveryKind(n);
+            julianDate(n);
+            const KindDate julian = dstDate();
+            for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+                const std::optional<KindDate> alone =
+                    kindHasDate(kind, n) ? std::optional(convertDate(JULIAN, julian, kind))
+                                         : std::nullopt;
+                ASSERT_EQ(dates[kind - firstCalendarKind], alone)
+                    << "day " << n << " kind " << kind << " old style " << style;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeRange, EveryKindAtOnceTest,
+                         ::testing::ValuesIn(wholeRangeInPieces()));
+
 class DayNumberKindsSweepTest : public DaySweepTest {};
 
 // The same for the kinds that convert by the day number, their first days and the Chinese
