@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -95,6 +96,34 @@ std::string_view withoutLeapMark(std::string_view month, bool& leap) {
 }
 
 // YYYY-MM-DD: three runs of digits joined by '-'.
+// YYYY-MM-DD with four, two and two digits, the commonest form, read without cutting it into
+// parts; empty for any other form.
+std::optional<WrittenDate> fourTwoTwoDigitDate(std::string_view text) {
+    constexpr std::size_t size = 10;
+    constexpr std::size_t firstDash = 4;
+    constexpr std::size_t secondDash = 7;
+    if (text.size() != size || text[firstDash] != '-' || text[secondDash] != '-') {
+        return std::nullopt;
+    }
+    const auto number = [&](std::size_t from, std::size_t to) -> std::optional<int32_t> {
+        int32_t value = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            if (text[i] < '0' || text[i] > '9') {
+                return std::nullopt;
+            }
+            value = 10 * value + (text[i] - '0');
+        }
+        return value;
+    };
+    const auto y = number(0, firstDash);
+    const auto m = number(firstDash + 1, secondDash);
+    const auto d = number(secondDash + 1, size);
+    if (!y || !m || !d) {
+        return std::nullopt;
+    }
+    return WrittenDate{*y, *m, *d};
+}
+
 bool splitIsoDate(std::string_view text, std::string_view (&parts)[3]) {
     for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t dash = i < 2 ? text.find('-') : text.size();
@@ -282,11 +311,19 @@ CommandLine readCommandLine(Arguments args, std::span<const Option> options) {
 }
 
 void addDateWords(DateWords& found, std::string_view text) {
-    constexpr std::string_view blanks = " \t";
-    for (std::size_t at = text.find_first_not_of(blanks);
-         at != std::string_view::npos && found.count < found.words.size();
-         at = text.find_first_not_of(blanks, at)) {
-        const std::size_t end = std::min(text.find_first_of(blanks, at), text.size());
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t at = 0;
+    while (found.count < found.words.size()) {
+        while (at < text.size() && isBlank(text[at])) {
+            ++at;
+        }
+        if (at == text.size()) {
+            return;
+        }
+        std::size_t end = at;
+        while (end < text.size() && !isBlank(text[end])) {
+            ++end;
+        }
         found.words[found.count++] = text.substr(at, end - at);
         at = end;
     }
@@ -389,6 +426,9 @@ WrittenDate parseWrittenDate(Arguments words) {
     }
     if (words.size() != 1) {
         throw UsageError("a date is YEAR MONTH DAY, YYYY-MM-DD or today");
+    }
+    if (const auto date = fourTwoTwoDigitDate(words[0])) {
+        return *date;
     }
     std::string_view parts[3];
     if (!splitIsoDate(words[0], parts)) {

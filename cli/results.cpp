@@ -144,10 +144,13 @@ int32_t nextChangeOfKindsShown(int32_t n) {
 }
 
 DayOfDate dayOfDate(int16_t kind, KindDate date) {
+    const int32_t n = dayNumberOf(kind, date);
+    if (n <= lastDayHandled) {
+        return {n, false, {}};
+    }
+    // Past the limit the conversion gives the last day handled, in the date's kind.
     const KindDate result = convertDate(kind, date, kind);
-    // Past the limit the result is the last day handled, in the date's kind.
-    const bool beyondLimit = targetCalendar == BEYOND_LIMIT;
-    return {dayNumber, beyondLimit, beyondLimit ? result : KindDate{}};
+    return {dayNumber, true, result};
 }
 
 KindDate localToday() {

@@ -176,6 +176,42 @@ KindDate dateInYear(int32_t y, int32_t k, int16_t kind) {
     return {year, static_cast<int16_t>(md.month), static_cast<int16_t>(md.day)};
 }
 
+// The slot and day of each day of a year by the year's length, the month walk done once for
+// each of the six: three kinds, common or leap.
+struct SlotAndDay {
+    uint8_t slot;
+    uint8_t day;
+};
+constexpr std::size_t longestYear = 385;
+using DaysOfYear = std::array<SlotAndDay, longestYear + 1>; // by day of the year, from 1
+constexpr int32_t commonYear = epochYear;
+constexpr int32_t leapYear = epochYear + 2;
+static_assert(!isLeapYear(commonYear) && isLeapYear(leapYear));
+constexpr std::size_t kindsOfYear = COMPLETE - DEFICIENT + 1;
+
+constexpr std::size_t daysOfYearIndex(bool leap, int16_t kind) {
+    return (leap ? kindsOfYear : 0) + static_cast<std::size_t>(kind - DEFICIENT);
+}
+
+const DaysOfYear& daysOfYearOf(bool leap, int16_t kind) {
+    static const std::array<DaysOfYear, 2 * kindsOfYear> tables = [] {
+        std::array<DaysOfYear, 2 * kindsOfYear> all{};
+        for (const bool leapOne : {false, true}) {
+            const int32_t y = leapOne ? leapYear : commonYear;
+            for (int16_t k = DEFICIENT; k <= COMPLETE; ++k) {
+                DaysOfYear& days = all[daysOfYearIndex(leapOne, k)];
+                for (int32_t day = 1; day <= lengthOfYear(y, k); ++day) {
+                    const KindDate date = dateInYear(y, day, k);
+                    days[static_cast<std::size_t>(day)] = {static_cast<uint8_t>(date.month),
+                                                           static_cast<uint8_t>(date.day)};
+                }
+            }
+        }
+        return all;
+    }();
+    return tables[daysOfYearIndex(leap, kind)];
+}
+
 } // namespace
 
 // The table agrees with the 500-year block table, which was worked out on its own.
@@ -263,7 +299,10 @@ int16_t hebrewDaysIntoYear(int16_t y, int16_t slot, int16_t d) {
 KindDate hebrewResultDateAt(int32_t n) {
     const std::size_t i = newYearIndexOf(n);
     const int32_t year = epochYear + static_cast<int32_t>(i);
-    return dateInYear(year, n - newYearDays[i] + 1, tableNewYear(year).kind);
+    const int32_t dayOfYear = n - newYearDays[i] + 1;
+    const SlotAndDay& day = daysOfYearOf(
+        isLeapYear(year), tableNewYear(year).kind)[static_cast<std::size_t>(dayOfYear)];
+    return {static_cast<int16_t>(year), day.slot, day.day};
 }
 
 void hebrewDateOf(int32_t n) {

@@ -645,6 +645,9 @@ void setTimer(WindowHandle window, uintptr_t id, unsigned intervalMs) {
     auto& timer = recordOf(window).timers[id];
     if (!timer) {
         timer = std::make_unique<QTimer>();
+        // Qt's coarse timers may fire 5% late or early; the splash's five seconds and the
+        // tooltip's half second are waited for by the user.
+        timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer.get(), &QTimer::timeout, [window, id] {
             deliverInput({window, WM_TIMER, id, 0, getCursorPos()});
         });

@@ -52,7 +52,7 @@ class EveryKindAtOnceTest : public DaySweepTest {};
 // alone gives, Old Style or not.
 TEST_P(EveryKindAtOnceTest, AgreesWithEachKindsOwnConversion) {
     const SweepRange range = GetParam();
-    for (const int16_t style : {0, 1}) {
+    for (const int16_t style : {int16_t{0}, int16_t{1}}) {
         oldStyle = style;
         for (int32_t n = range.first; n <= range.last; ++n) {
             const KindDates dates = convertIntoEveryKind(n);
