@@ -1,16 +1,17 @@
 // What falls on a day: the look-up per day, over the whole range in order as the days command
-// asks, and at scattered days as single conversions ask; and the days command's lines written
-// with and without the observances.
+// asks, and at scattered days as single conversions ask; and the days command itself, plain,
+// with the observances and as JSON.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "cli/day_output.h"
+#include <string_view>
+#include <vector>
+
+#include "cli/commands.h"
 #include "cli/output.h"
-#include "cli/results.h"
 #include "engine/calendar.h"
-#include "engine/day_sweep.h"
 #include "engine/observances.h"
 
 namespace {
@@ -36,26 +37,16 @@ void observancesOfScatteredDays(benchmark::State& state) {
     }
 }
 
-// The days command's text over the whole range, into /dev/null.
-void daysLines(benchmark::State& state, bool withObservances) {
+// The days command over the whole range, into /dev/null, as the command line runs it: its
+// lines, with observances, or as JSON.
+void daysCommandOverTheRange(benchmark::State& state, std::vector<std::string_view> options) {
     resetCalendarEngine();
     const int fd = open("/dev/null", O_WRONLY);
+    std::vector<std::string_view> args = std::move(options);
+    args.insert(args.end(), {"1", "1826214"});
     for (auto _ : state) {
         Output out(fd);
-        DaySweep sweep = startDaySweep(1);
-        for (;;) {
-            const DatesOfDay dates = resultDatesOf(sweep.day, sweep.dates);
-            if (withObservances) {
-                const DayObservances observances = observancesOn(sweep.day);
-                writeDayLine(out, sweep.day, dates, &observances);
-            } else {
-                writeDayLine(out, sweep.day, dates);
-            }
-            if (sweep.day == lastDayHandled) {
-                break;
-            }
-            advanceDaySweep(sweep);
-        }
+        daysCommand(args, out);
         out.flush();
     }
     close(fd);
@@ -69,8 +60,14 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("observances/scattered-days", observancesOfScatteredDays)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("days/lines", daysLines, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("days/lines-with-observances", daysLines, true)
+    const std::vector<std::string_view> none;
+    benchmark::RegisterBenchmark("days/lines", daysCommandOverTheRange, none)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("days/lines-with-observances", daysCommandOverTheRange,
+                                 std::vector<std::string_view>{"--observances"})
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("days/json", daysCommandOverTheRange,
+                                 std::vector<std::string_view>{"--json"})
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -436,7 +436,8 @@ void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAs
     out.commit(at);
 }
 
-void DayLines::write(Output& out, const DaySweep& sweep) {
+void DayLines::write(Output& out, const DaySweep& sweep, ObservancesAsked observances,
+                     int16_t inLanguage) {
     // The whole room, its size known when compiling, in one copy.
     char* const copy = out.reserve(line_.size());
     if (followsOn(sweep)) {
@@ -448,9 +449,15 @@ void DayLines::write(Output& out, const DaySweep& sweep) {
         makeLine(sweep);
         std::memcpy(copy, line_.data(), line_.size());
     }
-    out.commit(copy + size_);
     day_ = sweep.day;
     dates_ = sweep.dates;
+    if (observances == nullptr) {
+        out.commit(copy + size_);
+        return;
+    }
+    out.commit(copy + size_ - 1); // the line's end after them
+    writeObservancesText(out, *observances, inLanguage);
+    out.character('\n');
 }
 
 bool DayLines::followsOn(const DaySweep& sweep) const {

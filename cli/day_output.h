@@ -58,12 +58,13 @@ void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates,
                   ObservancesAsked observances = nullptr, int16_t inLanguage = ENGLISH,
                   LaterCalendarsAsked later = nullptr, RegionAsked region = nullptr);
 
-// writeDayLine without observances for the days of a sweep, one after another: each line is
-// made from the one before, the day number counting on in place and each date rewriting only
-// what changed, most days its day.
+// writeDayLine for the days of a sweep, one after another: each line is made from the one
+// before, the day number counting on in place and each date rewriting only what changed,
+// most days its day; the observances, when asked for, after it.
 class DayLines {
   public:
-    void write(Output& out, const DaySweep& sweep);
+    void write(Output& out, const DaySweep& sweep, ObservancesAsked observances = nullptr,
+               int16_t inLanguage = ENGLISH);
 
   private:
     // Whether the sweep's day has the line kept with only its digits changed.

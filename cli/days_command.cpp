@@ -58,17 +58,17 @@ int daysCommand(Arguments args, Output& out) {
     DayLines lines;
     forEachDay(first, last, json || !laterShown.empty(),
                [&](const DaySweep& sweep, const LaterDates& laterDates) {
-                   if (!json && !withObservances && laterShown.empty() && region == nullptr) {
-                       lines.write(out, sweep);
-                       return;
-                   }
                    const int32_t n = sweep.day;
-                   const DatesOfDay dates = resultDatesOf(n, sweep.dates);
                    DayObservances observances;
                    if (withObservances) {
                        observances = observancesWithoutReadings(n);
                    }
                    const ObservancesAsked asked = withObservances ? &observances : nullptr;
+                   if (!json && laterShown.empty() && region == nullptr) {
+                       lines.write(out, sweep, asked, line.language);
+                       return;
+                   }
+                   const DatesOfDay dates = resultDatesOf(n, sweep.dates);
                    std::optional<RegionDay> regionDay;
                    if (region != nullptr) {
                        regionDay = regionDayOf(*region, n);

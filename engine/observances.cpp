@@ -4,6 +4,7 @@
 #include "engine/observances.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -465,18 +466,29 @@ struct TraditionYear {
     std::array<DayEntries, longestYear> days;
 };
 
-// A Hebrew year's first day, and where its months begin.
+// hebrewDaysIntoYear counts the slots before the month, none before 1 and all past 14.
+constexpr int16_t lastSlotCounted = 14;
+
+// A Hebrew year's first day, and where its months begin, worked out once a year: the rules
+// ask for their days again and again.
 struct HebrewYear {
     int16_t year;
     int32_t start; // the day before day 1 of hebrewDaysIntoYear's count
     bool leap;
+    // hebrewDaysIntoYear(year, slot, 1) by slot 0 to lastSlotCounted
+    std::array<int16_t, lastSlotCounted + 1> daysToSlot{};
     int32_t day(int16_t month, int16_t d) const {
-        return start + hebrewDaysIntoYear(year, month, d);
+        const auto slot = static_cast<std::size_t>(std::clamp<int16_t>(month, 0, lastSlotCounted));
+        return start + daysToSlot[slot] - 1 + d;
     }
 };
 
 HebrewYear hebrewYearOf(int16_t y, int32_t firstDay) {
-    return {y, firstDay - hebrewDaysIntoYear(y, tishri, 1), hebrewIsLeap(y) != 0};
+    HebrewYear hebrew{y, firstDay - hebrewDaysIntoYear(y, tishri, 1), hebrewIsLeap(y) != 0};
+    for (int16_t slot = 0; slot <= lastSlotCounted; ++slot) {
+        hebrew.daysToSlot[static_cast<std::size_t>(slot)] = hebrewDaysIntoYear(y, slot, 1);
+    }
+    return hebrew;
 }
 
 bool keptIn(const Rule& rule, Schedule schedule) {
