@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The completions of bash, zsh and fish complete every command and option that
+# The completions of one shell, bash, zsh or fish, complete every command and option that
 # dayglass-cli's help names, the calendar kinds, today, the traditions and the values of
-# --color, each shell running its completion file without a terminal.
-# Usage: completions_test.sh DAYGLASS_CLI COMPLETIONS_FOLDER
+# --color, the shell running its completion file without a terminal.
+# Usage: completions_test.sh DAYGLASS_CLI COMPLETIONS_FOLDER bash|zsh|fish
 set -eu
 
 cli=$1
 folder=$2
+shell=$3
 kinds="standard gregorian france uk julian hebrew islamic republican"
 traditions="western orthodox jewish islamic republican"
 failures=0
@@ -115,41 +116,39 @@ mapfile -t commands < <(commands_of "$program_help")
 [[ ${#commands[@]} -ge 6 ]] || fail "the help names only ${commands[*]}"
 mapfile -t program_options < <(options_of "$program_help")
 
-for shell in bash zsh fish; do
-    expect "$shell" "${commands[@]}" -- dayglass-cli ""
-    expect "$shell" -h --help --version -- dayglass-cli -
-    for command in "${commands[@]}"; do
-        [[ $command == help ]] && continue
-        mapfile -t options < <(options_of "$("$cli" help "$command")")
-        # --french and --english after every command, as the program's help says.
-        for option in "${program_options[@]}"; do
-            [[ $option == --french || $option == --english ]] && options+=("$option")
-        done
-        for option in "${options[@]}"; do
-            if [[ $option == *= ]]; then
-                expect "$shell" "${option}always" "${option}never" "${option}auto" \
-                    -- dayglass-cli "$command" "$option"
-            else
-                expect "$shell" "$option" -- dayglass-cli "$command" -
-            fi
-        done
+expect "$shell" "${commands[@]}" -- dayglass-cli ""
+expect "$shell" -h --help --version -- dayglass-cli -
+for command in "${commands[@]}"; do
+    [[ $command == help ]] && continue
+    mapfile -t options < <(options_of "$("$cli" help "$command")")
+    # --french and --english after every command, as the program's help says.
+    for option in "${program_options[@]}"; do
+        [[ $option == --french || $option == --english ]] && options+=("$option")
     done
-    # shellcheck disable=SC2086 # the kinds are words of their own
-    {
-        expect "$shell" $kinds -- dayglass-cli convert ""
-        expect "$shell" $kinds -- dayglass-cli convert --json --old-style ""
-        expect "$shell" $kinds -- dayglass-cli convert -- ""
-        expect "$shell" $kinds -- dayglass-cli page --monday ""
-        expect "$shell" $kinds -- dayglass-cli page --mark 3 15 ""
-        expect "$shell" $kinds -- dayglass-cli observances --tradition jewish ""
-        expect "$shell" $traditions -- dayglass-cli observances --tradition ""
-    }
-    expect "$shell" today - -- dayglass-cli convert hebrew ""
-    expect "$shell" today -- dayglass-cli convert --french hebrew t
-    expect "$shell" "${commands[@]}" -- dayglass-cli help ""
-    expect "$shell" observances -- dayglass-cli obs
-    expect "$shell" --observances -- dayglass-cli days --obs
+    for option in "${options[@]}"; do
+        if [[ $option == *= ]]; then
+            expect "$shell" "${option}always" "${option}never" "${option}auto" \
+                -- dayglass-cli "$command" "$option"
+        else
+            expect "$shell" "$option" -- dayglass-cli "$command" -
+        fi
+    done
 done
+# shellcheck disable=SC2086 # the kinds are words of their own
+{
+    expect "$shell" $kinds -- dayglass-cli convert ""
+    expect "$shell" $kinds -- dayglass-cli convert --json --old-style ""
+    expect "$shell" $kinds -- dayglass-cli convert -- ""
+    expect "$shell" $kinds -- dayglass-cli page --monday ""
+    expect "$shell" $kinds -- dayglass-cli page --mark 3 15 ""
+    expect "$shell" $kinds -- dayglass-cli observances --tradition jewish ""
+    expect "$shell" $traditions -- dayglass-cli observances --tradition ""
+}
+expect "$shell" today - -- dayglass-cli convert hebrew ""
+expect "$shell" today -- dayglass-cli convert --french hebrew t
+expect "$shell" "${commands[@]}" -- dayglass-cli help ""
+expect "$shell" observances -- dayglass-cli obs
+expect "$shell" --observances -- dayglass-cli days --obs
 
 if [[ $failures -gt 0 ]]; then
     echo "completions_test: $failures failures" >&2
