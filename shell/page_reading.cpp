@@ -144,10 +144,12 @@ std::vector<std::string> dayInEveryCalendar(int offset) {
             lines.push_back(std::string(row.tooltipName.in(language)) +
                             (inFrench() ? " : " : ": ") + dateInWords(row.kind, *date));
         }
+        if (!sunset || (row.kind != HEBREW && row.kind != ISLAMIC)) {
+            continue;
+        }
         const std::optional<KindDate>& next =
             nextDates[static_cast<std::size_t>(row.kind - firstCalendarKind)];
-        if (sunset && (row.kind == HEBREW || row.kind == ISLAMIC) && next &&
-            kindShowsDay(row.kind, n + 1)) {
+        if (next && kindShowsDay(row.kind, n + 1)) {
             lines.push_back(std::string(inFrench() ? "  dès le coucher du soleil : "_cp1252
                                                    : "  from sunset: ") +
                             dateInWords(row.kind, *next));
