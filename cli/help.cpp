@@ -240,9 +240,11 @@ months from one new moon to the next as seen at 120 degrees East, the first mont
 a major solar term a leap month in a year of thirteen months between two winter solstices,
 and the year numbered by the Gregorian year in which it begins; but ten months of 1901 to
 2100 whose new moon falls within minutes of midnight in China, which ICU begins a day off,
-begin on the new moon's day (6 February 2027, not 7). Umm al-Qura is the
-calendar announced for the years 1300 to 1600 (1882 to 2174) and, before and after them,
-the civil (tabular) Islamic calendar, as ICU counts them.
+begin on the new moon's day (6 February 2027, not 7), and in 1917, 1922 and 1987, where a
+major solar term falls minutes after midnight on a month's first day, the leap month
+follows month 2, 5 and 6, not 3, 6 and 7 as in ICU. Umm al-Qura is the calendar announced
+for the years 1300 to 1600 (1882 to 2174) and, before and after them, the civil (tabular)
+Islamic calendar, as ICU counts them.
 )";
 
 constexpr std::string_view daysText =

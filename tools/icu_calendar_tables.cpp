@@ -16,6 +16,7 @@
 #include <unicode/uversion.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -71,6 +72,23 @@ constexpr CorrectedMonthStart correctedMonthStarts[] = {
     {{2030, 2, 2}, {2030, 2, 3}},   // 2 February 16:07 UTC
     {{2057, 9, 29}, {2057, 9, 28}}, // 28 September 15:59 UTC
     {{2070, 3, 13}, {2070, 3, 12}}, // 12 March 15:51 UTC
+};
+
+// The Chinese years of 1901 to 2100 whose leap month ICU numbers otherwise than the rule of
+// the major solar terms (PyEphem, tools/chinese_new_moons.py): in each a major term falls a
+// few minutes after midnight in China on a month's first day, which ICU counts to the month
+// before. The Hong Kong Observatory's and the Purple Mountain Observatory's published
+// calendars give the rule's leap months. The months begin where ICU has them; only which one
+// is the leap month, and so the numbers of those between, changes.
+struct CorrectedLeapMonth {
+    int32_t year;
+    int32_t icuLeapMonth;
+    int32_t leapMonth;
+};
+constexpr CorrectedLeapMonth correctedLeapMonths[] = {
+    {1917, 3, 2}, // leap month 2 from 23 March; term 21 April 00:03 in China
+    {1922, 6, 5}, // leap month 5 from 25 June; term 24 July 00:06 in China
+    {1987, 7, 6}, // leap month 6 from 26 July; term 24 August 00:10 in China
 };
 
 constexpr int32_t shortMonth = 29;
@@ -248,6 +266,20 @@ void correctMonthStart(std::vector<YearRow>& rows, const CorrectedMonthStart& co
     setMonthDays(*row, index, monthDaysAt(*row, index) + shift, context);
 }
 
+// Makes another month of a year its leap month. The month lengths are kept by the months'
+// places in the year, which do not move.
+void correctLeapMonth(std::vector<YearRow>& rows, const CorrectedLeapMonth& correction) {
+    const std::string context = "Chinese " + yearContext(correction.year);
+    const auto index = static_cast<std::size_t>(correction.year - firstChineseYear);
+    check(index < rows.size() - 1, context + ": outside the table");
+    YearRow& row = rows[index];
+    // A release that numbers the year by the rule needs nothing done.
+    check(row.leapMonth == correction.icuLeapMonth || row.leapMonth == correction.leapMonth,
+          context + ": leap month " + std::to_string(row.leapMonth) + ", not " +
+              std::to_string(correction.icuLeapMonth));
+    row.leapMonth = correction.leapMonth;
+}
+
 // The announced years of Umm al-Qura, then the first day of the year after them: the years
 // before and after them follow the civil calendar, which the engine counts itself.
 std::vector<YearRow> ummAlQuraYears() {
@@ -325,6 +357,9 @@ int main(int argc, char** argv) {
         if (!asIcu) {
             for (const CorrectedMonthStart& correction : correctedMonthStarts) {
                 correctMonthStart(chinese, correction);
+            }
+            for (const CorrectedLeapMonth& correction : correctedLeapMonths) {
+                correctLeapMonth(chinese, correction);
             }
         }
         const std::string release =

@@ -529,6 +529,9 @@ TEST(DayglassCli, ConvertHelpNamesTheIcuReleaseOfTheTables) {
     EXPECT_NE(convert.find("begin on the new moon's day (6 February 2027, not 7)"),
               std::string::npos)
         << convert;
+    EXPECT_NE(convert.find("the leap month\nfollows month 2, 5 and 6, not 3, 6 and 7 as in ICU"),
+              std::string::npos)
+        << convert;
 }
 
 TEST(DayglassCli, HelpAndVersionOnStandardOutput) {

@@ -77,6 +77,39 @@ TEST_F(ChineseTest, MonthsOfNewMoonsNearMidnight) {
     EXPECT_EQ(chineseDaysInYear(2027), 354); // 6 February 2027 to 25 January 2028
 }
 
+// Years whose leap month the rule of the major solar terms puts a month before ICU 72's, a
+// major term falling minutes after midnight in China on a month's first day (PyEphem); the
+// published calendars of the Hong Kong Observatory and the Purple Mountain Observatory give
+// these leap months. The months begin where ICU has them.
+TEST_F(ChineseTest, LeapMonthsByTheMajorTermsNearMidnight) {
+    struct Case {
+        KindDate gregorian;
+        ChineseDate chinese;
+    };
+    const Case cases[] = {
+        {dateOf(1917, 3, 22), chineseDate(1917, 2, false, 29)},
+        {dateOf(1917, 3, 23), chineseDate(1917, 2, true, 1)},
+        {dateOf(1917, 4, 20), chineseDate(1917, 2, true, 29)},
+        {dateOf(1917, 4, 21), chineseDate(1917, 3, false, 1)},
+        {dateOf(1922, 6, 24), chineseDate(1922, 5, false, 29)},
+        {dateOf(1922, 6, 25), chineseDate(1922, 5, true, 1)},
+        {dateOf(1922, 7, 23), chineseDate(1922, 5, true, 29)},
+        {dateOf(1922, 7, 24), chineseDate(1922, 6, false, 1)},
+        {dateOf(1987, 7, 25), chineseDate(1987, 6, false, 30)},
+        {dateOf(1987, 7, 26), chineseDate(1987, 6, true, 1)},
+        {dateOf(1987, 8, 23), chineseDate(1987, 6, true, 29)},
+        {dateOf(1987, 8, 24), chineseDate(1987, 7, false, 1)},
+    };
+    for (const Case& c : cases) {
+        const int32_t n = gregorianDay(c.gregorian.year, c.gregorian.month, c.gregorian.day);
+        EXPECT_EQ(chineseDateOf(n), c.chinese) << c.gregorian;
+        EXPECT_EQ(dayNumberOfChinese(c.chinese), n) << c.chinese;
+    }
+    EXPECT_EQ(chineseLeapMonthOf(1917), 2);
+    EXPECT_EQ(chineseLeapMonthOf(1922), 5);
+    EXPECT_EQ(chineseLeapMonthOf(1987), 6);
+}
+
 TEST_F(ChineseTest, TheTableCoversEveryDayHandled) {
     // Day 1, 1 January 1 (Julian), in the eleventh month of year 0 (as ICU counts it).
     EXPECT_EQ(chineseDateOf(1), chineseDate(0, 11, false, 19));

@@ -108,10 +108,49 @@ constexpr MovedMonthStart movedMonthStarts[] = {
     {{2070, 3, 13}, {2070, 3, 12}},
 };
 
+// The Chinese years whose leap month ICU 72 numbers otherwise than the rule of the major
+// solar terms, and the first day of the rule's leap month (Gregorian), where the engine
+// begins its leap month; the months begin where ICU has them.
+struct RenumberedLeapMonth {
+    int32_t year;
+    int32_t icuLeapMonth;
+    int32_t leapMonth;
+    KindDate leapMonthStart;
+};
+constexpr RenumberedLeapMonth renumberedLeapMonths[] = {
+    {1917, 3, 2, {1917, 3, 23}},
+    {1922, 6, 5, {1922, 6, 25}},
+    {1987, 7, 6, {1987, 7, 26}},
+};
+
+// The number the engine gives a month of ICU's that a renumbered leap month touches, while
+// ICU still numbers it otherwise: the month after the rule's leap month's number becomes that
+// leap month, the months up to ICU's leap month each the number before, and ICU's leap month
+// the month of its number. A release that numbers the year by the rule agrees as it is.
+void renumberLeapMonth(IcuCalendar& icu, IcuDate& date) {
+    for (const RenumberedLeapMonth& renumbered : renumberedLeapMonths) {
+        const bool touched = date.leapMonth ? date.month == renumbered.icuLeapMonth
+                                            : date.month > renumbered.leapMonth &&
+                                                  date.month <= renumbered.icuLeapMonth;
+        if (date.year - chineseExtendedYearOfYearZero != renumbered.year || !touched ||
+            icu.dateOf(dayNumberOf(GREGORIAN_STANDARD, renumbered.leapMonthStart)).leapMonth) {
+            continue;
+        }
+        if (date.leapMonth) {
+            date.leapMonth = false;
+        } else if (date.month == renumbered.leapMonth + 1) {
+            date.month = renumbered.leapMonth;
+            date.leapMonth = true;
+        } else {
+            --date.month;
+        }
+    }
+}
+
 // ICU's date of day n, but with a moved month begun on its new moon's day while ICU still
 // begins it a day off: that month and the one before it change length by the day, and so do
 // their years when the moved month is a year's first. A release that gives the new moon's
-// day agrees as it is.
+// day agrees as it is. Then the renumbered leap months.
 IcuDate expectedChineseDate(IcuCalendar& icu, int32_t n) {
     IcuDate expected = icu.dateOf(n);
     // A moved month touches the days of its year, or of the year before when it is the first.
@@ -146,6 +185,7 @@ IcuDate expectedChineseDate(IcuCalendar& icu, int32_t n) {
             expected.daysInYear -= shift;
         }
     }
+    renumberLeapMonth(icu, expected);
     return expected;
 }
 
