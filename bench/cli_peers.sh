@@ -12,8 +12,12 @@
 #   every day      `days 1 1826214` and `days --json 1 1826214` against `cat` of their output
 #   floor          `convert standard -` of 1,000,000 random dates against bench/convert_floor,
 #                  a C program writing the same lines from closed forms, checked byte for byte
+#   listings       `observances --tradition jewish --years 5760:5859 hebrew` against
+#                  `hebcal -H --years 100 5760`, the Jewish days of the same hundred years, and
+#                  `easter 1583 5000` against python3-dateutil's easter() in a loop in one process
 # and, when an earlier build is named, each job of ours against the same job of that build.
-# A peer that is not installed is skipped (Debian packages ncal, hebcal and nodejs).
+# A peer that is not installed is skipped (Debian packages ncal, hebcal, nodejs and
+# python3-dateutil).
 #
 # The machine's speed drifts (other work, frequency changes), so the two commands of a pair
 # run in turn, A B A B ..., and each ratio is the median of the ratios of the turns; the
@@ -181,6 +185,22 @@ if [ -x "$floor" ]; then
     rm "$scratch/floor-dates"
 else
     echo "convert standard - / floor: skipped, $floor is not built"
+fi
+if have hebcal; then
+    compare "observances, 100 Hebrew years / hebcal" \
+        "$cli observances --tradition jewish --years 5760:5859 hebrew" \
+        "hebcal -H --years 100 5760" 1
+else
+    echo "observances --years / hebcal: skipped, hebcal is not installed"
+fi
+if python3 -c 'import dateutil.easter' 2>/dev/null; then
+    compare "easter 1583 5000 / dateutil" "$cli easter 1583 5000" \
+        "python3 -c 'from dateutil.easter import easter
+for y in range(1583, 5001):
+    d = easter(y)
+    print(d.year, d.month, d.day, sep=\"\t\")'" 1
+else
+    echo "easter / dateutil: skipped, python3-dateutil is not installed"
 fi
 "$cli" days 1 $last_day_handled >"$scratch/days"
 compare "days, the whole range / cat" "$cli days 1 $last_day_handled" "cat $scratch/days" 3

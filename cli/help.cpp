@@ -18,8 +18,8 @@ Commands:
       the same for each date read from standard input, one per line
   days [--json] [--observances] [--region CODE] [--calendars LIST] FIRST LAST
       the days numbered FIRST to LAST (1 to 1826214) in the seven calendars
-  easter [--json] YEAR
-      Easter Sunday of a year from 1583 to 5000
+  easter [--json | --ics] YEAR [LAST]
+      Easter Sunday of a year from 1583 to 5000, or of each year from YEAR to LAST
   gedcom [--json] dates FILE
       every DATE of a GEDCOM file (or - for standard input) with its calendar and days
   gedcom [--json] check FILE
@@ -277,18 +277,27 @@ convert reads, or "-" where the calendar has no date for that day; one TAB betwe
   730122  7  2000-01-01  2000-01-01  2000-01-01  1999-12-19  5760-04-23  1420-09-24  -
 )";
 
-constexpr std::string_view easterText = R"(Usage: dayglass-cli easter [--json] YEAR
-Prints Easter Sunday of YEAR, 1583 to 5000, in the standard Gregorian calendar: the year,
-the month and the day, one TAB between them.
+constexpr std::string_view easterText = R"(Usage: dayglass-cli easter [--json | --ics] YEAR
+       dayglass-cli easter [--json | --ics] FIRST LAST
+Prints Easter Sunday of YEAR, or of each year from FIRST to LAST, 1583 to 5000, in the
+standard Gregorian calendar: the year, the month and the day, one TAB between them, a line
+per year.
 
 Options:
-  --json      the day in the seven calendars, as convert --json prints it
+  --json      the day in the seven calendars, as convert --json prints it, a line per year
+  --ics       a calendar file (iCalendar, RFC 5545) instead: one whole-day event per year,
+              with the UID that observances --ics gives the same Easter Sunday
   --french, --english
-              month and weekday names of --json in French or English
+              month and weekday names of --json, the events' names of --ics, in French or
+              English
   -h, --help  this text
 
   $ dayglass-cli easter 1818
   1818  3  22
+
+  $ dayglass-cli easter 2025 2026
+  2025  4  20
+  2026  4  5
 )";
 
 constexpr std::string_view observancesText =

@@ -69,7 +69,7 @@ _dayglass_cli() {
             esac
             ;;
         days) options="--json --observances --region --calendars $common" ;;
-        easter) options="--json $common" ;;
+        easter) options="--json --ics $common" ;;
         gedcom)
             options="--json $common"
             case $operands in

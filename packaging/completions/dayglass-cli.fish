@@ -19,7 +19,7 @@ complete -c dayglass-cli -n "__fish_seen_subcommand_from convert page" -l old-st
 complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l tradition -x -a 'western orthodox jewish islamic republican torah persian chinese ethiopian coptic umalqura' -d 'Only this tradition'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days observances page read" -l region -x -d "A region's civil calendar"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days" -l calendars -x -a 'all persian chinese umalqura ethiopic coptic indian' -d 'The later calendars too'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary observances" -l ics -d 'A calendar file'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary easter observances" -l ics -d 'A calendar file'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary" -l yahrzeit -d 'Yahrzeit of a death'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary" -l birthday -d 'Hebrew birthday'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary" -l after-sunset -d 'After sunset: the next Hebrew day'

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -569,7 +571,7 @@ TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
           "  convert [--old-style] [--json] [--observances] [--region CODE] [--calendars LIST]\n"
           "          KIND -\n",
           "  days [--json] [--observances] [--region CODE] [--calendars LIST] FIRST LAST\n",
-          "  easter [--json] YEAR\n",
+          "  easter [--json | --ics] YEAR [LAST]\n",
           "  observances [--json | --ics] [--israel] [--tradition NAME]...\n",
           "  regions [--json]\n",
           "  page [--monday] [--old-style] [--no-title] [--mark SLOT DAY | --no-mark]\n",
@@ -958,3 +960,72 @@ TEST(DayglassCli, NoArgumentVectorCrashesIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A calendar file's events, without the calendar's own lines around them.
+std::string eventsOf(const std::string& file) {
+    const std::size_t first = file.find("BEGIN:VEVENT\r\n");
+    const std::string lastEnd = "END:VEVENT\r\n";
+    const std::size_t last = file.rfind(lastEnd);
+    if (first == std::string::npos || last == std::string::npos) {
+        return "";
+    }
+    return file.substr(first, last + lastEnd.size() - first);
+}
+
+} // namespace
+
+// Easter over a range of years is each year's Easter alone, one after another, in every
+// form; the calendar file's events are those of the single years under one calendar.
+TEST(EasterCommand, YearsFromFirstToLastAreEachYearAlone) {
+    CliStart stamped;
+    stamped.environment = {"SOURCE_DATE_EPOCH=1735689600"};
+    const Args forms[] = {{}, {"--json"}, {"--french", "--json"}, {"--ics"}, {"--french", "--ics"}};
+    for (const auto& [first, last] : {std::pair{1583, 1600}, std::pair{4990, 5000}}) {
+        for (const Args& form : forms) {
+            const bool ics = std::find(form.begin(), form.end(), "--ics") != form.end();
+            Args args = {"easter"};
+            args.insert(args.end(), form.begin(), form.end());
+            Args rangeArgs = args;
+            rangeArgs.insert(rangeArgs.end(), {std::to_string(first), std::to_string(last)});
+            const CliRun range = runCli(rangeArgs, stamped);
+            ASSERT_EQ(range.exitStatus, 0) << joined(rangeArgs) << range.err;
+            std::string each;
+            for (int year = first; year <= last; ++year) {
+                Args yearArgs = args;
+                yearArgs.push_back(std::to_string(year));
+                const std::string out = runCli(yearArgs, stamped).out;
+                each += ics ? eventsOf(out) : out;
+            }
+            ASSERT_FALSE(each.empty()) << joined(rangeArgs);
+            if (ics) {
+                EXPECT_TRUE(range.out.starts_with("BEGIN:VCALENDAR\r\n")) << joined(rangeArgs);
+                EXPECT_TRUE(range.out.ends_with("END:VCALENDAR\r\n")) << joined(rangeArgs);
+            }
+            EXPECT_EQ(ics ? eventsOf(range.out) : range.out, each) << joined(rangeArgs);
+        }
+    }
+}
+
+// The event of an Easter Sunday is the one the observances' calendar file has for that day,
+// so that importing both keeps one.
+TEST(EasterCommand, CalendarFileEventIsTheObservancesOne) {
+    CliStart stamped;
+    stamped.environment = {"SOURCE_DATE_EPOCH=1735689600"};
+    const std::string easter = eventsOf(runCli({"easter", "--ics", "2025"}, stamped).out);
+    ASSERT_NE(easter.find("UID:"), std::string::npos) << easter;
+    const std::string observances =
+        runCli({"observances", "--ics", "--tradition", "western", "standard", "2025"}, stamped).out;
+    EXPECT_NE(observances.find(easter), std::string::npos) << easter;
+}
+
+TEST(EasterCommand, RefusesARangeOutOfOrderOrOutOfBounds) {
+    for (const Args& args : {Args{"easter", "2025", "2024"}, Args{"easter", "1582", "1600"},
+                             Args{"easter", "4999", "5001"}, Args{"easter", "1", "2", "3"},
+                             Args{"easter", "--json", "--ics", "2025"}}) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitStatus, 2) << joined(args);
+        EXPECT_EQ(run.out, "") << joined(args);
+    }
+}
