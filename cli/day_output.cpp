@@ -150,6 +150,7 @@ constexpr char dayKey[] = ",\"day\":";
 constexpr char leapMonthTrue[] = ",\"leapMonth\":true";
 constexpr char leapMonthFalse[] = ",\"leapMonth\":false";
 constexpr char dayOfYearKey[] = ",\"dayOfYear\":";
+constexpr char monthNameKey[] = ",\"monthName\":";
 constexpr char jsonLineEnd[] = "}\n";
 constexpr std::size_t yearRoom = 4; // the years of the dates have four digits at most
 constexpr std::size_t twoDigitsRoom = 2;
@@ -584,9 +585,11 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLa
 
 namespace {
 
-// The day's object without its closing brace; later holds the dates of every later kind.
+// The day's object without its closing brace; later holds the dates of every later kind,
+// each date written by putDate(at, kind, date).
+template <typename PutDate>
 char* putDayJsonFields(char* at, int32_t n, const DatesOfDay& dates, const LaterDates& later,
-                       const JsonPieces& pieces) {
+                       const JsonPieces& pieces, PutDate putDate) {
     at = put(at, dayNumberKey);
     at = putNumber(at, n);
     at = put(at, pieces.weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))]);
@@ -595,12 +598,39 @@ char* putDayJsonFields(char* at, int32_t n, const DatesOfDay& dates, const Later
     at = put(at, julianDayNumberKey);
     at = putNumber(at, julianDayNumberOf(n));
     for (std::size_t k = 0; k < dates.size(); ++k) {
-        at = putJsonDate(at, pieces, static_cast<int16_t>(firstCalendarKind + k), dates[k], n);
+        at = putDate(at, static_cast<int16_t>(firstCalendarKind + k), dates[k]);
     }
     for (const int16_t kind : laterKinds()) {
-        at = putJsonDate(at, pieces, kind, later[laterIndex(kind)], n);
+        at = putDate(at, kind, later[laterIndex(kind)]);
     }
     return at;
+}
+
+// putDayJsonFields with each date written afresh.
+char* putDayJsonFields(char* at, int32_t n, const DatesOfDay& dates, const LaterDates& later,
+                       const JsonPieces& pieces) {
+    return putDayJsonFields(at, n, dates, later, pieces,
+                            [&](char* to, int16_t kind, const std::optional<KindDate>& date) {
+                                return putJsonDate(to, pieces, kind, date, n);
+                            });
+}
+
+// After the day's fields, those asked for, and the line's end.
+void finishDayJson(Output& out, char* at, int16_t inLanguage, ObservancesAsked observances,
+                   RegionAsked region) {
+    if (observances != nullptr || region != nullptr) {
+        out.commit(at);
+        if (region != nullptr) {
+            writeRegionJson(out, *region, inLanguage);
+        }
+        if (observances != nullptr) {
+            writeObservancesJson(out, *observances, inLanguage);
+        }
+        out.text(jsonLineEnd);
+        return;
+    }
+    at = put(at, jsonLineEnd);
+    out.commit(at);
 }
 
 } // namespace
@@ -616,20 +646,50 @@ void writeDayJsonObject(Output& out, int32_t n, const DatesOfDay& dates, int16_t
 void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, const LaterDates& later,
                   int16_t inLanguage, ObservancesAsked observances, RegionAsked region) {
     const JsonPieces& pieces = jsonPieces(inLanguage);
-    char* at = putDayJsonFields(out.reserve(pieces.lineRoom), n, dates, later, pieces);
-    if (observances != nullptr || region != nullptr) {
-        out.commit(at);
-        if (region != nullptr) {
-            writeRegionJson(out, *region, inLanguage);
-        }
-        if (observances != nullptr) {
-            writeObservancesJson(out, *observances, inLanguage);
-        }
-        out.text(jsonLineEnd);
-        return;
+    char* const at = putDayJsonFields(out.reserve(pieces.lineRoom), n, dates, later, pieces);
+    finishDayJson(out, at, inLanguage, observances, region);
+}
+
+void DayJsonLines::write(Output& out, int32_t n, const DatesOfDay& dates, const LaterDates& later,
+                         int16_t inLanguage, ObservancesAsked observances, RegionAsked region) {
+    if (inLanguage != language_) {
+        months_ = {};
+        language_ = inLanguage;
     }
-    at = put(at, jsonLineEnd);
-    out.commit(at);
+    const JsonPieces& pieces = jsonPieces(inLanguage);
+    const auto putDate = [&](char* at, int16_t kind, const std::optional<KindDate>& date) {
+        const auto k = static_cast<std::size_t>(kind - firstCalendarKind);
+        if (!date) {
+            return put(at, pieces.nulls[k]);
+        }
+        MonthPiece& month = months_[k];
+        if (!month.made || month.year != date->year || month.month != date->month) {
+            makeMonthPiece(month, kind, *date, n);
+        }
+        at = put(at, month.start);
+        at = putUpTo99(at, date->day);
+        at = put(at, dayOfYearKey);
+        at = putSmallNumber(at, n - month.newYearDay + 1);
+        return put(at, month.end);
+    };
+    char* const at =
+        putDayJsonFields(out.reserve(pieces.lineRoom), n, dates, later, pieces, putDate);
+    finishDayJson(out, at, inLanguage, observances, region);
+}
+
+void DayJsonLines::makeMonthPiece(MonthPiece& month, int16_t kind, const KindDate& date,
+                                  int32_t n) const {
+    const JsonPieces& pieces = jsonPieces(language_);
+    // The whole date's piece, cut before its day and at its month's name.
+    std::array<char, monthPieceRoom> whole{};
+    char* const end = putJsonDate(whole.data(), pieces, kind, date, n);
+    const std::string_view written(whole.data(), static_cast<std::size_t>(end - whole.data()));
+    month.made = true;
+    month.year = date.year;
+    month.month = date.month;
+    month.start = written.substr(0, written.find(dayKey) + sizeof dayKey - 1);
+    month.end = written.substr(written.find(monthNameKey));
+    month.newYearDay = n - dayOfYearOf(kind, date, n) + 1;
 }
 
 void writeBeyondLimit(Output& out, Format format, const KindDate& lastDay) {

@@ -84,6 +84,30 @@ class DayLines {
     std::array<std::size_t, calendarKindCount> fieldAt_{};
 };
 
+// writeDayJson for days one after another: each date's piece up to its day, and from its
+// month's name on, is made once a month, its day of the year counted from its new year.
+class DayJsonLines {
+  public:
+    void write(Output& out, int32_t n, const DatesOfDay& dates, const LaterDates& later,
+               int16_t inLanguage, ObservancesAsked observances = nullptr,
+               RegionAsked region = nullptr);
+
+  private:
+    struct MonthPiece {
+        bool made = false;
+        int16_t year = 0; // the month of the date it was made for
+        int16_t month = 0;
+        std::string start;      // ,"KIND":{"year":Y,"month":M,"day":
+        std::string end;        // ,"monthName":"NAME"}
+        int32_t newYearDay = 0; // the day number of the first day of the date's year
+    };
+    // Room for a date's whole piece: its kind's name, four numbers and its month's name.
+    static constexpr std::size_t monthPieceRoom = 256;
+    void makeMonthPiece(MonthPiece& month, int16_t kind, const KindDate& date, int32_t n) const;
+    std::array<MonthPiece, lastKind> months_{};
+    int16_t language_ = -1;
+};
+
 // "day<TAB>N<TAB>WEEKDAY" (with observances, a TAB and their names as above), then one line
 // per kind, the seven and the later ones asked for: its name, then YEAR MONTH DAY and the
 // month's name, or "-"; then "iso-week<TAB>YYYY-Www-D<TAB>julian-day<TAB>JDN<TAB>day-of-year"

@@ -56,6 +56,7 @@ int daysCommand(Arguments args, Output& out) {
     }
     oldStyle = 0;
     DayLines lines;
+    DayJsonLines jsonLines;
     forEachDay(first, last, json || !laterShown.empty(),
                [&](const DaySweep& sweep, const LaterDates& laterDates) {
                    const int32_t n = sweep.day;
@@ -75,7 +76,8 @@ int daysCommand(Arguments args, Output& out) {
                    }
                    const RegionAsked regionAsked = regionDay ? &*regionDay : nullptr;
                    if (json) {
-                       writeDayJson(out, n, dates, laterDates, line.language, asked, regionAsked);
+                       jsonLines.write(out, n, dates, laterDates, line.language, asked,
+                                       regionAsked);
                    } else {
                        const LaterCalendars later{laterShown, laterDates};
                        writeDayLine(out, n, dates, asked, line.language,
