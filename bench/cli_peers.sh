@@ -9,7 +9,8 @@
 #                  `convert hebrew -` of 100,000 random Hebrew dates against the standard run,
 #                  and `convert KIND -` of 100,000 random dates of each of the six calendars
 #                  after the seven against it too
-#   every day      `days 1 1826214` and `days --json 1 1826214` against `cat` of their output
+#   every day      `days 1 1826214` and `days --json 1 1826214` against `cat` of their output,
+#                  and `days --observances 1 1826214` against plain `days`
 #   floor          `convert standard -` of 1,000,000 random dates against bench/convert_floor,
 #                  a C program writing the same lines from closed forms, checked byte for byte
 #   listings       `observances --tradition jewish --years 5760:5859 hebrew` against
@@ -205,6 +206,8 @@ fi
 "$cli" days 1 $last_day_handled >"$scratch/days"
 compare "days, the whole range / cat" "$cli days 1 $last_day_handled" "cat $scratch/days" 3
 rm "$scratch/days"
+compare "days --observances / days, the whole range" "$cli days --observances 1 $last_day_handled" \
+    "$cli days 1 $last_day_handled" 1.3
 "$cli" days --json 1 $last_day_handled >"$scratch/days.json"
 compare "days --json, the whole range / cat" "$cli days --json 1 $last_day_handled" \
     "cat $scratch/days.json" 4
