@@ -152,6 +152,7 @@ struct DayForm {
     Format format;
     bool oneLine;
     bool withObservances;
+    Schedule schedule; // the Jewish days of --observances: outside Israel or in it
     int16_t language;
     std::vector<int16_t> laterShown; // the calendars beyond the seven asked for as text
     const Region* region;            // the region whose date is given too, or nullptr
@@ -197,7 +198,7 @@ bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, 
     const DatesOfDay dates = days.of(day.dayNumber);
     DayObservances observances;
     if (form.withObservances) {
-        observances = observancesWithoutReadings(day.dayNumber);
+        observances = observancesWithoutReadings(day.dayNumber, form.schedule);
     }
     const ObservancesAsked asked = form.withObservances ? &observances : nullptr;
     const LaterCalendars later{form.laterShown, laterDatesOf(day.dayNumber, form.laterShown)};
@@ -261,6 +262,7 @@ int convertCommand(Arguments args, Output& out) {
     bool oldStyleWanted = false;
     bool json = false;
     bool withObservances = false;
+    bool israel = false;
     std::vector<int16_t> laterShown;
     const Region* region = nullptr;
     std::string_view atText;
@@ -269,6 +271,7 @@ int convertCommand(Arguments args, Output& out) {
         flag("--old-style", oldStyleWanted),
         flag("--json", json),
         flag("--observances", withObservances),
+        flag("--israel", israel),
         calendarsOption(laterShown),
         {"--region", 1, [&](Arguments code) { region = &parseRegion(code[0]); },
          "--region takes a region's CODE"},
@@ -278,12 +281,16 @@ int convertCommand(Arguments args, Output& out) {
     if (line.operands.empty()) {
         throw UsageError("convert takes KIND and a date");
     }
+    if (israel && !withObservances) {
+        throw UsageError("--israel is for --observances");
+    }
     oldStyle = oldStyleWanted ? 1 : 0;
     const DateReading reading = dateReadingOf(line.operands[0], region);
     const Arguments dateArguments = Arguments(line.operands).subspan(1);
     DayForm form{json ? Format::json : Format::text,
                  false,
                  withObservances,
+                 israel ? Schedule::israel : Schedule::diaspora,
                  line.language,
                  laterShown,
                  region,

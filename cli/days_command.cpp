@@ -38,11 +38,13 @@ void forEachDay(int32_t first, int32_t last, bool withLaterKinds, Write write) {
 int daysCommand(Arguments args, Output& out) {
     bool json = false;
     bool withObservances = false;
+    bool israel = false;
     std::vector<int16_t> laterShown;
     const Region* region = nullptr;
     const CommandLine line = readCommandLine(
         args, {flag("--json", json),
                flag("--observances", withObservances),
+               flag("--israel", israel),
                calendarsOption(laterShown),
                {"--region", 1, [&](Arguments code) { region = &parseRegion(code[0]); },
                 "--region takes a region's CODE"}});
@@ -54,6 +56,10 @@ int daysCommand(Arguments args, Output& out) {
         throw UsageError("FIRST " + std::to_string(first) + " comes after LAST " +
                          std::to_string(last));
     }
+    if (israel && !withObservances) {
+        throw UsageError("--israel is for --observances");
+    }
+    const Schedule schedule = israel ? Schedule::israel : Schedule::diaspora;
     oldStyle = 0;
     DayLines lines;
     DayJsonLines jsonLines;
@@ -62,7 +68,7 @@ int daysCommand(Arguments args, Output& out) {
                    const int32_t n = sweep.day;
                    DayObservances observances;
                    if (withObservances) {
-                       observances = observancesWithoutReadings(n);
+                       observances = observancesWithoutReadings(n, schedule);
                    }
                    const ObservancesAsked asked = withObservances ? &observances : nullptr;
                    if (!json && laterShown.empty() && region == nullptr) {

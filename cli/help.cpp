@@ -145,6 +145,7 @@ Options:
                the weekday, a TAB and their names joined by "; ", or "-" when none;
                with --json an "observances" array of {"tradition":"NAME",
                "name":"NAME"}, last
+  --israel     with --observances, the Jewish days as kept in the Land of Israel
   --region CODE
                the day in the civil calendar of region CODE too (dayglass-cli regions
                lists them); KIND region then reads DATE in that calendar, where a date
@@ -257,6 +258,7 @@ Options:
                  date, Julian Day Number and days of the year included
   --observances  each day's observances too, as convert --observances adds them: a
                  last field on each line, or an "observances" array with --json
+  --israel       with --observances, the Jewish days as kept in the Land of Israel
   --region CODE  each day in the civil calendar of region CODE too: two fields after
                  the seven dates, its date as YYYY-MM-DD and its two years ("1749/50")
                  or "-", or a "region" object with --json, as convert gives them

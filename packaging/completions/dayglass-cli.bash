@@ -62,13 +62,13 @@ _dayglass_cli() {
             values=$commands
             ;;
         convert)
-            options="--old-style --json --observances --region --calendars --at $place $common"
+            options="--old-style --json --observances --israel --region --calendars --at $place $common"
             case $operands in
                 0) values=$kinds ;;
                 1) values="today -" ;;
             esac
             ;;
-        days) options="--json --observances --region --calendars $common" ;;
+        days) options="--json --observances --israel --region --calendars $common" ;;
         easter) options="--json --ics $common" ;;
         gedcom)
             options="--json $common"

@@ -23,7 +23,7 @@ complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary easter obse
 complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary" -l yahrzeit -d 'Yahrzeit of a death'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary" -l birthday -d 'Hebrew birthday'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary" -l after-sunset -d 'After sunset: the next Hebrew day'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l israel -d 'As kept in Israel'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days observances" -l israel -d 'As kept in Israel'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary observances" -l years -x -d 'Years FIRST:LAST'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert observances sky" -l place -x -d 'A place of dayglass-cli places'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert observances sky" -l lat -x -d 'Latitude in degrees'

@@ -231,6 +231,42 @@ TEST(ObservancesOption, AppendsTheDaysObservancesAndLeavesTheRestAsItWas) {
               plainLine.substr(0, plainLine.size() - 1) + "\tEaster Monday; Omer (day 8)\n");
 }
 
+TEST(ObservancesOption, IsraelGivesTheDaysAsKeptThere) {
+    // 22 Nisan 5785 (20 April 2025, day 739363) is Pesach's eighth day and 7 Sivan 5785
+    // Shavuot's second only outside Israel.
+    const struct {
+        Args args;
+        std::string lastLine;
+    } cases[] = {
+        {{"days", "--observances", "--israel", "739363", "739363"},
+         "\tEaster Sunday; Orthodox Easter; Omer (day 7)"},
+        {{"convert", "--observances", "--israel", "standard", "2025-04-20"},
+         "\tEaster Sunday; Orthodox Easter; Omer (day 7)"},
+        {{"convert", "--observances", "--israel", "hebrew", "5785", "10", "7"}, "\t-"},
+        {{"convert", "--observances", "hebrew", "5785", "10", "7"}, "\tShavuot (day 2)"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_TRUE(linesOf(run.out)[0].ends_with(c.lastLine)) << linesOf(run.out)[0];
+    }
+    CliStart input;
+    input.input = "2025-04-20\n";
+    EXPECT_TRUE(runCli({"convert", "--observances", "--israel", "standard", "-"}, input)
+                    .out.ends_with("\tEaster Sunday; Orthodox Easter; Omer (day 7)\n"));
+    const CliRun json = runCli({"days", "--json", "--observances", "--israel", "739363", "739363"});
+    EXPECT_EQ(nlohmann::json::parse(json.out).at("observances").size(), 3u);
+
+    // Without --observances there is nothing for it to change.
+    for (const Args& args : {Args{"days", "--israel", "1", "2"},
+                             Args{"convert", "--israel", "standard", "2025-04-20"}}) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("--israel is for --observances"), std::string::npos) << run.err;
+    }
+}
+
 TEST(ObservancesOption, JsonCarriesAnArrayOfTraditionsAndNames) {
     const CliRun run = runCli({"days", "--json", "--observances", "739363", "739364"});
     const std::vector<std::string> lines = linesOf(run.out);
