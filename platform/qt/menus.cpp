@@ -1,5 +1,6 @@
 // Menu bars drawn from the menus of platform/menutree.h.
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
@@ -69,6 +70,12 @@ void addItems(QMenu& menu, const menutree::Node& node, WindowHandle window, Wind
 void removeMenuBar(WindowRecord& record) {
     record.menuActions.clear();
     if (record.menuBar != nullptr) {
+        // A menu chosen from with the keyboard leaves the focus on the bar; it would go with
+        // the bar, and the keys then reach nothing.
+        if (record.menuBar->isAncestorOf(QApplication::focusWidget())) {
+            QWidget* target = record.client != nullptr ? record.client : record.frame;
+            target->setFocus(Qt::OtherFocusReason);
+        }
         record.frame->layout()->setMenuBar(nullptr);
         record.menuBar->deleteLater();
         record.menuBar = nullptr;

@@ -499,6 +499,25 @@ TEST_F(QtMainWindow, MenusChosenFromWithTheMouseLeaveNoFocusLinksBehind) {
     EXPECT_LE(focusLinksOf(menu->windowHandle()), 1);
 }
 
+// A menu chosen from with the keyboard leaves the focus on the menu bar while its command
+// runs; a command that puts a new menu in its place (the language's) must give the focus back
+// to the window, or the keys reach nothing until a click.
+TEST_F(QtMainWindow, ANewMenuGivesTheFocusBackToTheWindow) {
+    qt::widgetOf(window)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt::widgetOf(window)));
+    setFocus(window);
+    auto* bar = qt::widgetOf(window)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    bar->setFocus(Qt::MenuBarFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->hasFocus(); }));
+
+    const MenuHandle old = getMenu(window);
+    setMenu(window, loadMenu("menu_1"));
+    destroyMenu(old);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(getFocus(), window);
+}
+
 TEST_F(QtMainWindow, Cp1252TextIsDrawnAndMeasuredAsUnicode) {
     const QImage drawn = qt::clientPixels(window);
     const QString unicode = QString::fromUtf8("F\u00C9VRIER");
