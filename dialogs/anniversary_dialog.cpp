@@ -10,6 +10,7 @@
 #include "engine/anniversaries.h"
 #include "engine/arithmetic.h"
 #include "engine/names.h"
+#include "platform/accessibility.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
 
@@ -63,6 +64,23 @@ std::string lineOf(std::size_t at) {
            std::to_string(date.year);
 }
 
+// Readers read the window as the list of the anniversaries, the chosen one selected and
+// named.
+void describeList(WindowHandle dialog) {
+    platform::AccessibleText heard;
+    heard.name = platform::getWindowText(dialog);
+    for (std::size_t at = 0; at < list.days.size(); ++at) {
+        const std::string line = lineOf(at);
+        if (at == list.chosen) {
+            heard.description = line;
+            heard.caret = static_cast<int>(heard.text.size());
+            heard.selectionLength = static_cast<int>(line.size());
+        }
+        heard.text += line + '\n';
+    }
+    platform::setAccessibleText(dialog, heard);
+}
+
 void showList(WindowHandle dialog) {
     if (list.chosen < list.top) {
         list.top = list.chosen;
@@ -76,6 +94,7 @@ void showList(WindowHandle dialog) {
         platform::setDlgItemText(dialog, static_cast<uint16_t>(ANNIVERSARY_FIRST_LINE + line),
                                  text);
     }
+    describeList(dialog);
 }
 
 void initialise(WindowHandle dialog) {

@@ -143,12 +143,14 @@ TEST_F(JewishOptionsTest, AFailedSaveIsToldAndLeavesNothingHalfWritten) {
 TEST_F(JewishOptionsTest, AnniversariesListTheCursorsDayAndEnterShowsOneOnItsPage) {
     startTall();
     std::vector<std::string> lines;
-    testing_::onNextDialog([&lines](WindowHandle dialog) {
+    platform::AccessibleText heard;
+    testing_::onNextDialog([&lines, &heard](WindowHandle dialog) {
         testing_::pressKey(dialog, platform::KEY_DOWN);
         for (std::size_t i = 0; i < 3; ++i) {
             lines.push_back(platform::getDlgItemText(
                 dialog, static_cast<uint16_t>(ANNIVERSARY_FIRST_LINE + i), 80));
         }
+        heard = testing_::accessibleText(dialog);
         testing_::pressKey(dialog, platform::KEY_RETURN);
     });
     // The cursor starts on today, 15 March 1995.
@@ -157,6 +159,13 @@ TEST_F(JewishOptionsTest, AnniversariesListTheCursorsDayAndEnterShowsOneOnItsPag
     EXPECT_EQ(lines, (std::vector<std::string>{"  1  Friday 15 MARCH 1996",
                                                "\xBB 2  Saturday 15 MARCH 1997",
                                                "  3  Sunday 15 MARCH 1998"}));
+    // Readers hear the list, the chosen line selected and named at every move.
+    EXPECT_EQ(heard.name, "ANNIVERSARIES");
+    EXPECT_EQ(heard.description, "2  Saturday 15 MARCH 1997");
+    EXPECT_TRUE(heard.text.starts_with("1  Friday 15 MARCH 1996\n2  Saturday 15 MARCH 1997\n"));
+    EXPECT_EQ(heard.text.substr(static_cast<std::size_t>(heard.caret),
+                                static_cast<std::size_t>(heard.selectionLength)),
+              heard.description);
     EXPECT_EQ(viewYear, 1997);
     EXPECT_EQ(dayCursorName(), "Converted day: Saturday 15 March 1997");
 
