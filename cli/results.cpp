@@ -22,23 +22,32 @@ struct DaysOfKind {
     int32_t last;
 };
 
-DaysOfKind daysOf(int16_t kind) {
-    convertDate(kind, {yearRangeOf(kind).first, 1, 1}, kind);
+// The British Old Style year 1 began on 25 March of the Julian year 1.
+DaysOfKind daysOf(int16_t kind, bool oldStyleOn) {
+    if (kind == GREGORIAN_UK && oldStyleOn) {
+        convertDate(JULIAN, {yearRangeOf(kind).first, oldStyleNewYear.month, oldStyleNewYear.day},
+                    JULIAN);
+    } else {
+        convertDate(kind, {yearRangeOf(kind).first, 1, 1}, kind);
+    }
     return {dayNumber, kind == REPUBLICAN ? lastRepublicanDay : lastDayHandled};
 }
 
 using DaysOfKinds = std::array<DaysOfKind, 7>;
 
-// Worked out once, before a conversion that it would disturb.
+// Worked out once for each style, before a conversion that it would disturb; the registers'
+// oldStyle chooses.
 const DaysOfKinds& daysOfKinds() {
-    static const DaysOfKinds days = [] {
-        DaysOfKinds all{};
-        for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
-            all[kind - firstCalendarKind] = daysOf(kind);
+    static const std::array<DaysOfKinds, 2> days = [] {
+        std::array<DaysOfKinds, 2> styles{};
+        for (const bool oldStyleOn : {false, true}) {
+            for (int16_t kind = firstCalendarKind; kind <= lastCalendarKind; ++kind) {
+                styles[oldStyleOn ? 1 : 0][kind - firstCalendarKind] = daysOf(kind, oldStyleOn);
+            }
         }
-        return all;
+        return styles;
     }();
-    return days;
+    return days[oldStyle == 1 ? 1 : 0];
 }
 
 // The month and weekday names in UTF-8 by language, converted once: months by kind and month

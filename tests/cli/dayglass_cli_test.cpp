@@ -366,6 +366,11 @@ TEST(DayglassCli, MonthNamesAndMissingDates) {
          "uk\t1752\t2\t10\tFEBRUARY"},
         {{"convert", "--old-style", "standard", "1700", "4", "4"}, "uk", "uk\t1699\t3\t24\tMARCH"},
         {{"convert", "standard", "1700", "4", "4"}, "uk", "uk\t1700\t3\t24\tMARCH"},
+        // The Old Style year 1 runs from 25 March of year 1; the days before have no year.
+        {{"convert", "--old-style", "uk", "1", "3", "25"}, "uk", "uk\t1\t3\t25\tMARCH"},
+        {{"convert", "--old-style", "julian", "1", "12", "31"}, "uk", "uk\t1\t12\t31\tDECEMBER"},
+        {{"convert", "--old-style", "julian", "1", "3", "24"}, "uk", "uk\t-"},
+        {{"convert", "julian", "1", "3", "24"}, "uk", "uk\t1\t3\t24\tMARCH"},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.args);
