@@ -24,9 +24,9 @@ Commands:
       every DATE of a GEDCOM file (or - for standard input) with its calendar and days
   gedcom [--json] check FILE
       the problems of the DATE values of a GEDCOM file, one a line
-  observances [--json | --ics] [--israel] [--tradition NAME]...
+  observances [--json | --ics] [--old-style] [--israel] [--tradition NAME]...
               (KIND | --region CODE) YEAR
-  observances [--json | --ics] [--israel] [--tradition NAME]...
+  observances [--json | --ics] [--old-style] [--israel] [--tradition NAME]...
               --years FIRST:LAST (KIND | --region CODE)
       the feasts, fasts, weekly readings and Republican day names on the year page of
       KIND YEAR, or of the years FIRST to LAST
@@ -303,11 +303,12 @@ Options:
 )";
 
 constexpr std::string_view observancesText =
-    R"(Usage: dayglass-cli observances [--json | --ics] [--french | --english] [--israel]
-                                [--tradition NAME]... [--candles [CANDLE-OPTION...]]
-                                (KIND | --region CODE) YEAR
-       dayglass-cli observances [--json | --ics] [--french | --english] [--israel]
-                                [--tradition NAME]... [--candles [CANDLE-OPTION...]]
+    R"(Usage: dayglass-cli observances [--json | --ics] [--french | --english] [--old-style]
+                                [--israel] [--tradition NAME]...
+                                [--candles [CANDLE-OPTION...]] (KIND | --region CODE) YEAR
+       dayglass-cli observances [--json | --ics] [--french | --english] [--old-style]
+                                [--israel] [--tradition NAME]...
+                                [--candles [CANDLE-OPTION...]]
                                 --years FIRST:LAST (KIND | --region CODE)
 Prints, in page order, every observance whose day is on the year page of KIND YEAR, or on
 the pages of the years FIRST to LAST of KIND: the date in KIND as YYYY-MM-DD with the months
@@ -379,6 +380,8 @@ Options:
                     language asked; the same UID for the same event from one run to the
                     next, and its time stamp from SOURCE_DATE_EPOCH when that is set
   --israel          the Jewish days and readings as kept in the Land of Israel
+  --old-style       British (uk) years before 1752 run from 25 March to 24 March, as
+                    page --old-style shows them, their dates written so
   --years FIRST:LAST
                     the years FIRST to LAST of KIND, in one listing, instead of YEAR
   --french          the names and weekdays in French

@@ -20,6 +20,7 @@ namespace {
 struct ObservancesRequest {
     bool json = false;
     bool ics = false;
+    bool oldStyle = false; // British years before 1752 from 25 March
     Schedule schedule = Schedule::diaspora;
     int16_t language = ENGLISH;
     std::vector<Tradition> traditions; // empty: every tradition the page calls for
@@ -46,6 +47,7 @@ ObservancesRequest parseRequest(Arguments args) {
     std::vector<Option> options{
         flag("--json", request.json),
         flag("--ics", request.ics),
+        flag("--old-style", request.oldStyle),
         flag("--israel", israel),
         {"--years", 1, [&](Arguments values) { years = values[0]; }, "--years takes FIRST:LAST"},
         {"--tradition", 1,
@@ -224,15 +226,23 @@ RegionYear regionYearOf(const Region& region, int16_t y) {
     return {january.firstDayNumber, *regionDayNumberOf(region, {y, december, lastMonth.lastDay})};
 }
 
+// An Old Style page begins on 25 March, as page --old-style shows it.
+KindDate firstDateOfPage(const ObservancesRequest& request) {
+    if (request.oldStyle && request.kind == GREGORIAN_UK && request.firstYear <= lastOldStyleYear) {
+        return {request.firstYear, oldStyleNewYear.month, oldStyleNewYear.day};
+    }
+    return {request.firstYear, 1, 1};
+}
+
 } // namespace
 
 int observancesCommand(Arguments args, Output& out) {
     const ObservancesRequest request = parseRequest(args);
-    oldStyle = 0;
+    oldStyle = request.oldStyle ? 1 : 0;
     const std::size_t k = static_cast<std::size_t>(request.kind - firstCalendarKind);
     const int32_t first = request.region != nullptr
                               ? regionYearOf(*request.region, request.firstYear).first
-                              : dayOfDate(request.kind, {request.firstYear, 1, 1}).dayNumber;
+                              : dayOfDate(request.kind, firstDateOfPage(request)).dayNumber;
     const int32_t regionLast = request.region != nullptr
                                    ? regionYearOf(*request.region, request.lastYear).last
                                    : lastDayHandled;

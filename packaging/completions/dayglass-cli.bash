@@ -82,7 +82,7 @@ _dayglass_cli() {
             [[ $operands == 0 ]] && values="-"
             ;;
         observances)
-            options="--json --ics --israel --years --tradition --region --candles"
+            options="--json --ics --old-style --israel --years --tradition --region --candles"
             options="$options --candles-minutes --havdalah-minutes $place $common"
             [[ $operands == 0 ]] && values=$kinds
             ;;

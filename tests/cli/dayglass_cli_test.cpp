@@ -577,7 +577,7 @@ TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
           "          KIND -\n",
           "  days [--json] [--observances] [--region CODE] [--calendars LIST] FIRST LAST\n",
           "  easter [--json | --ics] YEAR [LAST]\n",
-          "  observances [--json | --ics] [--israel] [--tradition NAME]...\n",
+          "  observances [--json | --ics] [--old-style] [--israel] [--tradition NAME]...\n",
           "  regions [--json]\n",
           "  page [--monday] [--old-style] [--no-title] [--mark SLOT DAY | --no-mark]\n",
           "  help [COMMAND]\n", "  -h, --help", "  --version", "  --french", "  --english",

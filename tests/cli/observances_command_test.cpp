@@ -146,6 +146,24 @@ TEST(ObservancesCommand, SeveralYearsAreOneListingOfEachYearsPage) {
     EXPECT_EQ(run.out, withoutNotes + note);
 }
 
+// With --old-style the British page of a year before 1752 runs from 25 March to 24 March,
+// its dates written in Old Style, as page --old-style shows it.
+TEST(ObservancesCommand, OldStyleListsTheOldStylePage) {
+    const CliRun run = runCli({"observances", "--old-style", "uk", "1700"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    std::vector<std::string> dated = linesOf(run.out);
+    std::erase_if(dated, [](const std::string& line) { return line.starts_with("note"); });
+    ASSERT_FALSE(dated.empty());
+    EXPECT_EQ(dated.front().substr(0, 10), "1700-03-25");
+    // Its last days are those of March 1701 (Julian), numbered 1700.
+    EXPECT_EQ(dated.back().substr(0, 8), "1700-03-");
+    EXPECT_LT(dated.back().substr(0, 10), "1700-03-25");
+    // Without it, the same year from 1 January; the later years are as before.
+    EXPECT_EQ(runCli({"observances", "uk", "1700"}).out.substr(0, 10), "1700-01-08");
+    EXPECT_EQ(runCli({"observances", "--old-style", "uk", "1800"}).out,
+              runCli({"observances", "uk", "1800"}).out);
+}
+
 TEST(ObservancesCommand, RefusesWhatItCannotRead) {
     const Args refused[] = {
         {"observances", "--tradition", "catholic", "standard", "2025"},
