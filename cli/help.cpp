@@ -369,6 +369,9 @@ Traditions (NAME), each reckoned in its own calendar:
               umalqura page in place of the islamic ones
   Each of these five is listed on the pages of its own calendar, elsewhere only with
   --tradition NAME.
+  england     the western days as the Church of England kept them before the British
+              reform: Julian years 1583 to 1751, Easter by the Julian computus; on uk
+              pages in place of the western days, listed there from 1752
 
 Options:
   --json            one JSON object per line: {"dayNumber":N,"weekday":W,

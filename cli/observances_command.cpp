@@ -36,7 +36,7 @@ Tradition parseTradition(std::string_view text) {
         return *tradition;
     }
     throw UsageError("--tradition takes western, orthodox, jewish, islamic, republican, torah, "
-                     "persian, chinese, ethiopian, coptic or umalqura, not " +
+                     "persian, chinese, ethiopian, coptic, umalqura or england, not " +
                      quotedArgument(text));
 }
 
@@ -86,18 +86,11 @@ ObservancesRequest parseRequest(Arguments args) {
     return request;
 }
 
-// Without --tradition, the Republican day names only on a Republican page, no weekly
-// readings, and a later calendar's tradition only on its own page, where the Umm al-Qura days
-// take the place of the tabular Islamic ones.
-bool wanted(const ObservancesRequest& request, Tradition tradition) {
+// Without --tradition, what the page shows (keptOnPageOf): the Republican day names only on a
+// Republican page and no weekly readings.
+bool wanted(const ObservancesRequest& request, Tradition tradition, int32_t n) {
     if (request.traditions.empty()) {
-        if (static_cast<int>(tradition) >= registersTraditionCount) {
-            return calendarOfTradition(tradition) == request.kind;
-        }
-        if (tradition == Tradition::islamic) {
-            return request.kind != UMM_AL_QURA;
-        }
-        return tradition != Tradition::torah &&
+        return keptOnPageOf(tradition, request.kind, n) && tradition != Tradition::torah &&
                (tradition != Tradition::republican || request.kind == REPUBLICAN);
     }
     return std::find(request.traditions.begin(), request.traditions.end(), tradition) !=
@@ -266,7 +259,7 @@ int observancesCommand(Arguments args, Output& out) {
             break;
         }
         for (const Observance& observance : everyObservanceOn(n, request.schedule)) {
-            if (!wanted(request, observance.tradition)) {
+            if (!wanted(request, observance.tradition, n)) {
                 continue;
             }
             anyIslamic = anyIslamic || observance.tradition == Tradition::islamic;

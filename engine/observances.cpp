@@ -367,6 +367,8 @@ struct TraditionRules {
     YearRange years;
     std::span<const Rule> rules;
     std::string_view keyword;
+    const char* english; // the tradition's name
+    const char* french;
 };
 
 constexpr int16_t firstChristianYear = 1583; // the first whole year of the Gregorian calendar
@@ -377,21 +379,40 @@ const TraditionRules traditions[traditionCount] = {
      GREGORIAN_STANDARD,
      {firstChristianYear, lastChristianYear},
      westernRules,
-     "western"},
+     "western",
+     "Western",
+     "occidentale"},
     {Tradition::orthodox,
      JULIAN,
      {firstChristianYear, lastChristianYear},
      orthodoxRules,
-     "orthodox"},
-    {Tradition::jewish, HEBREW, yearRangeOf(HEBREW), jewishRules, "jewish"},
-    {Tradition::islamic, ISLAMIC, yearRangeOf(ISLAMIC), islamicRules, "islamic"},
-    {Tradition::republican, REPUBLICAN, yearRangeOf(REPUBLICAN), republicanRules, "republican"},
-    {Tradition::torah, HEBREW, yearRangeOf(HEBREW), torahReadings, "torah"},
-    {Tradition::persian, PERSIAN, yearRangeOf(PERSIAN), persianRules, "persian"},
-    {Tradition::chinese, CHINESE, yearRangeOf(CHINESE), chineseRules, "chinese"},
-    {Tradition::ethiopian, ETHIOPIC, yearRangeOf(ETHIOPIC), ethiopianRules, "ethiopian"},
-    {Tradition::coptic, COPTIC, yearRangeOf(COPTIC), copticRules, "coptic"},
-    {Tradition::umalqura, UMM_AL_QURA, yearRangeOf(UMM_AL_QURA), islamicRules, "umalqura"},
+     "orthodox",
+     "Orthodox",
+     "orthodoxe"},
+    {Tradition::jewish, HEBREW, yearRangeOf(HEBREW), jewishRules, "jewish", "Jewish", "juive"},
+    {Tradition::islamic, ISLAMIC, yearRangeOf(ISLAMIC), islamicRules, "islamic", "Islamic",
+     "musulmane"},
+    {Tradition::republican, REPUBLICAN, yearRangeOf(REPUBLICAN), republicanRules, "republican",
+     "Republican", "républicaine"_cp1252},
+    {Tradition::torah, HEBREW, yearRangeOf(HEBREW), torahReadings, "torah", "Torah", "Torah"},
+    {Tradition::persian, PERSIAN, yearRangeOf(PERSIAN), persianRules, "persian", "Persian",
+     "persane"},
+    {Tradition::chinese, CHINESE, yearRangeOf(CHINESE), chineseRules, "chinese", "Chinese",
+     "chinoise"},
+    {Tradition::ethiopian, ETHIOPIC, yearRangeOf(ETHIOPIC), ethiopianRules, "ethiopian",
+     "Ethiopian", "éthiopienne"_cp1252},
+    {Tradition::coptic, COPTIC, yearRangeOf(COPTIC), copticRules, "coptic", "Coptic", "copte"},
+    {Tradition::umalqura, UMM_AL_QURA, yearRangeOf(UMM_AL_QURA), islamicRules, "umalqura",
+     "Umm al-Qura", "Umm al-Qura"},
+    // England kept the Julian calendar and its Easter until the reform of September 1752;
+    // the Old Style years end with 1751 (Calendar (New Style) Act 1750).
+    {Tradition::england,
+     JULIAN,
+     {firstChristianYear, lastOldStyleYear},
+     westernRules,
+     "england",
+     "Church of England",
+     "Église d'Angleterre"_cp1252},
 };
 
 const TraditionRules& rulesOf(Tradition tradition) {
@@ -601,6 +622,7 @@ int32_t easterDayOf(Tradition tradition, int16_t y) {
     case Tradition::western:
         return gregorianEasterDay(y);
     case Tradition::orthodox:
+    case Tradition::england:
         return julianEasterDay(y);
     default:
         return 0;
@@ -870,6 +892,27 @@ std::string_view traditionKeyword(Tradition tradition) {
 
 int16_t calendarOfTradition(Tradition tradition) {
     return rulesOf(tradition).kind;
+}
+
+const char* traditionName(Tradition tradition, int16_t lang) {
+    return lang == FRENCH ? rulesOf(tradition).french : rulesOf(tradition).english;
+}
+
+bool keptOnPageOf(Tradition tradition, int16_t pageKind, int32_t n) {
+    const DaySpan england = traditionSpans()[static_cast<std::size_t>(Tradition::england)];
+    const bool englandKeptTheDay =
+        pageKind == GREGORIAN_UK && n >= england.first && n <= england.last;
+    switch (tradition) {
+    case Tradition::england:
+        return pageKind == GREGORIAN_UK;
+    case Tradition::western:
+        return !englandKeptTheDay;
+    case Tradition::islamic:
+        return pageKind != UMM_AL_QURA;
+    default:
+        return static_cast<int>(tradition) < registersTraditionCount ||
+               calendarOfTradition(tradition) == pageKind;
+    }
 }
 
 std::optional<Tradition> traditionOfKeyword(std::string_view keyword) {

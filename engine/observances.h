@@ -17,6 +17,8 @@
 //   ethiopian  Ethiopic years 1 to 4993, as the Ethiopian Orthodox Tewahedo Church keeps them
 //   coptic     Coptic years 1 to 4717, as the Coptic Orthodox Church keeps them
 //   umalqura   the Islamic days by the Umm al-Qura calendar, years 1 to 4513
+//   england    the western feasts as the Church of England kept them before the British
+//              reform, Julian years 1583 to 1751, Easter by the Julian computus
 
 #include <array>
 #include <cstdint>
@@ -38,9 +40,10 @@ enum class Tradition : int16_t {
     ethiopian,
     coptic,
     umalqura,
+    england,
 };
 
-inline constexpr int traditionCount = 11;
+inline constexpr int traditionCount = 12;
 // The traditions that observancesOn gives: western to torah.
 inline constexpr int registersTraditionCount = static_cast<int>(Tradition::persian);
 
@@ -83,11 +86,18 @@ DayObservances everyObservanceOn(int32_t n, Schedule schedule = Schedule::diaspo
 std::string observanceName(const Observance& observance, int16_t lang);
 
 // "western", "orthodox", "jewish", "islamic", "republican", "torah", "persian", "chinese",
-// "ethiopian", "coptic", "umalqura": the word the command line reads.
+// "ethiopian", "coptic", "umalqura", "england": the word the command line reads.
 std::string_view traditionKeyword(Tradition tradition);
 std::optional<Tradition> traditionOfKeyword(std::string_view keyword);
 // The calendar kind whose dates a tradition's rules are given in.
 int16_t calendarOfTradition(Tradition tradition);
+// The tradition's name in a language, as a day's tooltip labels its observances.
+const char* traditionName(Tradition tradition, int16_t lang);
+// Whether a page of the kind shows the tradition's observance of day n: a later calendar's
+// tradition only on its own pages, the Umm al-Qura days there in place of the tabular Islamic
+// ones, and on British pages the Church of England's feasts in place of the western ones for
+// the years it kept them by the Julian reckoning.
+bool keptOnPageOf(Tradition tradition, int16_t pageKind, int32_t n);
 
 // Said once wherever Islamic observances are listed, code-page-1252.
 const char* islamicSightingNote(int16_t lang);

@@ -7,7 +7,7 @@ _dayglass_cli() {
     local later="persian chinese umalqura ethiopic coptic indian"
     local kinds="standard gregorian france uk julian hebrew islamic republican $later"
     local traditions="western orthodox jewish islamic republican torah"
-    traditions="$traditions persian chinese ethiopian coptic umalqura"
+    traditions="$traditions persian chinese ethiopian coptic umalqura england"
     local common="--french --english -h --help"
     local place="--place --lat --lon --tz"
     local command="" ended="" operands=0 i=1 word

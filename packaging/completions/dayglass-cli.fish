@@ -16,7 +16,7 @@ complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary convert day
 complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary convert days easter gedcom observances places read regions sky" -l json -d 'JSON Lines'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days" -l observances -d "The day's observances"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert observances page" -l old-style -d 'British years from 25 March'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l tradition -x -a 'western orthodox jewish islamic republican torah persian chinese ethiopian coptic umalqura' -d 'Only this tradition'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from observances" -l tradition -x -a 'western orthodox jewish islamic republican torah persian chinese ethiopian coptic umalqura england' -d 'Only this tradition'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days observances page read" -l region -x -d "A region's civil calendar"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert days" -l calendars -x -a 'all persian chinese umalqura ethiopic coptic indian' -d 'The later calendars too'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary easter observances" -l ics -d 'A calendar file'

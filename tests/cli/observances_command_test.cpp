@@ -158,10 +158,54 @@ TEST(ObservancesCommand, OldStyleListsTheOldStylePage) {
     // Its last days are those of March 1701 (Julian), numbered 1700.
     EXPECT_EQ(dated.back().substr(0, 8), "1700-03-");
     EXPECT_LT(dated.back().substr(0, 10), "1700-03-25");
-    // Without it, the same year from 1 January; the later years are as before.
-    EXPECT_EQ(runCli({"observances", "uk", "1700"}).out.substr(0, 10), "1700-01-08");
+    // Without it, the same year from 1 January (Epiphany, as England kept it); the later
+    // years are as before.
+    EXPECT_EQ(runCli({"observances", "uk", "1700"}).out.substr(0, 10), "1700-01-06");
     EXPECT_EQ(runCli({"observances", "--old-style", "uk", "1800"}).out,
               runCli({"observances", "uk", "1800"}).out);
+}
+
+// Before 1752 England kept the Julian Easter: a British page lists the Church of England's
+// feasts on the Julian days, and no Gregorian Easter; from 1752 the western ones.
+TEST(ObservancesCommand, BritishPagesBefore1752KeepTheChurchOfEnglandsEaster) {
+    const struct {
+        Args args;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+        bool western = true; // any western day listed
+    } cases[] = {
+        {{"observances", "uk", "1700"},
+         {"1700-03-31\tSunday\torthodox\tOrthodox Easter",
+          "1700-03-31\tSunday\tengland\tEaster Sunday",
+          "1700-12-25\tWednesday\tengland\tChristmas"},
+         {"1700-04-11\tSunday\twestern\tEaster Sunday"},
+         false},
+        {{"observances", "--old-style", "uk", "1750"},
+         {"1750-04-15\tSunday\tengland\tEaster Sunday"},
+         {},
+         false},
+        {{"observances", "uk", "1800"}, {"1800-04-13\tSunday\twestern\tEaster Sunday"}, {}},
+        // The standard page keeps both Easters of 1700, on the same day.
+        {{"observances", "standard", "1700"},
+         {"1700-04-11\tSunday\twestern\tEaster Sunday",
+          "1700-04-11\tSunday\torthodox\tOrthodox Easter"},
+         {}},
+        {{"observances", "--tradition", "england", "julian", "1700"},
+         {"1700-03-31\tSunday\tengland\tEaster Sunday"},
+         {},
+         false},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        for (const std::string& line : c.present) {
+            EXPECT_TRUE(hasLine(run.out, line)) << line;
+        }
+        for (const std::string& line : c.absent) {
+            EXPECT_FALSE(hasLine(run.out, line)) << line;
+        }
+        EXPECT_EQ(run.out.find("\twestern\t") != std::string::npos, c.western);
+    }
 }
 
 TEST(ObservancesCommand, RefusesWhatItCannotRead) {

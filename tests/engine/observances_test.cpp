@@ -579,7 +579,8 @@ TEST_F(ObservancesSweep, EveryYearOfEachTraditionHasEachObservanceOnce) {
     const std::map<Tradition, std::size_t> namesPerYear = {
         {Tradition::western, 13},  {Tradition::orthodox, 6}, {Tradition::jewish, 16},
         {Tradition::islamic, 9},   {Tradition::persian, 3},  {Tradition::chinese, 9},
-        {Tradition::ethiopian, 4}, {Tradition::coptic, 2},   {Tradition::umalqura, 9}};
+        {Tradition::ethiopian, 4}, {Tradition::coptic, 2},   {Tradition::umalqura, 9},
+        {Tradition::england, 13}};
     for (const auto& [key, names] : days) {
         if (key.tradition == Tradition::republican || key.tradition == Tradition::torah) {
             continue;
