@@ -20,8 +20,14 @@ int16_t readingsShown = 0;
 
 DayObservances observancesShownOn(int32_t n) {
     const Schedule schedule = israelSchedule == 1 ? Schedule::israel : Schedule::diaspora;
-    return readingsShown == 1 ? observancesOn(n, schedule)
-                              : observancesWithoutReadings(n, schedule);
+    DayObservances shown;
+    for (const Observance& observance : everyObservanceOn(n, schedule)) {
+        if ((observance.tradition != Tradition::torah || readingsShown == 1) &&
+            keptOnPageOf(observance.tradition, viewCalendar, n)) {
+            shown.items[static_cast<std::size_t>(shown.count++)] = observance;
+        }
+    }
+    return shown;
 }
 
 namespace {

@@ -102,6 +102,40 @@ std::string lastDayLine() {
            dateInWords(viewCalendar, last);
 }
 
+// Whether the name says its tradition already: "Orthodox Easter", "Noël copte".
+bool namesItsTradition(const std::string& name, std::string_view tradition) {
+    if (tradition.size() > name.size()) {
+        return false;
+    }
+    for (std::size_t at = 0; at + tradition.size() <= name.size(); ++at) {
+        if (cp1252::equalIgnoringCase(std::string_view(name).substr(at, tradition.size()),
+                                      tradition)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What falls on day n as the page shows it, each observance followed by its tradition when
+// the day has more than one, unless its name already says which.
+std::vector<std::string> observanceLines(int32_t n) {
+    const DayObservances shown = observancesShownOn(n);
+    const bool severalTraditions =
+        std::any_of(shown.begin(), shown.end(), [&shown](const Observance& observance) {
+            return observance.tradition != shown.begin()->tradition;
+        });
+    std::vector<std::string> lines;
+    for (const Observance& observance : shown) {
+        std::string line = observanceName(observance, language);
+        const std::string_view tradition = traditionName(observance.tradition, language);
+        if (severalTraditions && !namesItsTradition(line, tradition)) {
+            line += " (" + std::string(tradition) + ")";
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 const char* markedDayLabel() {
     if (markedDayIsToday) {
         return inFrench() ? "Aujourd'hui : " : "Today: ";
@@ -157,8 +191,8 @@ std::vector<std::string> dayInEveryCalendar(int offset) {
     }
     const std::vector<std::string> sky = skyLinesOf(n);
     lines.insert(lines.end(), sky.begin(), sky.end());
-    for (const Observance& observance : observancesShownOn(n)) {
-        lines.push_back(observanceName(observance, language));
+    for (std::string& observance : observanceLines(n)) {
+        lines.push_back(std::move(observance));
     }
     return lines;
 }

@@ -130,7 +130,21 @@ TEST_F(DayTooltipTest, NamesTheMonthsOfEveryKindOfPage) {
          13,
          5,
          {"Jour des Récompenses 1"_cp1252, "Standard: 21 September 1793",
-          "Republican: Jour des Récompenses 1"_cp1252, "Jour des Récompenses"_cp1252}},
+          "Republican: Jour des Récompenses 1"_cp1252, "Jour des Récompenses (Republican)"_cp1252,
+          "Sukkot (day 1) (Jewish)"}},
+        // Two Easters on one day, each with its tradition unless its name says it.
+        {calendarKindCommand(GREGORIAN_STANDARD),
+         1700,
+         4,
+         11,
+         {"Easter Sunday (Western)", "Orthodox Easter"}},
+        // Before 1752 England kept the Julian Easter; no Gregorian one on a British page.
+        {calendarKindCommand(GREGORIAN_UK),
+         1700,
+         3,
+         31,
+         {"Orthodox Easter", "Easter Sunday (Church of England)"}},
+        {calendarKindCommand(GREGORIAN_UK), 1800, 4, 13, {"Easter Sunday (Western)"}},
     };
     for (const auto& c : cases) {
         choose(c.command);
@@ -145,7 +159,8 @@ TEST_F(DayTooltipTest, NamesTheMonthsOfEveryKindOfPage) {
         passDelay();
         const std::vector<std::string> lines = tooltipLines();
         for (const std::string& line : c.lines) {
-            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+                << line << " in " << ::testing::PrintToString(lines);
         }
         moveTo({0, 0});
     }
