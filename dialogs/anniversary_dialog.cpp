@@ -1,16 +1,15 @@
 // The anniversaries window: the day cursor's day in each of the next years of the page's
 // calendar, one of them chosen with the arrows and shown on its page with Enter.
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "cp1252/cp1252.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/line_choice.h"
 #include "engine/anniversaries.h"
 #include "engine/arithmetic.h"
 #include "engine/names.h"
-#include "platform/accessibility.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
 
@@ -29,8 +28,7 @@ constexpr int16_t yearsListed = 30;
 struct AnniversaryList {
     std::vector<int32_t> days; // day numbers, one a year
     std::vector<int> years;    // how many years after the day each is
-    std::size_t chosen = 0;
-    std::size_t top = 0;
+    LineChoice choice;
 };
 AnniversaryList list;
 
@@ -64,37 +62,20 @@ std::string lineOf(std::size_t at) {
            std::to_string(date.year);
 }
 
-// Readers read the window as the list of the anniversaries, the chosen one selected and
-// named.
-void describeList(WindowHandle dialog) {
-    platform::AccessibleText heard;
-    heard.name = platform::getWindowText(dialog);
-    for (std::size_t at = 0; at < list.days.size(); ++at) {
-        const std::string line = lineOf(at);
-        if (at == list.chosen) {
-            heard.description = line;
-            heard.caret = static_cast<int>(heard.text.size());
-            heard.selectionLength = static_cast<int>(line.size());
-        }
-        heard.text += line + '\n';
-    }
-    platform::setAccessibleText(dialog, heard);
-}
-
 void showList(WindowHandle dialog) {
-    if (list.chosen < list.top) {
-        list.top = list.chosen;
-    } else if (list.chosen >= list.top + anniversaryLines) {
-        list.top = list.chosen - anniversaryLines + 1;
+    scrollToChosenLine(list.choice, anniversaryLines);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < list.days.size(); ++at) {
+        lines.push_back(lineOf(at));
     }
     for (std::size_t line = 0; line < anniversaryLines; ++line) {
-        const std::size_t at = list.top + line;
+        const std::size_t at = list.choice.top + line;
         const std::string text =
-            at < list.days.size() ? (at == list.chosen ? "\xBB " : "  ") + lineOf(at) : "";
+            at < lines.size() ? markedLine(lines[at], at == list.choice.chosen) : "";
         platform::setDlgItemText(dialog, static_cast<uint16_t>(ANNIVERSARY_FIRST_LINE + line),
                                  text);
     }
-    describeList(dialog);
+    describeLines(dialog, lines, list.choice.chosen);
 }
 
 void initialise(WindowHandle dialog) {
@@ -108,60 +89,32 @@ void initialise(WindowHandle dialog) {
     platform::setFocus(dialog);
 }
 
-void moveChoice(WindowHandle dialog, long step) {
-    if (list.days.empty()) {
-        return;
-    }
-    const long last = static_cast<long>(list.days.size()) - 1;
-    list.chosen =
-        static_cast<std::size_t>(std::clamp(static_cast<long>(list.chosen) + step, 0L, last));
-    showList(dialog);
-}
-
 bool pressKey(WindowHandle dialog, uintptr_t key) {
-    constexpr long page = static_cast<long>(anniversaryLines);
-    const long all = static_cast<long>(list.days.size());
-    switch (key) {
-    case platform::KEY_UP:
-        moveChoice(dialog, -1);
-        return true;
-    case platform::KEY_DOWN:
-        moveChoice(dialog, 1);
-        return true;
-    case platform::KEY_PAGE_UP:
-        moveChoice(dialog, -page);
-        return true;
-    case platform::KEY_PAGE_DOWN:
-        moveChoice(dialog, page);
-        return true;
-    case platform::KEY_HOME:
-        moveChoice(dialog, -all);
-        return true;
-    case platform::KEY_END:
-        moveChoice(dialog, all);
-        return true;
-    case platform::KEY_RETURN:
-        if (list.days.empty()) {
-            platform::messageBeep(platform::BEEP_STANDARD);
-        } else {
-            anniversaryChosen = list.days[list.chosen];
-            platform::endDialog(dialog, static_cast<intptr_t>(list.chosen) + 1);
+    if (const std::optional<long> step = lineStepOfKey(key, anniversaryLines, list.days.size())) {
+        if (!list.days.empty()) {
+            moveLineChoice(list.choice, list.days.size(), *step);
+            showList(dialog);
         }
         return true;
-    default:
+    }
+    if (key != platform::KEY_RETURN) {
         return false; // Escape: the default, IDCANCEL
     }
+    if (list.days.empty()) {
+        platform::messageBeep(platform::BEEP_STANDARD);
+    } else {
+        anniversaryChosen = list.days[list.choice.chosen];
+        platform::endDialog(dialog, static_cast<intptr_t>(list.choice.chosen) + 1);
+    }
+    return true;
 }
 
 // A click on a line chooses it.
 void clickLine(WindowHandle dialog, intptr_t lParam) {
-    const int y = static_cast<int16_t>((lParam >> 16) & 0xFFFF) / platform::PIXELS_PER_DIALOG_UNIT;
-    if (y < anniversaryFirstLineY) {
-        return;
-    }
-    const auto line = static_cast<std::size_t>((y - anniversaryFirstLineY) / anniversaryLineHeight);
-    if (line < anniversaryLines && list.top + line < list.days.size()) {
-        list.chosen = list.top + line;
+    if (const std::optional<std::size_t> at =
+            clickedLine(list.choice, lParam, anniversaryFirstLineY, anniversaryLineHeight,
+                        anniversaryLines, list.days.size())) {
+        list.choice.chosen = *at;
         showList(dialog);
     }
 }

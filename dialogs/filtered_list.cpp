@@ -1,10 +1,8 @@
 #include "dialogs/filtered_list.h"
 
-#include <algorithm>
-
 #include "cp1252/cp1252.h"
+#include "dialogs/line_choice.h"
 #include "engine/calendar.h"
-#include "platform/accessibility.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
 
@@ -20,8 +18,7 @@ struct Choice {
     FilteredList list;
     std::string typed;              // folded
     std::vector<std::size_t> shown; // rows that match, in the list's order
-    std::size_t chosen = 0;         // within shown
-    std::size_t top = 0;            // the first of shown on the window's first line
+    LineChoice lines;               // over shown
 };
 Choice choice;
 
@@ -37,49 +34,28 @@ void findMatches() {
             choice.shown.push_back(i);
         }
     }
-    choice.chosen = 0;
-    choice.top = 0;
-}
-
-// Readers read the window as the list of the rows that match, the chosen one selected and
-// named.
-void describeChoice(WindowHandle dialog) {
-    platform::AccessibleText list;
-    list.name = platform::getWindowText(dialog);
-    for (std::size_t at = 0; at < choice.shown.size(); ++at) {
-        const std::string& line = choice.list.rows[choice.shown[at]].line;
-        if (at == choice.chosen) {
-            list.description = line;
-            list.caret = static_cast<int>(list.text.size());
-            list.selectionLength = static_cast<int>(line.size());
-        }
-        list.text += line + '\n';
-    }
-    platform::setAccessibleText(dialog, list);
+    choice.lines = {};
 }
 
 void showChoice(WindowHandle dialog) {
     const bool french = language == FRENCH;
     platform::setDlgItemText(dialog, REGION_TYPED, "> " + choice.typed + "_");
-    if (choice.chosen < choice.top) {
-        choice.top = choice.chosen;
-    } else if (choice.chosen >= choice.top + regionLines) {
-        choice.top = choice.chosen - regionLines + 1;
+    scrollToChosenLine(choice.lines, regionLines);
+    std::vector<std::string> lines;
+    for (const std::size_t row : choice.shown) {
+        lines.push_back(choice.list.rows[row].line);
     }
     for (std::size_t line = 0; line < regionLines; ++line) {
-        const std::size_t at = choice.top + line;
-        std::string text;
-        if (at < choice.shown.size()) {
-            text = std::string(at == choice.chosen ? "\xBB " : "  ") +
-                   choice.list.rows[choice.shown[at]].line;
-        }
+        const std::size_t at = choice.lines.top + line;
+        const std::string text =
+            at < lines.size() ? markedLine(lines[at], at == choice.lines.chosen) : "";
         platform::setDlgItemText(dialog, static_cast<uint16_t>(REGION_FIRST_LINE + line), text);
     }
     const std::string count = std::to_string(choice.shown.size()) + (french ? " sur " : " of ") +
                               std::to_string(choice.list.rows.size());
     platform::setDlgItemText(dialog, REGION_COUNT,
                              choice.shown.empty() ? (french ? "Aucun lieu" : "No place") : count);
-    describeChoice(dialog);
+    describeLines(dialog, lines, choice.lines.chosen);
 }
 
 void initialise(WindowHandle dialog, FilteredList list) {
@@ -92,17 +68,6 @@ void initialise(WindowHandle dialog, FilteredList list) {
     platform::setFocus(dialog);
 }
 
-// Moves the choice by `step` lines, within the list.
-void moveChoice(WindowHandle dialog, long step) {
-    if (choice.shown.empty()) {
-        return;
-    }
-    const long last = static_cast<long>(choice.shown.size()) - 1;
-    choice.chosen =
-        static_cast<std::size_t>(std::clamp(static_cast<long>(choice.chosen) + step, 0L, last));
-    showChoice(dialog);
-}
-
 void retype(WindowHandle dialog, std::string typed) {
     choice.typed = std::move(typed);
     findMatches();
@@ -110,10 +75,16 @@ void retype(WindowHandle dialog, std::string typed) {
 }
 
 bool pressKey(WindowHandle dialog, uintptr_t key) {
-    constexpr long page = static_cast<long>(regionLines);
     const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
     if (letter || key == platform::KEY_SPACE) {
         retype(dialog, choice.typed + cp1252::lowerCase(static_cast<char>(key)));
+        return true;
+    }
+    if (const std::optional<long> step = lineStepOfKey(key, regionLines, choice.shown.size())) {
+        if (!choice.shown.empty()) {
+            moveLineChoice(choice.lines, choice.shown.size(), *step);
+            showChoice(dialog);
+        }
         return true;
     }
     switch (key) {
@@ -122,29 +93,11 @@ bool pressKey(WindowHandle dialog, uintptr_t key) {
             retype(dialog, choice.typed.substr(0, choice.typed.size() - 1));
         }
         return true;
-    case platform::KEY_UP:
-        moveChoice(dialog, -1);
-        return true;
-    case platform::KEY_DOWN:
-        moveChoice(dialog, 1);
-        return true;
-    case platform::KEY_PAGE_UP:
-        moveChoice(dialog, -page);
-        return true;
-    case platform::KEY_PAGE_DOWN:
-        moveChoice(dialog, page);
-        return true;
-    case platform::KEY_HOME:
-        moveChoice(dialog, -static_cast<long>(choice.shown.size()));
-        return true;
-    case platform::KEY_END:
-        moveChoice(dialog, static_cast<long>(choice.shown.size()));
-        return true;
     case platform::KEY_RETURN:
         if (choice.shown.empty()) {
             platform::messageBeep(platform::BEEP_STANDARD);
         } else {
-            platform::endDialog(dialog, choice.list.rows[choice.shown[choice.chosen]].value);
+            platform::endDialog(dialog, choice.list.rows[choice.shown[choice.lines.chosen]].value);
         }
         return true;
     default:
@@ -154,13 +107,10 @@ bool pressKey(WindowHandle dialog, uintptr_t key) {
 
 // A click on a line chooses its row.
 void clickLine(WindowHandle dialog, intptr_t lParam) {
-    const int y = static_cast<int16_t>((lParam >> 16) & 0xFFFF) / platform::PIXELS_PER_DIALOG_UNIT;
-    if (y < regionFirstLineY) {
-        return;
-    }
-    const auto line = static_cast<std::size_t>((y - regionFirstLineY) / regionLineHeight);
-    if (line < regionLines && choice.top + line < choice.shown.size()) {
-        choice.chosen = choice.top + line;
+    if (const std::optional<std::size_t> at =
+            clickedLine(choice.lines, lParam, regionFirstLineY, regionLineHeight, regionLines,
+                        choice.shown.size())) {
+        choice.lines.chosen = *at;
         showChoice(dialog);
     }
 }
