@@ -135,9 +135,9 @@ wait_for_program_end() {
 # semaphore in /dev/shm after the first process that loads it and removes them at a normal
 # exit only: those of a killed process go with it here.
 stop_program() {
-    started=""
+    stopped_processes=""
     if [ -n "$program_group" ]; then
-        started=$(ps -o pid= -s "$program_group" 2>/dev/null || true)
+        stopped_processes=$(ps -o pid= -s "$program_group" 2>/dev/null || true)
         kill -TERM "-$program_group" 2>/dev/null || true
         program_group=""
     fi
@@ -145,7 +145,7 @@ stop_program() {
         wait "$program_waiter" 2>/dev/null || true
         program_waiter=""
     fi
-    for pid in $started; do
+    for pid in $stopped_processes; do
         rm -f "/dev/shm/faketime_shm_$pid" "/dev/shm/sem.faketime_sem_$pid"
     done
 }
