@@ -227,8 +227,8 @@ SourceDate checkedDate(int16_t kind, int32_t y, int32_t m, int32_t d, Arguments 
 
 } // namespace
 
-std::string quotedArgument(std::string_view text) {
-    std::string out = "'";
+std::string shownArgument(std::string_view text) {
+    std::string out;
     std::size_t shown = 0;
     while (!text.empty()) {
         if (shown >= longestShownArgument) {
@@ -245,7 +245,11 @@ std::string quotedArgument(std::string_view text) {
         }
         ++shown;
     }
-    return out + "'";
+    return out;
+}
+
+std::string quotedArgument(std::string_view text) {
+    return "'" + shownArgument(text) + "'";
 }
 
 Option flag(std::string_view name, bool& given) {

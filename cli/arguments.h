@@ -22,9 +22,11 @@ class UsageError : public std::runtime_error {
 // The arguments that follow the command name.
 using Arguments = std::span<const std::string_view>;
 
-// An argument as a message shows it: quoted, on one line (control characters and bytes that
-// are not UTF-8 shown as '?') and, when long, cut short with "...".
+// An argument as a message shows it: on one line (control characters and bytes that are not
+// UTF-8 shown as '?') and, when long, cut short with "..."; quoted, or bare for a message
+// that sets it within quotes of its own.
 std::string quotedArgument(std::string_view text);
+std::string shownArgument(std::string_view text);
 
 // Ends the options: every argument after it is an operand.
 inline constexpr std::string_view endOfOptions = "--";

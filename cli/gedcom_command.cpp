@@ -88,6 +88,7 @@ enum class Task { dates, check };
 struct GedcomForm {
     Task task;
     Format format;
+    int16_t language; // of the check's messages
 };
 
 void writeJsonDay(Output& out, std::string_view key, int32_t n) {
@@ -161,7 +162,7 @@ void writeDateJson(Output& out, long line, std::string_view value, const DateRea
 }
 
 // One line per problem; false when there is none.
-bool writeProblems(Output& out, Format format, long line, std::string_view value,
+bool writeProblems(Output& out, const GedcomForm& form, long line, std::string_view value,
                    const DateReadings& readings) {
     bool any = false;
     for (std::size_t p = 0; p < dateProblemCount; ++p) {
@@ -170,8 +171,8 @@ bool writeProblems(Output& out, Format format, long line, std::string_view value
             continue;
         }
         any = true;
-        const std::string message = problemMessage(problem, value, readings.unread);
-        if (format == Format::json) {
+        const std::string message = problemMessage(problem, value, readings.unread, form.language);
+        if (form.format == Format::json) {
             out.text("{\"line\":");
             out.number(line);
             out.text(",\"code\":\"");
@@ -226,7 +227,7 @@ int runGedcom(int fd, const GedcomForm& form, Output& out) {
                                                     : readDate(record->value, version.syntax());
         if (form.task == Task::check) {
             anyProblem =
-                writeProblems(out, form.format, lineNumber, record->value, readings) || anyProblem;
+                writeProblems(out, form, lineNumber, record->value, readings) || anyProblem;
         } else if (form.format == Format::json) {
             writeDateJson(out, lineNumber, record->value, readings);
         } else {
@@ -245,7 +246,7 @@ int gedcomCommand(Arguments args, Output& out) {
         throw UsageError("gedcom takes dates or check, then FILE or -");
     }
     const GedcomForm form{line.operands[0] == "dates" ? Task::dates : Task::check,
-                          json ? Format::json : Format::text};
+                          json ? Format::json : Format::text, line.language};
     const int fd = openInput(line.operands[1]);
     if (fd < 0) {
         printError("cannot read " + quotedArgument(line.operands[1]) + ": " + std::strerror(errno));

@@ -60,7 +60,8 @@ PLACE  --place NAME (a place of 'dayglass-cli places') or --lat L --lon L --tz Z
 Options:
   -h, --help   this text; after a command, everything about that command
   --version    the program's name and version
-  --french     names of months, weekdays and calendars in French, after any command
+  --french     names of months, weekdays and calendars in French, after any command,
+               and the sentences of gedcom check
   --english    the same in English; the last of the two counts
   --           ends the options: what follows is read as arguments
 
@@ -562,7 +563,7 @@ value without a calendar is Gregorian; a slash year (1743/44) is the British yea
 and last each with dayNumber and iso.
 
 check prints the problems of the DATE values, one a line: the line number, a code and a
-sentence (with --json: line, code, message). The codes:
+sentence, in French with --french (with --json: line, code, message). The codes:
   no-such-day               a day its calendar does not have (30 FEB, 30 ADR of a common year)
   adr-in-common-year        ADR in a common Hebrew year of a 7.0 file, which writes ADS
   dual-year-mismatch        the year after the slash does not follow the one before (1699/01)

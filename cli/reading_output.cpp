@@ -111,38 +111,78 @@ std::string noReadingReason(const DateReadings& readings, std::string_view text)
            " cannot be read there";
 }
 
-std::string problemMessage(DateProblem problem, std::string_view value, std::string_view unread) {
-    const std::string quoted = quotedArgument(value);
+namespace {
+
+// An argument quoted as the language quotes: 'text' or « text ».
+std::string quotedIn(std::string_view text, int16_t inLanguage) {
+    return inLanguage == FRENCH ? "« " + shownArgument(text) + " »" : quotedArgument(text);
+}
+
+// What a problem's sentence says after the quoted date value, in English and in French.
+struct ProblemWords {
+    std::string_view english;
+    std::string_view french;
+};
+
+ProblemWords wordsOf(DateProblem problem) {
     switch (problem) {
     case DateProblem::noSuchDay:
-        return quoted + " names a day that its calendar does not have";
+        return {" names a day that its calendar does not have",
+                " nomme un jour que son calendrier n'a pas"};
     case DateProblem::adrInCommonYear:
-        return quoted + " writes ADR in a common Hebrew year, whose one Adar GEDCOM 7.0 writes ADS";
+        return {" writes ADR in a common Hebrew year, whose one Adar GEDCOM 7.0 writes ADS",
+                " écrit ADR dans une année hébraïque commune, où GEDCOM 7.0 écrit ADS son "
+                "unique adar"};
     case DateProblem::dualYearMismatch:
-        return quoted + ": the year after the slash is not the year after the one before it";
+        return {": the year after the slash is not the year after the one before it",
+                " : l'année après la barre oblique n'est pas celle qui suit l'année d'avant"};
     case DateProblem::dualYearOutsideWindow:
-        return quoted + ": a slash year belongs to 1 January to 24 March of a year up to 1751, "
-                        "before the New Year moved to 1 January";
+        return {": a slash year belongs to 1 January to 24 March of a year up to 1751, "
+                "before the New Year moved to 1 January",
+                " : une double année n'a cours que du 1er janvier au 24 mars d'une année "
+                "jusqu'à 1751, avant que le Nouvel An passe au 1er janvier"};
     case DateProblem::slashYearIn7:
-        return quoted + ": GEDCOM 7.0 has no slash years; their wording goes in a PHRASE";
+        return {": GEDCOM 7.0 has no slash years; their wording goes in a PHRASE",
+                " : GEDCOM 7.0 n'a pas de double année ; son libellé va dans une PHRASE"};
     case DateProblem::rangeBackwards:
-        return quoted + ": the range ends before it begins";
+        return {": the range ends before it begins", " : l'intervalle finit avant de commencer"};
     case DateProblem::weekdayMismatch:
-        return quoted + ": the weekday written is not the weekday of that day";
+        return {": the weekday written is not the weekday of that day",
+                " : le jour de la semaine écrit n'est pas celui de ce jour"};
     case DateProblem::gregorianBeforeReform:
-        return quoted + " is a Gregorian date before 15 October 1582: probably a Julian one";
+        return {" is a Gregorian date before 15 October 1582: probably a Julian one",
+                " est une date grégorienne d'avant le 15 octobre 1582 : sans doute une date "
+                "julienne"};
     case DateProblem::beyondRange:
-        return quoted + " lies outside the days handled, 1 January 1 (Julian) to 31 December 5000";
+        return {" lies outside the days handled, 1 January 1 (Julian) to 31 December 5000",
+                " est hors des jours traités, du 1er janvier 1 (julien) au 31 décembre 5000"};
     case DateProblem::unknownCalendar:
-        return quoted + " is written in a calendar that DayGlass does not know";
+        return {" is written in a calendar that DayGlass does not know",
+                " est écrit dans un calendrier que DayGlass ne connaît pas"};
     case DateProblem::badDate:
         break;
     }
+    return {};
+}
+
+} // namespace
+
+std::string problemMessage(DateProblem problem, std::string_view value, std::string_view unread,
+                           int16_t inLanguage) {
+    const bool french = inLanguage == FRENCH;
+    const std::string quoted = quotedIn(value, inLanguage);
+    if (problem != DateProblem::badDate) {
+        const ProblemWords words = wordsOf(problem);
+        return quoted + std::string(french ? words.french : words.english);
+    }
     if (value.empty()) {
-        return "the DATE has no value";
+        return french ? "la DATE n'a pas de valeur" : "the DATE has no value";
     }
     if (unread.empty() || unread == value) {
-        return quoted + " is no date of any form read";
+        return quoted + (french ? " n'est une date dans aucune des formes lues"
+                                : " is no date of any form read");
     }
-    return quoted + " is no date: " + quotedArgument(unread) + " cannot be read there";
+    return french ? quoted + " n'est pas une date : " + quotedIn(unread, inLanguage) +
+                        " ne s'y lit pas"
+                  : quoted + " is no date: " + quotedArgument(unread) + " cannot be read there";
 }

@@ -29,6 +29,7 @@ std::string_view weekdayAgreementName(WeekdayAgreement agreement);
 // Why text has no reading, in one sentence that names what could not be read.
 std::string noReadingReason(const DateReadings& readings, std::string_view text);
 
-// The sentence of a GEDCOM check's problem with the date value as written; unread is the
-// piece that a bad date could not read.
-std::string problemMessage(DateProblem problem, std::string_view value, std::string_view unread);
+// The sentence of a GEDCOM check's problem with the date value as written, in a language;
+// unread is the piece that a bad date could not read.
+std::string problemMessage(DateProblem problem, std::string_view value, std::string_view unread,
+                           int16_t inLanguage);

@@ -187,6 +187,65 @@ TEST_F(ReaderCommands, TheFixtureOfEveryProblemGivesEachCode) {
     EXPECT_EQ(codes, every);
 }
 
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(ReaderCommands, CheckSpeaksTheLanguageChosen) {
+    const std::string file = (fixtures / "every_problem.ged").string();
+    const std::string english = fileText(fixtures / "every_problem.check.en");
+    const std::string french = fileText(fixtures / "every_problem.check.fr");
+    ASSERT_FALSE(english.empty());
+    ASSERT_FALSE(french.empty());
+    CliStart frenchLocale;
+    frenchLocale.environment = {"LANG=fr_FR.UTF-8"};
+    const struct {
+        Args args;
+        const CliStart& start;
+        const std::string& expected;
+    } cases[] = {
+        {{"gedcom", "check", file}, CliStart{}, english},
+        {{"gedcom", "--english", "check", file}, frenchLocale, english},
+        {{"gedcom", "--french", "check", file}, CliStart{}, french},
+        {{"gedcom", "check", file}, frenchLocale, french},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args, c.start);
+        EXPECT_EQ(run.exitStatus, 4);
+        EXPECT_EQ(run.out, c.expected) << c.args[1];
+    }
+    // The JSON lines carry the same sentences.
+    const CliRun json = runCli({"gedcom", "--french", "--json", "check", file});
+    std::string sentences;
+    for (const std::string& line : linesOf(json.out)) {
+        const auto problem = nlohmann::json::parse(line);
+        sentences += std::to_string(problem["line"].get<int>()) + "\t" +
+                     problem["code"].get<std::string>() + "\t" +
+                     problem["message"].get<std::string>() + "\n";
+    }
+    EXPECT_EQ(sentences, french);
+}
+
+// The three sentences of a date that cannot be read, in French.
+TEST_F(ReaderCommands, CheckSaysInFrenchWhyADateCannotBeRead) {
+    const struct {
+        const char* date;
+        const char* message;
+    } cases[] = {
+        {"", "la DATE n'a pas de valeur"},
+        {"QUELQUEFOIS", "« QUELQUEFOIS » n'est une date dans aucune des formes lues"},
+        {"11 FEBRUARI 1731",
+         "« 11 FEBRUARI 1731 » n'est pas une date : « FEBRUARI » ne s'y lit pas"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = write("one.ged", gedcom("5.5.1", c.date));
+        const CliRun run = runCli({"gedcom", "--french", "check", file});
+        EXPECT_EQ(run.exitStatus, 4) << c.date;
+        EXPECT_EQ(run.out, std::string("6\tbad-date\t") + c.message + "\n");
+    }
+}
+
 TEST_F(ReaderCommands, DatesListsEveryDateLineWhateverItsEncoding) {
     const std::string text = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Zoë /Müller/\n1 BIRT\n"
                              "2 DATE ABT 1700\n1 DEAT\n2 DATE 15 JAN 1743/44\n1 NOTE a DATE "
