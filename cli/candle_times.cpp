@@ -1,16 +1,11 @@
 #include "cli/candle_times.h"
 
+#include "engine/sky.h"
+
 namespace {
 
 constexpr int32_t mostCandleMinutes = 120;
 constexpr int32_t mostHavdalahMinutes = 180;
-
-std::string_view nameOf(RestDayMark mark, int16_t inLanguage) {
-    if (mark == RestDayMark::candleLighting) {
-        return inLanguage == FRENCH ? "Allumage des bougies" : "Candle lighting";
-    }
-    return inLanguage == FRENCH ? "Havdala" : "Havdalah";
-}
 
 CandleRule ruleOf(const CandleOptions& options, const Place& place) {
     CandleRule rule{customaryCandleMinutes(place.name), std::nullopt};
@@ -26,6 +21,13 @@ CandleRule ruleOf(const CandleOptions& options, const Place& place) {
 }
 
 } // namespace
+
+std::string_view candleTimeName(RestDayMark mark, int16_t inLanguage) {
+    if (mark == RestDayMark::candleLighting) {
+        return inLanguage == FRENCH ? "Allumage des bougies" : "Candle lighting";
+    }
+    return inLanguage == FRENCH ? "Havdala" : "Havdalah";
+}
 
 bool CandleOptions::anyDetailGiven() const {
     return !candleMinutes.empty() || !havdalahMinutes.empty() || !place.name.empty() ||
@@ -49,8 +51,17 @@ std::vector<CandleTime> CandleTimes::on(int32_t n, int16_t inLanguage) const {
     std::vector<CandleTime> times;
     for (const RestDayTime& time :
          restDayTimesOn(place_.position, n, clock_.offsetAtNoonOf(n), rule_, schedule_)) {
-        times.push_back({std::string(nameOf(time.mark, inLanguage)),
-                         time.moment ? clockText(clock_.clockAt(*time.moment), n) : "-"});
+        const auto clock =
+            time.moment ? std::optional<LocalClock>(clock_.clockAt(*time.moment)) : std::nullopt;
+        times.push_back({time.mark, std::string(candleTimeName(time.mark, inLanguage)),
+                         clock ? clockText(*clock, n) : "-", clock});
     }
     return times;
+}
+
+std::vector<ZoneChange> CandleTimes::zoneChangesOver(int32_t first, int32_t last) const {
+    constexpr double secondsPerDay = 86400;
+    return clock_.changesBetween(
+        static_cast<int64_t>(universalMidnightOf(first) - secondsPerDay),
+        static_cast<int64_t>(universalMidnightOf(last) + 2 * secondsPerDay));
 }

@@ -25,9 +25,14 @@ struct CandleOptions {
 
 // One candle-lighting or havdalah of a day, its name in a language and its local time.
 struct CandleTime {
+    RestDayMark mark;
     std::string name;
-    std::string time; // HH:MM, or "-" when the sun gives none that day
+    std::string time;                // HH:MM, or "-" when the sun gives none that day
+    std::optional<LocalClock> clock; // nothing when the sun gives none
 };
+
+// "Candle lighting" or "Havdalah" in a language.
+std::string_view candleTimeName(RestDayMark mark, int16_t inLanguage);
 
 class CandleTimes {
   public:
@@ -35,6 +40,9 @@ class CandleTimes {
     CandleTimes(const CandleOptions& options, Schedule schedule);
     const Place& place() const { return place_; }
     std::vector<CandleTime> on(int32_t n, int16_t inLanguage) const;
+    // How the place's clocks stand and change from the day before first to the day after
+    // last, which covers every candle time of those days.
+    std::vector<ZoneChange> zoneChangesOver(int32_t first, int32_t last) const;
 
   private:
     Place place_;

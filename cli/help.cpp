@@ -382,7 +382,10 @@ Options:
   --ics             a calendar file (iCalendar, RFC 5545) instead: one whole-day event
                     for each day and name, its category the tradition, its name in the
                     language asked; the same UID for the same event from one run to the
-                    next, and its time stamp from SOURCE_DATE_EPOCH when that is set
+                    next, and its time stamp from SOURCE_DATE_EPOCH when that is set;
+                    with --candles, each candle time an event at its local time in the
+                    place's time zone, which the file describes, and the place as its
+                    location (none on a day the sun gives no time)
   --israel          the Jewish days and readings as kept in the Land of Israel
   --old-style       British (uk) years before 1752 run from 25 March to 24 March, as
                     page --old-style shows them, their dates written so
@@ -397,7 +400,7 @@ Options:
   --candles         candle-lighting on the eves of Shabbat and the festivals, havdalah
                     at their ends, at a place (CANDLE-OPTION: the three options below
                     and PLACE): a first line "place", its name and time
-                    zone, then with the day's observances lines of tradition jewish,
+                    zone (not with --ics), then with the day's observances lines of tradition jewish,
                     "Candle lighting" or "Havdalah", and a fifth field with the local
                     time HH:MM ("-" when the sun gives none that day; with --json a
                     "time" key, null then). Candles are lit 18 minutes before sunset

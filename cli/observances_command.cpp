@@ -65,9 +65,6 @@ ObservancesRequest parseRequest(Arguments args) {
     if (!request.candles.wanted && request.candles.anyDetailGiven()) {
         throw UsageError("--candles-minutes, --havdalah-minutes and a place are for --candles");
     }
-    if (request.candles.wanted && request.ics) {
-        throw UsageError("--candles and --ics cannot be given together");
-    }
     // A region's pages are Gregorian years (kind standard), given without KIND.
     const bool withKind = request.region == nullptr;
     expectArgumentCount(line.operands, (withKind ? 1 : 0) + (years.empty() ? 1 : 0),
@@ -193,6 +190,19 @@ void writeEvent(Output& out, int32_t n, const Observance& observance,
                              stamp));
 }
 
+// A candle time as an event at its local time; none when the sun gives no such time.
+void writeCandleEvent(Output& out, int32_t n, const CandleTime& time, const Place& place,
+                      std::string_view stamp) {
+    if (!time.clock) {
+        return;
+    }
+    const std::string_view category = traditionKeyword(Tradition::jewish);
+    out.text(ical::timedEventText(
+        {*time.clock, place.zone, time.name, category,
+         ical::timedUid(n, category, candleTimeName(time.mark, ENGLISH), place.name), place.name},
+        stamp));
+}
+
 void writeSightingNote(Output& out, const ObservancesRequest& request) {
     const std::string note = cp1252::toUtf8(islamicSightingNote(request.language));
     if (request.json) {
@@ -227,6 +237,36 @@ KindDate firstDateOfPage(const ObservancesRequest& request) {
     return {request.firstYear, 1, 1};
 }
 
+// The date of day n on the pages; nothing past the days that the kind has dates for.
+std::optional<KindDate> pageDateOf(const ObservancesRequest& request, int32_t n) {
+    if (request.region != nullptr) {
+        return regionDateOf(*request.region, n).date;
+    }
+    if (convertsByDayNumber(request.kind)) {
+        return dateOfDayIn(request.kind, n);
+    }
+    return datesOfDay(n)[static_cast<std::size_t>(request.kind - firstCalendarKind)];
+}
+
+// The last day of the pages that begin on day first: the years of a calendar grow with its
+// days, so the span is halved down to the last day of the last year.
+int32_t lastDayOfPages(const ObservancesRequest& request, int32_t first) {
+    const auto past = [&request](int32_t n) {
+        const auto date = pageDateOf(request, n);
+        return !date || date->year > request.lastYear;
+    };
+    int32_t within = first;
+    int32_t beyond = lastDayHandled;
+    if (!past(beyond)) {
+        return beyond;
+    }
+    while (beyond - within > 1) {
+        const int32_t middle = within + (beyond - within) / 2;
+        (past(middle) ? beyond : within) = middle;
+    }
+    return within;
+}
+
 } // namespace
 
 int observancesCommand(Arguments args, Output& out) {
@@ -247,7 +287,12 @@ int observancesCommand(Arguments args, Output& out) {
     std::optional<CandleTimes> candles;
     if (request.candles.wanted) {
         candles.emplace(request.candles, request.schedule);
-        writeCandlePlace(out, candles->place(), request.json);
+        if (request.ics) {
+            const auto changes = candles->zoneChangesOver(first, lastDayOfPages(request, first));
+            out.text(ical::timeZoneText(candles->place().zone, changes));
+        } else {
+            writeCandlePlace(out, candles->place(), request.json);
+        }
     }
     for (DaySweep sweep = startDaySweep(first);; advanceDaySweep(sweep)) {
         const int32_t n = sweep.day;
@@ -273,7 +318,9 @@ int observancesCommand(Arguments args, Output& out) {
         }
         if (candles) {
             for (const CandleTime& time : candles->on(n, request.language)) {
-                if (request.json) {
+                if (request.ics) {
+                    writeCandleEvent(out, n, time, candles->place(), stamp);
+                } else if (request.json) {
                     writeCandleJson(out, n, *date, time, request);
                 } else {
                     writeCandleText(out, n, *date, time, request);

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <unistd.h>
+#include <utility>
 
 #include "cp1252/cp1252.h"
 #include "engine/sky.h"
@@ -38,6 +39,18 @@ std::tm brokenDownLocal(double moment) {
     std::tm local{};
     localtime_r(&seconds, &local);
     return local;
+}
+
+ZoneState stateAt(int64_t moment) {
+    const auto seconds = static_cast<std::time_t>(moment);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return {static_cast<int32_t>(local.tm_gmtoff), local.tm_isdst > 0,
+            local.tm_zone != nullptr ? local.tm_zone : ""};
+}
+
+bool sameClocks(const ZoneState& a, const ZoneState& b) {
+    return a.offsetSeconds == b.offsetSeconds && a.daylight == b.daylight;
 }
 
 } // namespace
@@ -94,6 +107,31 @@ LocalClock ZoneClock::clockAt(double moment) const {
     const auto secondsIntoDay = static_cast<int32_t>(local - int64_t{days} * secondsPerDay);
     return {days + dayNumberOfUnixEpoch, static_cast<int16_t>(secondsIntoDay / secondsPerHour),
             static_cast<int16_t>(secondsIntoDay % secondsPerHour / secondsPerMinute), offset};
+}
+
+std::vector<ZoneChange> ZoneClock::changesBetween(int64_t from, int64_t to) const {
+    ZoneState state = stateAt(from);
+    std::vector<ZoneChange> changes{{from, state.offsetSeconds, state}};
+    for (int64_t at = from; at < to;) {
+        const int64_t next = std::min(at + secondsPerDay, to);
+        if (sameClocks(stateAt(next), state)) {
+            at = next;
+            continue;
+        }
+        // The clocks are as before at `at` and changed by `next`: halve the span to the
+        // second of the change.
+        int64_t before = at;
+        int64_t changed = next;
+        while (changed - before > 1) {
+            const int64_t middle = before + (changed - before) / 2;
+            (sameClocks(stateAt(middle), state) ? before : changed) = middle;
+        }
+        ZoneState after = stateAt(changed);
+        changes.push_back({changed, state.offsetSeconds, after});
+        state = std::move(after);
+        at = changed;
+    }
+    return changes;
 }
 
 std::optional<std::string> machineZone() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The database's folder: TZDIR, else /usr/share/zoneinfo.
 std::string zoneDatabaseFolder();
@@ -23,6 +24,18 @@ struct LocalClock {
     int32_t offsetSeconds; // ahead of UT
 };
 
+// How a zone's clocks stand from a moment on: what calendar files describe a zone by.
+struct ZoneState {
+    int32_t offsetSeconds;    // ahead of UT
+    bool daylight;            // summer time
+    std::string abbreviation; // "CEST", "IST", "+03"
+};
+struct ZoneChange {
+    int64_t moment;       // seconds since 1970-01-01 00:00 UT
+    int32_t offsetBefore; // the offset until then
+    ZoneState after;
+};
+
 // While it lives, the C library's local time is the zone's; TZ is then put back as it was.
 // One at a time: TZ is the process's own.
 class ZoneClock {
@@ -38,6 +51,10 @@ class ZoneClock {
     int32_t offsetAtNoonOf(int32_t n) const;
     // The local time of a moment, to the nearest minute.
     LocalClock clockAt(double moment) const;
+    // The clocks as they stand at `from` (a change from their own offset), then each change
+    // until `to`, to the second. The clocks are looked at once a day between the changes:
+    // two changes less than a day apart that undo each other are not seen.
+    std::vector<ZoneChange> changesBetween(int64_t from, int64_t to) const;
 
   private:
     std::optional<std::string> previousTz_;

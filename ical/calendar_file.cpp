@@ -20,6 +20,9 @@ constexpr std::string_view domain = "@dayglass.invalid";
 // Day number 1 is 1 January 1 (Julian), two days before 1 January 1 of the Gregorian
 // calendar carried back; 1 January 1970 is day 719165.
 constexpr int32_t dayOfUnixEpoch = 719165;
+constexpr int64_t secondsPerMinute = 60;
+constexpr int64_t secondsPerHour = 3600;
+constexpr int64_t secondsPerDay = 86400;
 
 struct CivilDate {
     int64_t year;
@@ -54,6 +57,49 @@ bool isUtf8Continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// Letters and digits of a name as they are; any other byte, accented letters included, as a
+// dash or its hexadecimal value, so that every name keeps a UID of its own.
+void appendUidWord(std::string& uid, std::string_view name) {
+    constexpr char hex[] = "0123456789abcdef";
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 && byte < 0x80) {
+            uid += static_cast<char>(std::tolower(byte));
+        } else if (byte < 0x80) {
+            uid += '-';
+        } else {
+            uid += hex[byte >> 4];
+            uid += hex[byte & 0xF];
+        }
+    }
+}
+
+// YYYYMMDD
+void appendDate(std::string& out, const CivilDate& date) {
+    appendDigits(out, date.year, 4);
+    appendDigits(out, date.month, 2);
+    appendDigits(out, date.day, 2);
+}
+
+// HHMMSS of the seconds into a day.
+void appendTimeOfDay(std::string& out, int64_t seconds) {
+    appendDigits(out, seconds / secondsPerHour, 2);
+    appendDigits(out, seconds / secondsPerMinute % 60, 2);
+    appendDigits(out, seconds % secondsPerMinute, 2);
+}
+
+// A UTC offset as the RFC writes it: +HHMM, or +HHMMSS when it has seconds (local mean times).
+std::string offsetValue(int32_t offsetSeconds) {
+    std::string out(1, offsetSeconds < 0 ? '-' : '+');
+    const int32_t magnitude = offsetSeconds < 0 ? -offsetSeconds : offsetSeconds;
+    appendDigits(out, magnitude / secondsPerHour, 2);
+    appendDigits(out, magnitude / secondsPerMinute % 60, 2);
+    if (magnitude % secondsPerMinute != 0) {
+        appendDigits(out, magnitude % secondsPerMinute, 2);
+    }
+    return out;
+}
+
 std::string property(std::string_view name, std::string_view value) {
     std::string line(name);
     line += ':';
@@ -64,7 +110,6 @@ std::string property(std::string_view name, std::string_view value) {
 } // namespace
 
 std::string stampOf(int64_t secondsSinceEpoch) {
-    constexpr int64_t secondsPerDay = 86400;
     int64_t days = secondsSinceEpoch / secondsPerDay;
     int64_t seconds = secondsSinceEpoch % secondsPerDay;
     if (seconds < 0) {
@@ -73,13 +118,9 @@ std::string stampOf(int64_t secondsSinceEpoch) {
     }
     const CivilDate date = civilFromDays(days);
     std::string out;
-    appendDigits(out, date.year, 4);
-    appendDigits(out, date.month, 2);
-    appendDigits(out, date.day, 2);
+    appendDate(out, date);
     out += 'T';
-    appendDigits(out, seconds / 3600, 2);
-    appendDigits(out, seconds / 60 % 60, 2);
-    appendDigits(out, seconds % 60, 2);
+    appendTimeOfDay(out, seconds);
     out += 'Z';
     return out;
 }
@@ -141,9 +182,7 @@ std::string foldedLine(std::string_view line) {
 std::string dateValue(int32_t day) {
     const CivilDate date = civilFromDays(static_cast<int64_t>(day) - dayOfUnixEpoch);
     std::string out;
-    appendDigits(out, date.year, 4);
-    appendDigits(out, date.month, 2);
-    appendDigits(out, date.day, 2);
+    appendDate(out, date);
     return out;
 }
 
@@ -152,24 +191,24 @@ std::string observanceUid(int32_t day, const Observance& observance) {
     uid += '-';
     uid += traditionKeyword(observance.tradition);
     uid += '-';
-    // Letters and digits of the name as they are; any other byte, accented letters included,
-    // as a dash or its hexadecimal value, so that every name keeps a UID of its own.
-    constexpr char hex[] = "0123456789abcdef";
-    for (const char c : std::string_view(observance.english)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) != 0 && byte < 0x80) {
-            uid += static_cast<char>(std::tolower(byte));
-        } else if (byte < 0x80) {
-            uid += '-';
-        } else {
-            uid += hex[byte >> 4];
-            uid += hex[byte & 0xF];
-        }
-    }
+    appendUidWord(uid, observance.english);
     if (observance.dayOfFeast != 0) {
         uid += '-';
         uid += std::to_string(observance.dayOfFeast);
     }
+    uid += domain;
+    return uid;
+}
+
+std::string timedUid(int32_t day, std::string_view category, std::string_view englishName,
+                     std::string_view place) {
+    std::string uid = dateValue(day);
+    uid += '-';
+    uid += category;
+    uid += '-';
+    appendUidWord(uid, englishName);
+    uid += '-';
+    appendUidWord(uid, place);
     uid += domain;
     return uid;
 }
@@ -194,6 +233,52 @@ std::string eventText(const DayEvent& event, std::string_view stamp) {
     }
     out += property("TRANSP", "TRANSPARENT");
     out += "END:VEVENT";
+    out += lineEnd;
+    return out;
+}
+
+std::string timedEventText(const TimedEvent& event, std::string_view stamp) {
+    std::string start = dateValue(event.start.dayNumber);
+    start += 'T';
+    appendTimeOfDay(start,
+                    event.start.hour * secondsPerHour + event.start.minute * secondsPerMinute);
+    std::string out = "BEGIN:VEVENT";
+    out += lineEnd;
+    out += property("UID", event.uid);
+    out += property("DTSTAMP", stamp);
+    out += property("DTSTART;TZID=" + std::string(event.zone), start);
+    out += property("SUMMARY", escapedText(event.summary));
+    out += property("CATEGORIES", escapedText(event.category));
+    out += property("LOCATION", escapedText(event.location));
+    out += property("TRANSP", "TRANSPARENT");
+    out += "END:VEVENT";
+    out += lineEnd;
+    return out;
+}
+
+std::string timeZoneText(std::string_view zone, std::span<const ZoneChange> changes) {
+    std::string out = "BEGIN:VTIMEZONE";
+    out += lineEnd;
+    out += property("TZID", zone);
+    for (const ZoneChange& change : changes) {
+        const std::string_view kind = change.after.daylight ? "DAYLIGHT" : "STANDARD";
+        // An observance starts at the local time that the clocks showed before it.
+        const int64_t local = change.moment + change.offsetBefore;
+        const int64_t day = local >= 0 ? local / secondsPerDay : (local + 1) / secondsPerDay - 1;
+        std::string onset;
+        appendDate(onset, civilFromDays(day));
+        onset += 'T';
+        appendTimeOfDay(onset, local - day * secondsPerDay);
+        out += property("BEGIN", kind);
+        out += property("DTSTART", onset);
+        out += property("TZOFFSETFROM", offsetValue(change.offsetBefore));
+        out += property("TZOFFSETTO", offsetValue(change.after.offsetSeconds));
+        if (!change.after.abbreviation.empty()) {
+            out += property("TZNAME", escapedText(change.after.abbreviation));
+        }
+        out += property("END", kind);
+    }
+    out += "END:VTIMEZONE";
     out += lineEnd;
     return out;
 }

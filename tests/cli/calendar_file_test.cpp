@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -210,6 +212,150 @@ TEST(CalendarFile, RefusesWhatItCannotWrite) {
     EXPECT_EQ(runCli({"observances", "--years", "2024:2025", "standard", "2024"}).exitStatus, 2);
 }
 
+// A candle time as libical reads it: its local day and HH:MM, its name, and as listed.
+struct TimedReadEvent {
+    std::string day;
+    std::string time;
+    std::string summary;
+    bool operator<(const TimedReadEvent& o) const {
+        return std::tie(day, time, summary) < std::tie(o.day, o.time, o.summary);
+    }
+    bool operator==(const TimedReadEvent& o) const = default;
+};
+
+// The moment of a local time in a zone by the C library's own rules.
+time_t momentOfLocalTime(const std::string& zone, const icaltimetype& t) {
+    setenv("TZ", (":" + zone).c_str(), 1);
+    tzset();
+    std::tm local{};
+    local.tm_year = t.year - 1900;
+    local.tm_mon = t.month - 1;
+    local.tm_mday = t.day;
+    local.tm_hour = t.hour;
+    local.tm_min = t.minute;
+    local.tm_sec = t.second;
+    local.tm_isdst = -1;
+    const time_t moment = std::mktime(&local);
+    unsetenv("TZ");
+    tzset();
+    return moment;
+}
+
+// The file without its time zone and its timed events: what it would be without --candles.
+std::string withoutTimedEvents(const std::string& file) {
+    std::string kept;
+    std::size_t at = 0;
+    while (at < file.size()) {
+        const bool zone = file.compare(at, 15, "BEGIN:VTIMEZONE") == 0;
+        const bool event = file.compare(at, 12, "BEGIN:VEVENT") == 0;
+        const std::size_t end = zone    ? file.find("END:VTIMEZONE\r\n", at) + 15
+                                : event ? file.find("END:VEVENT\r\n", at) + 12
+                                        : file.find("\r\n", at) + 2;
+        const std::string piece = file.substr(at, end - at);
+        if (!zone && piece.find("DTSTART;TZID=") == std::string::npos) {
+            kept += piece;
+        }
+        at = end;
+    }
+    return kept;
+}
+
+TEST(CalendarFile, CandleTimesAreEventsAtTheirLocalTimeInThePlacesZone) {
+    struct Case {
+        std::vector<std::string> place;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {
+        // summer time from a Friday, and the 40 minutes of Jerusalem's custom
+        {{"--place", "Jerusalem"}, {"--tradition", "jewish", "standard", "2027"}},
+        // summer time over the New Year of the southern hemisphere, French names
+        {{"--place", "Sao Paulo"}, {"--french", "--tradition", "jewish", "standard", "2018"}},
+        // havdalah after midnight, on the next day's date
+        {{"--place", "Riga"}, {"--tradition", "jewish", "standard", "2027"}},
+        // polar days and nights: no time, no event
+        {{"--place", "Longyearbyen"}, {"--tradition", "jewish", "standard", "2027"}},
+        // a place by its position, in Israel's schedule, over three Hebrew years
+        {{"--lat", "40.71", "--lon", "-74.01", "--tz", "America/New_York"},
+         {"--israel", "--years", "5786:5788", "hebrew"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> ics = {"observances", "--ics", "--candles"};
+        std::vector<std::string> json = {"observances", "--json", "--candles"};
+        for (auto* args : {&ics, &json}) {
+            args->insert(args->end(), c.place.begin(), c.place.end());
+            args->insert(args->end(), c.options.begin(), c.options.end());
+        }
+        const CliRun file = runCli(ics, stampedAt("1700000000"));
+        ASSERT_EQ(file.exitStatus, 0) << file.err;
+        expectContentLines(file.out);
+        const CliRun listing = runCli(json, CliStart{});
+        ASSERT_EQ(listing.exitStatus, 0) << listing.err;
+        const std::vector<std::string> lines = linesOf(listing.out);
+        ASSERT_FALSE(lines.empty());
+        const std::string zone = nlohmann::json::parse(lines[0]).at("zone");
+        const std::string placeName = nlohmann::json::parse(lines[0]).at("place");
+
+        std::vector<TimedReadEvent> expected;
+        std::size_t untimed = 0;
+        for (const std::string& line : lines) {
+            const nlohmann::json item = nlohmann::json::parse(line);
+            if (!item.contains("time")) {
+                continue;
+            }
+            if (item["time"].is_null()) {
+                ++untimed;
+                continue;
+            }
+            const std::string time = item["time"];
+            const int32_t day =
+                item.at("dayNumber").get<int32_t>() + (time.ends_with("+1") ? 1 : 0);
+            expected.push_back({ical::dateValue(day), time.substr(0, 5), item.at("name")});
+        }
+        EXPECT_FALSE(expected.empty()) << zone;
+        if (zone == "Arctic/Longyearbyen") {
+            EXPECT_GT(untimed, 0U);
+        }
+
+        icalcomponent* calendar = icalparser_parse_string(file.out.c_str());
+        ASSERT_NE(calendar, nullptr);
+        icaltimezone* fileZone = icalcomponent_get_timezone(calendar, zone.c_str());
+        ASSERT_NE(fileZone, nullptr) << zone;
+        std::vector<TimedReadEvent> read;
+        std::set<std::string> uids;
+        for (icalcomponent* event =
+                 icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+             event != nullptr;
+             event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+            EXPECT_TRUE(uids.insert(icalcomponent_get_uid(event)).second)
+                << icalcomponent_get_uid(event);
+            const icaltimetype start = icalcomponent_get_dtstart(event);
+            if (start.is_date == 1) {
+                continue;
+            }
+            icalproperty* dtstart = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+            icalparameter* tzid = icalproperty_get_first_parameter(dtstart, ICAL_TZID_PARAMETER);
+            ASSERT_NE(tzid, nullptr);
+            EXPECT_EQ(std::string(icalparameter_get_tzid(tzid)), zone);
+            // The file's own VTIMEZONE puts the local time at the moment the zone's rules do.
+            EXPECT_EQ(icaltime_as_timet_with_zone(start, fileZone), momentOfLocalTime(zone, start))
+                << zone << " " << dateOf(start);
+            EXPECT_EQ(std::string(icalcomponent_get_location(event)), placeName);
+            char time[8];
+            std::snprintf(time, sizeof time, "%02d:%02d", start.hour, start.minute);
+            read.push_back({dateOf(start), time, icalcomponent_get_summary(event)});
+        }
+        icalcomponent_free(calendar);
+        std::sort(read.begin(), read.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(read, expected) << zone;
+
+        // Without the candle times, the file is the one written without --candles.
+        std::vector<std::string> plain = {"observances", "--ics"};
+        plain.insert(plain.end(), c.options.begin(), c.options.end());
+        EXPECT_EQ(withoutTimedEvents(file.out), runCli(plain, stampedAt("1700000000")).out);
+    }
+}
+
 // The writer's own rules, on values the listings never hold.
 TEST(CalendarFile, TextIsEscapedAndLinesFoldWithoutSplittingACharacter) {
     EXPECT_EQ(ical::escapedText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
@@ -238,6 +384,25 @@ TEST(CalendarFile, TextIsEscapedAndLinesFoldWithoutSplittingACharacter) {
     EXPECT_EQ(ical::dateValue(730122), "20000101");
     EXPECT_EQ(ical::stampOf(0), "19700101T000000Z");
     EXPECT_EQ(ical::stampOf(-1), "19691231T235959Z");
+}
+
+// An observance starts at the local time the clocks showed before the change; an offset with
+// seconds keeps them.
+TEST(CalendarFile, ATimeZoneGivesEachChangeItsLocalOnset) {
+    const std::vector<ZoneChange> changes = {
+        {-1861920000, 561, {561, false, "PMT"}}, // 1 January 1911, 00:00 UT
+        {-1855958961, 561, {0, false, "WET"}},   // 10 March 1911, 23:50:39 UT
+        {1806195600, -3600, {-7200, true, ""}},  // 28 March 2027, 01:00 UT
+    };
+    EXPECT_EQ(ical::timeZoneText("Europe/Paris", changes),
+              "BEGIN:VTIMEZONE\r\nTZID:Europe/Paris\r\n"
+              "BEGIN:STANDARD\r\nDTSTART:19110101T000921\r\nTZOFFSETFROM:+000921\r\n"
+              "TZOFFSETTO:+000921\r\nTZNAME:PMT\r\nEND:STANDARD\r\n"
+              "BEGIN:STANDARD\r\nDTSTART:19110311T000000\r\nTZOFFSETFROM:+000921\r\n"
+              "TZOFFSETTO:+0000\r\nTZNAME:WET\r\nEND:STANDARD\r\n"
+              "BEGIN:DAYLIGHT\r\nDTSTART:20270328T000000\r\nTZOFFSETFROM:-0100\r\n"
+              "TZOFFSETTO:-0200\r\nEND:DAYLIGHT\r\n"
+              "END:VTIMEZONE\r\n");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/local_time.h"
 #include "engine/places.h"
@@ -96,6 +97,45 @@ TEST(PlacesTest, ClocksFollowDaylightSavingTimeAndTzComesBack) {
     unsetenv("TZ");
     { const ZoneClock paris("Europe/Paris"); }
     EXPECT_EQ(std::getenv("TZ"), nullptr);
+}
+
+// The moments of the changes as python3's zoneinfo finds them in the same database.
+TEST(PlacesTest, ZoneChangesAreFoundToTheSecond) {
+    const ZoneClock paris("Europe/Paris");
+    struct Expected {
+        int64_t moment;
+        int32_t offsetBefore;
+        int32_t offsetAfter;
+        bool daylight;
+        const char* abbreviation;
+    };
+    const struct {
+        int64_t from;
+        int64_t to;
+        std::vector<Expected> changes;
+    } cases[] = {
+        // 2027: summer time at 01:00 UT on 28 March and 31 October
+        {1798761600,
+         1830297600,
+         {{1798761600, 3600, 3600, false, "CET"},
+          {1806195600, 3600, 7200, true, "CEST"},
+          {1824944400, 7200, 3600, false, "CET"}}},
+        // 1911: Paris mean time, 9 minutes 21 seconds ahead, gives way to Western European Time
+        {-1861920000,
+         -1830384000,
+         {{-1861920000, 561, 561, false, "PMT"}, {-1855958961, 561, 0, false, "WET"}}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<ZoneChange> changes = paris.changesBetween(c.from, c.to);
+        ASSERT_EQ(changes.size(), c.changes.size()) << c.from;
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            EXPECT_EQ(changes[i].moment, c.changes[i].moment) << i;
+            EXPECT_EQ(changes[i].offsetBefore, c.changes[i].offsetBefore) << i;
+            EXPECT_EQ(changes[i].after.offsetSeconds, c.changes[i].offsetAfter) << i;
+            EXPECT_EQ(changes[i].after.daylight, c.changes[i].daylight) << i;
+            EXPECT_EQ(changes[i].after.abbreviation, c.changes[i].abbreviation) << i;
+        }
+    }
 }
 
 TEST(PlacesTest, TheMachineZoneComesFromTz) {
