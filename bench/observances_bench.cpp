@@ -1,5 +1,5 @@
-// What falls on a day: the look-up per day, over the whole range in order as the days command
-// asks, and at scattered days as single conversions ask; and the days command itself, plain,
+// What falls on a day: over the whole range in order as the days command steps through it,
+// and at scattered days as single conversions ask; and the days command itself, plain,
 // with the observances and as JSON.
 
 #include <benchmark/benchmark.h>
@@ -16,17 +16,20 @@
 
 namespace {
 
+// As the days command steps through them.
 void observancesOfEveryDay(benchmark::State& state) {
     resetCalendarEngine();
     for (auto _ : state) {
+        ObservanceCursor cursor;
         for (int32_t n = 1; n <= lastDayHandled; ++n) {
-            benchmark::DoNotOptimize(observancesOn(n));
+            benchmark::DoNotOptimize(cursor.on(n).count);
         }
     }
     state.SetItemsProcessed(state.iterations() * lastDayHandled);
 }
 
-// Each day in a year of its own, so every tradition works its year out afresh.
+// Each day in a year of its own, as a day's tooltip asks, so every tradition works its year
+// out afresh.
 void observancesOfScatteredDays(benchmark::State& state) {
     resetCalendarEngine();
     constexpr int32_t stride = 7919 * 53; // a prime number of weeks: a new year every time

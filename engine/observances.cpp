@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -420,8 +422,7 @@ const TraditionRules& rulesOf(Tradition tradition) {
 }
 
 int32_t dayOf(int16_t kind, int16_t y, int16_t m, int16_t d) {
-    convertDate(kind, {y, m, d}, kind);
-    return dayNumber;
+    return dayNumberOf(kind, {y, m, d});
 }
 
 // The first day of the year after y: the Chinese table ends with the last year handled.
@@ -480,10 +481,9 @@ struct DayEntry {
 
 using DayEntries = std::array<DayEntry, rulesPerDay>;
 
+// A year marked, with each of its days' marks found at once.
 struct TraditionYear {
-    int16_t year = 0;
-    int32_t firstDay = 1;
-    int32_t lastDay = 0; // none yet
+    MarkedYear marked;
     std::array<DayEntries, longestYear> days;
 };
 
@@ -504,10 +504,18 @@ struct HebrewYear {
     }
 };
 
+// Counts as hebrewDaysIntoYear does, the months one after another.
 HebrewYear hebrewYearOf(int16_t y, int32_t firstDay) {
-    HebrewYear hebrew{y, firstDay - hebrewDaysIntoYear(y, tishri, 1), hebrewIsLeap(y) != 0};
+    HebrewYear hebrew{y, firstDay - 1, hebrewIsLeap(y) != 0};
+    hebrewNewYear(y);
+    const int16_t kind = hebrewYearKind;
+    int16_t days = 0; // in the slots before
     for (int16_t slot = 0; slot <= lastSlotCounted; ++slot) {
-        hebrew.daysToSlot[static_cast<std::size_t>(slot)] = hebrewDaysIntoYear(y, slot, 1);
+        hebrew.daysToSlot[static_cast<std::size_t>(slot)] = static_cast<int16_t>(days + 1);
+        const bool counted = slot >= tishri && slot <= elul && (hebrew.leap || slot != adarI);
+        if (counted) {
+            days = static_cast<int16_t>(days + hebrewMonthLength(slot, kind));
+        }
     }
     return hebrew;
 }
@@ -629,22 +637,90 @@ int32_t easterDayOf(Tradition tradition, int16_t y) {
     }
 }
 
-void addEntry(TraditionYear& year, int32_t n, int16_t rule, int16_t dayOfFeast) {
-    if (n < year.firstDay || n > year.lastDay) {
-        return;
-    }
-    for (DayEntry& entry : year.days[static_cast<std::size_t>(n - year.firstDay)]) {
-        if (entry.rule == noRule) {
-            entry = {rule, dayOfFeast};
-            return;
-        }
+// Marked in the order the rules come; fillYear puts them in order of day and numbers their
+// names.
+void addEntry(MarkedYear& year, int32_t n, int16_t rule, int16_t dayOfFeast) {
+    if (n >= year.firstDay && n <= year.lastDay) {
+        year.marks.push_back({n, rule, dayOfFeast, 0});
     }
 }
 
+// The most days of a feast a rule names: Rosh Chodesh is kept one day or two.
+int16_t daysNamed(const Rule& rule) {
+    return rule.anchor == Anchor::newMonth ? int16_t{2} : rule.days;
+}
+
+// The first name number of each rule of each tradition: those of a rule follow one another,
+// one for each day of the feast and one without it, its dayOfFeast 0.
+struct NameNumbers {
+    std::array<std::vector<int16_t>, traditionCount> firstOfRule;
+    int count = 0;
+};
+
+const NameNumbers& nameNumbers() {
+    static const NameNumbers numbers = [] {
+        NameNumbers all;
+        for (std::size_t t = 0; t < all.firstOfRule.size(); ++t) {
+            for (const Rule& rule : traditions[t].rules) {
+                all.firstOfRule[t].push_back(static_cast<int16_t>(all.count));
+                all.count += 1 + (daysNamed(rule) > 1 ? daysNamed(rule) : 0);
+            }
+        }
+        return all;
+    }();
+    return numbers;
+}
+
+int16_t nameNumberOf(int t, int16_t rule, int16_t dayOfFeast) {
+    return static_cast<int16_t>(
+        nameNumbers().firstOfRule[static_cast<std::size_t>(t)][static_cast<std::size_t>(rule)] +
+        dayOfFeast);
+}
+
+// Where in its year a rule's days usually fall, counting 32 days a month.
+int usualPlace(const Rule& rule) {
+    constexpr int monthRoom = 32;
+    constexpr int easterPlace = 4 * monthRoom + 8; // about 8 April
+    constexpr int afterTheLastMonth = (elul + 1) * monthRoom;
+    switch (rule.anchor) {
+    case Anchor::easter:
+        return easterPlace + rule.day;
+    case Anchor::newMonth:
+        return rule.month * monthRoom - 1;
+    case Anchor::lastAdar:
+        return adarII * monthRoom + rule.day;
+    case Anchor::yearEnd:
+        return afterTheLastMonth;
+    case Anchor::date:
+    case Anchor::lunarMonth:
+    case Anchor::julianDate:
+        break;
+    }
+    return rule.month * monthRoom + rule.day;
+}
+
+// Each tradition's rules in the order of their usual places: marked in that order, a year's
+// marks come nearly in order of day.
+const std::vector<uint16_t>& markingOrder(Tradition tradition) {
+    static const auto orders = [] {
+        std::array<std::vector<uint16_t>, traditionCount> all;
+        for (std::size_t t = 0; t < all.size(); ++t) {
+            const std::span<const Rule> rules = traditions[t].rules;
+            all[t].resize(rules.size());
+            std::iota(all[t].begin(), all[t].end(), uint16_t{0});
+            std::stable_sort(all[t].begin(), all[t].end(), [&](uint16_t a, uint16_t b) {
+                return usualPlace(rules[a]) < usualPlace(rules[b]);
+            });
+        }
+        return all;
+    }();
+    return orders[static_cast<std::size_t>(tradition)];
+}
+
 void fillRules(const TraditionRules& tradition, int16_t y, Schedule schedule,
-               const HebrewYear& hebrew, TraditionYear& year) {
+               const HebrewYear& hebrew, MarkedYear& year) {
     const int32_t easterDay = easterDayOf(tradition.tradition, y);
-    for (std::size_t i = 0; i < tradition.rules.size(); ++i) {
+    for (const uint16_t i : markingOrder(tradition.tradition)) {
         const Rule& rule = tradition.rules[i];
         if (!keptIn(rule, schedule) || y < rule.firstYear || !holdsInYear(rule, hebrew)) {
             continue;
@@ -696,7 +772,7 @@ std::vector<int32_t> freeSabbaths(int32_t first, int32_t last, Schedule schedule
 // Reads readings first to last on the Sabbaths, joining pairs from the front of `pairs` as
 // many as the Sabbaths are too few; more Sabbaths read on beyond last. Returns the reading
 // after the last one read.
-int16_t readStretch(TraditionYear& year, const std::vector<int32_t>& sabbaths, int16_t first,
+int16_t readStretch(MarkedYear& year, const std::vector<int32_t>& sabbaths, int16_t first,
                     int16_t last, std::span<const ReadingPair> pairs) {
     const std::size_t readings =
         static_cast<std::size_t>(last) - static_cast<std::size_t>(first) + 1;
@@ -728,7 +804,7 @@ int16_t readStretch(TraditionYear& year, const std::vector<int32_t>& sabbaths, i
 
 constexpr int16_t lastSabbathBeforeSukkot = 14; // of Tishri
 
-void fillReadings(Schedule schedule, const HebrewYear& hebrew, TraditionYear& year) {
+void fillReadings(Schedule schedule, const HebrewYear& hebrew, MarkedYear& year) {
     for (int32_t n = firstSaturdayFrom(year.firstDay); n <= year.lastDay; n += 7) {
         const int16_t festival = festivalReadingOn(n, schedule, hebrew);
         if (festival != noRule) {
@@ -762,20 +838,122 @@ void fillReadings(Schedule schedule, const HebrewYear& hebrew, TraditionYear& ye
                 vayeilechInTishri ? nitzavim : vayeilech, beforeRoshHashanaPairs);
 }
 
+// Puts a year's marks in order of day, and those of one day in the order of the tradition's
+// table (byRule) or in the order they were marked; keeps the first rulesPerDay of a day.
+// Marked nearly in order, each mark moves back past a few at most.
+void orderMarks(std::vector<ObservanceMark>& marks, bool byRule) {
+    const auto before = [byRule](const ObservanceMark& a, const ObservanceMark& b) {
+        return a.day < b.day || (byRule && a.day == b.day && a.rule < b.rule);
+    };
+    for (std::size_t i = 1; i < marks.size(); ++i) {
+        const ObservanceMark mark = marks[i];
+        std::size_t to = i;
+        for (; to > 0 && before(mark, marks[to - 1]); --to) {
+            marks[to] = marks[to - 1];
+        }
+        marks[to] = mark;
+    }
+    std::size_t kept = 0;
+    for (const ObservanceMark& mark : marks) {
+        if (kept < rulesPerDay || marks[kept - rulesPerDay].day != mark.day) {
+            marks[kept++] = mark;
+        }
+    }
+    marks.resize(kept);
+}
+
+// Marks the rules of year y, whose days year holds.
+void markRules(const TraditionRules& tradition, int16_t y, Schedule schedule, MarkedYear& year) {
+    year.marks.clear();
+    const HebrewYear hebrew =
+        tradition.kind == HEBREW ? hebrewYearOf(y, year.firstDay) : HebrewYear{y, 0, false};
+    const bool readings = tradition.tradition == Tradition::torah;
+    if (readings) {
+        fillReadings(schedule, hebrew, year);
+    } else {
+        fillRules(tradition, y, schedule, hebrew, year);
+    }
+    orderMarks(year.marks, !readings);
+    for (ObservanceMark& mark : year.marks) {
+        mark.nameNumber =
+            nameNumberOf(static_cast<int>(tradition.tradition), mark.rule, mark.dayOfFeast);
+    }
+}
+
+// Where the Jewish days of a Hebrew year fall follows from its length and the weekday of its
+// new year, but for the days kept from a year on and Independence Day's move off a Monday:
+// the marks of each shape of year are worked out once, then moved to each year of the shape.
+struct HebrewYearShape {
+    int32_t length;
+    int16_t newYearWeekday;
+    int16_t era; // how many of the years that change the days it has reached
+    Schedule schedule;
+    bool operator==(const HebrewYearShape&) const = default;
+};
+
+int16_t jewishEraOf(int16_t y) {
+    static const std::vector<int16_t> turns = [] {
+        std::vector<int16_t> years = {firstMondayMoveYear};
+        for (const Rule& rule : jewishRules) {
+            if (rule.firstYear != 0) {
+                years.push_back(rule.firstYear);
+            }
+        }
+        std::sort(years.begin(), years.end());
+        years.erase(std::unique(years.begin(), years.end()), years.end());
+        return years;
+    }();
+    return static_cast<int16_t>(std::upper_bound(turns.begin(), turns.end(), y) - turns.begin());
+}
+
+struct ShapeMarks {
+    HebrewYearShape shape;
+    std::vector<ObservanceMark> marks; // their days counted from the year's first, 0
+};
+
+void markJewishYear(const TraditionRules& tradition, int16_t y, Schedule schedule,
+                    MarkedYear& year) {
+    static std::vector<ShapeMarks> shapes; // a few dozen
+    const HebrewYearShape shape{year.lastDay - year.firstDay + 1, weekdayOfDayNumber(year.firstDay),
+                                jewishEraOf(y), schedule};
+    const auto known = std::find_if(shapes.begin(), shapes.end(), [&](const ShapeMarks& marked) {
+        return marked.shape == shape;
+    });
+    if (known == shapes.end()) {
+        markRules(tradition, y, schedule, year);
+        ShapeMarks& made = shapes.emplace_back(ShapeMarks{shape, year.marks});
+        for (ObservanceMark& mark : made.marks) {
+            mark.day -= year.firstDay;
+        }
+        return;
+    }
+    year.marks = known->marks;
+    for (ObservanceMark& mark : year.marks) {
+        mark.day += year.firstDay;
+    }
+}
+
 // firstDay: the year's first day when known, 0 otherwise.
 void fillYear(const TraditionRules& tradition, int16_t y, int32_t firstDay, Schedule schedule,
-              TraditionYear& year) {
+              MarkedYear& year) {
     year.year = y;
     year.firstDay = firstDay != 0 ? firstDay : dayOf(tradition.kind, y, 1, 1);
     year.lastDay = tradition.kind == HEBREW ? year.firstDay + hebrewYearLength(y) - 1
                                             : nextYearStart(tradition.kind, y) - 1;
-    year.days.fill(DayEntries{});
-    const HebrewYear hebrew =
-        tradition.kind == HEBREW ? hebrewYearOf(y, year.firstDay) : HebrewYear{y, 0, false};
-    if (tradition.tradition == Tradition::torah) {
-        fillReadings(schedule, hebrew, year);
+    if (tradition.tradition == Tradition::jewish) {
+        markJewishYear(tradition, y, schedule, year);
     } else {
-        fillRules(tradition, y, schedule, hebrew, year);
+        markRules(tradition, y, schedule, year);
+    }
+}
+
+// The year of the tradition that holds day n, in place of the year held: days asked in order,
+// as a run of days asks them, step into the next year without converting.
+void markYearOf(const TraditionRules& tradition, int32_t n, Schedule schedule, MarkedYear& year) {
+    if (year.year != 0 && n == year.lastDay + 1) {
+        fillYear(tradition, static_cast<int16_t>(year.year + 1), n, schedule, year);
+    } else {
+        fillYear(tradition, yearOfDay(tradition.kind, n), 0, schedule, year);
     }
 }
 
@@ -813,17 +991,16 @@ std::array<std::array<TraditionYear, traditionCount>, scheduleCount> yearsKept;
 const DayEntries& entriesOn(int t, int32_t n, Schedule schedule) {
     TraditionYear& year =
         yearsKept[static_cast<std::size_t>(schedule)][static_cast<std::size_t>(t)];
-    if (n < year.firstDay || n > year.lastDay) {
-        const TraditionRules& tradition = traditions[t];
-        // Days asked in order, as a run of days asks them, step into the next year without
-        // converting.
-        if (year.year != 0 && n == year.lastDay + 1) {
-            fillYear(tradition, static_cast<int16_t>(year.year + 1), n, schedule, year);
-        } else {
-            fillYear(tradition, yearOfDay(tradition.kind, n), 0, schedule, year);
+    MarkedYear& marked = year.marked;
+    if (n < marked.firstDay || n > marked.lastDay) {
+        markYearOf(traditions[t], n, schedule, marked);
+        year.days.fill(DayEntries{});
+        for (const ObservanceMark& mark : marked.marks) {
+            DayEntries& entries = year.days[static_cast<std::size_t>(mark.day - marked.firstDay)];
+            (entries[0].rule == noRule ? entries[0] : entries[1]) = {mark.rule, mark.dayOfFeast};
         }
     }
-    return year.days[static_cast<std::size_t>(n - year.firstDay)];
+    return year.days[static_cast<std::size_t>(n - marked.firstDay)];
 }
 
 } // namespace
@@ -849,7 +1026,8 @@ DayObservances observancesOfFirst(int count, int32_t n, Schedule schedule) {
             }
             const Rule& rule = traditions[t].rules[static_cast<std::size_t>(entry.rule)];
             found.items[static_cast<std::size_t>(found.count++)] = {
-                traditions[t].tradition, rule.english, rule.french, entry.dayOfFeast};
+                traditions[t].tradition, rule.english, rule.french, entry.dayOfFeast,
+                nameNumberOf(t, entry.rule, entry.dayOfFeast)};
         }
     }
     return found;
@@ -866,12 +1044,90 @@ DayObservances everyObservanceOn(int32_t n, Schedule schedule) {
 }
 
 DayObservances observancesWithoutReadings(int32_t n, Schedule schedule) {
-    DayObservances all = observancesOn(n, schedule);
-    const auto kept =
-        std::remove_if(all.items.begin(), all.items.begin() + all.count,
-                       [](const Observance& o) { return o.tradition == Tradition::torah; });
-    all.count = static_cast<int>(kept - all.items.begin());
-    return all;
+    return observancesOfFirst(shownTraditionCount, n, schedule);
+}
+
+ObservanceCursor::ObservanceCursor(Schedule schedule) : schedule_(schedule) {
+    for (std::size_t t = 0; t < lastDays_.size(); ++t) {
+        lastDays_[t] = traditionSpans()[t].last;
+    }
+}
+
+namespace {
+
+constexpr int32_t noDay = std::numeric_limits<int32_t>::max();
+
+std::size_t firstMarkFrom(const MarkedYear& year, int32_t n) {
+    return static_cast<std::size_t>(
+        std::lower_bound(year.marks.begin(), year.marks.end(), n,
+                         [](const ObservanceMark& mark, int32_t day) { return mark.day < day; }) -
+        year.marks.begin());
+}
+
+} // namespace
+
+const DayObservances& ObservanceCursor::lookUp(int32_t n) {
+    if (day_ == 0 || n != day_ + 1) {
+        restart(n);
+    }
+    day_ = n;
+    int count = 0;
+    int32_t nextMarked = noDay;
+    for (std::size_t t = 0; t < nextDay_.size(); ++t) {
+        if (nextDay_[t] == n) {
+            MarkedYear& year = years_[t];
+            if (n < year.firstDay || n > year.lastDay) {
+                enterYear(static_cast<int>(t), n);
+            }
+            const std::span<const Rule> rules = traditions[t].rules;
+            const Tradition tradition = traditions[t].tradition;
+            const ObservanceMark* const end = year.marks.data() + year.marks.size();
+            const ObservanceMark* mark = year.marks.data() + nextMark_[t];
+            for (; mark != end && mark->day == n; ++mark) {
+                const Rule& rule = rules[static_cast<std::size_t>(mark->rule)];
+                found_.items[static_cast<std::size_t>(count++)] = {
+                    tradition, rule.english, rule.french, mark->dayOfFeast, mark->nameNumber};
+            }
+            nextMark_[t] = static_cast<std::size_t>(mark - year.marks.data());
+            const int32_t awaited = mark != end ? mark->day : year.lastDay + 1;
+            nextDay_[t] = awaited > lastDays_[t] ? noDay : awaited;
+        }
+        nextMarked = std::min(nextMarked, nextDay_[t]);
+    }
+    found_.count = count;
+    nextMarked_ = nextMarked;
+    return found_;
+}
+
+void ObservanceCursor::restart(int32_t n) {
+    const auto& spans = traditionSpans();
+    for (std::size_t t = 0; t < nextDay_.size(); ++t) {
+        const DaySpan span = spans[t];
+        if (n > span.last) {
+            nextDay_[t] = noDay;
+            continue;
+        }
+        const int32_t from = std::max(n, span.first);
+        const MarkedYear& year = years_[t];
+        if (from < year.firstDay || from > year.lastDay) {
+            nextDay_[t] = from; // lookUp enters the year that holds it
+            continue;
+        }
+        nextMark_[t] = firstMarkFrom(year, from);
+        nextDay_[t] =
+            nextMark_[t] < year.marks.size() ? year.marks[nextMark_[t]].day : year.lastDay + 1;
+    }
+}
+
+void ObservanceCursor::enterYear(int t, int32_t n) {
+    const DateRegistersKept kept;
+    MarkedYear& year = years_[static_cast<std::size_t>(t)];
+    markYearOf(traditions[t], n, schedule_, year);
+    nextMark_[static_cast<std::size_t>(t)] = firstMarkFrom(year, n);
+}
+
+int observanceNameCount() {
+    return nameNumbers().count;
 }
 
 std::string observanceName(const Observance& observance, int16_t lang) {

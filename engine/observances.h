@@ -21,10 +21,12 @@
 //              reform, Julian years 1583 to 1751, Easter by the Julian computus
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class Tradition : int16_t {
     western,
@@ -58,7 +60,13 @@ struct Observance {
     const char* english;
     const char* french;
     int16_t dayOfFeast; // 1, 2, ... for the days of a feast kept several days; 0 otherwise
+    // The number of its rule and day of the feast, 0 to observanceNameCount() - 1: those of
+    // one number have the same names, so that a caller that keeps something for each name,
+    // such as its text in another encoding, finds it again there.
+    int16_t nameNumber;
 };
+
+int observanceNameCount();
 
 // In the order of Tradition. At most one observance per tradition falls on a day, but two
 // Jewish ones: a feast with Rosh Chodesh or with a day of the Omer.
@@ -77,6 +85,62 @@ DayObservances observancesOn(int32_t n, Schedule schedule = Schedule::diaspora);
 // The same without the weekly readings, as a day's observances are shown unless they are asked
 // for.
 DayObservances observancesWithoutReadings(int32_t n, Schedule schedule = Schedule::diaspora);
+
+// The traditions that observancesWithoutReadings gives: western to republican.
+inline constexpr int shownTraditionCount = static_cast<int>(Tradition::torah);
+
+// A day of a tradition's year that a rule of its table falls on.
+struct ObservanceMark {
+    int32_t day;
+    int16_t rule;       // in the tradition's table
+    int16_t dayOfFeast; // as Observance's
+    int16_t nameNumber; // as Observance's
+};
+
+// A year of a tradition: its days, and those marked in order of day (those of one day in the
+// order of the tradition's table).
+struct MarkedYear {
+    int16_t year = 0;
+    int32_t firstDay = 1;
+    int32_t lastDay = 0; // none yet
+    std::vector<ObservanceMark> marks;
+};
+
+// observancesWithoutReadings for a run of days asked one after another: each tradition's
+// marked days of its year and a cursor on them, so that a day with nothing costs a
+// comparison. Any other day asked starts the cursors again. The date registers and the
+// Hebrew registers are left as they were.
+class ObservanceCursor {
+  public:
+    explicit ObservanceCursor(Schedule schedule = Schedule::diaspora);
+
+    const DayObservances& on(int32_t n) {
+        if (n == day_ + 1 && n < nextMarked_) {
+            day_ = n;
+            found_.count = 0;
+            return found_;
+        }
+        return lookUp(n);
+    }
+
+  private:
+    const DayObservances& lookUp(int32_t n);
+    // Puts each tradition's cursor before day n.
+    void restart(int32_t n);
+    // Marks tradition t's year that holds day n, its cursor on n.
+    void enterYear(int t, int32_t n);
+
+    Schedule schedule_;
+    std::array<int32_t, shownTraditionCount> lastDays_{}; // of each tradition's last year
+    std::array<MarkedYear, shownTraditionCount> years_{};
+    std::array<std::size_t, shownTraditionCount> nextMark_{}; // in each year's marks
+    // The day each tradition waits for: its next mark, the first day of its next year or of
+    // its first; none past its last.
+    std::array<int32_t, shownTraditionCount> nextDay_{};
+    DayObservances found_{};
+    int32_t day_ = 0;        // the day asked last; 0 before the first
+    int32_t nextMarked_ = 0; // the first day a tradition waits for
+};
 
 // observancesOn with every tradition, those of the later calendars too.
 DayObservances everyObservanceOn(int32_t n, Schedule schedule = Schedule::diaspora);

@@ -520,6 +520,11 @@ TEST_F(ObservancesTest, TheLookUpLeavesTheRegistersAsTheyWere) {
     const int32_t day = dayNumber;
     const int16_t kind = hebrewYearKind;
     observancesOn(later);
+    // A cursor that marks a year, and the next one.
+    ObservanceCursor cursor;
+    cursor.on(later);
+    cursor.on(later + 366);
+    cursor.on(later + 367);
     EXPECT_EQ(dstDate(), before);
     EXPECT_EQ(dayNumber, day);
     EXPECT_EQ(hebrewYearKind, kind);
@@ -537,6 +542,74 @@ TEST_F(ObservancesTest, OutsideTheTraditionsYearsNothingFalls) {
     EXPECT_EQ(observancesOn(firstHebrewDay).count, 0);
     EXPECT_EQ(observancesOn(0).count, 0);
     EXPECT_EQ(observancesOn(lastDayHandled + 1).count, 0);
+}
+
+// What the cursor gives a day is what the look-up gives it, field by field.
+void expectSameObservances(const DayObservances& stepped, const DayObservances& looked, int32_t n) {
+    ASSERT_EQ(stepped.count, looked.count) << "day " << n;
+    for (int i = 0; i < looked.count; ++i) {
+        const Observance& a = stepped.items[static_cast<std::size_t>(i)];
+        const Observance& b = looked.items[static_cast<std::size_t>(i)];
+        EXPECT_EQ(a.tradition, b.tradition) << "day " << n;
+        EXPECT_EQ(a.english, b.english) << "day " << n;
+        EXPECT_EQ(a.french, b.french) << "day " << n;
+        EXPECT_EQ(a.dayOfFeast, b.dayOfFeast) << "day " << n;
+        EXPECT_EQ(a.nameNumber, b.nameNumber) << "day " << n;
+    }
+}
+
+TEST_F(ObservancesTest, TheCursorStepsThroughEveryDayAsTheLookUpFindsIt) {
+    // Each name number stands for one name.
+    std::map<int16_t, std::string> nameOfNumber;
+    for (const Schedule schedule : {Schedule::diaspora, Schedule::israel}) {
+        ObservanceCursor cursor(schedule);
+        for (int32_t n = 1; n <= lastDayHandled; ++n) {
+            const DayObservances& stepped = cursor.on(n);
+            expectSameObservances(stepped, observancesWithoutReadings(n, schedule), n);
+            if (HasFailure()) {
+                return;
+            }
+            for (const Observance& o : stepped) {
+                ASSERT_GE(o.nameNumber, 0);
+                ASSERT_LT(o.nameNumber, observanceNameCount());
+                const std::string name = observanceName(o, ENGLISH) + '|' +
+                                         observanceName(o, FRENCH) + '|' +
+                                         std::string(traditionKeyword(o.tradition));
+                EXPECT_EQ(nameOfNumber.try_emplace(o.nameNumber, name).first->second, name);
+            }
+        }
+    }
+}
+
+TEST_F(ObservancesTest, TheCursorStartsAgainAtADayThatDoesNotFollow) {
+    const int32_t easter2025 = dayNumberOf(GREGORIAN_STANDARD, {2025, 4, 20});
+    const int32_t omerEnd5785 = dayNumberOf(GREGORIAN_STANDARD, {2025, 6, 1});
+    // Back within a year, back to a year left, the same day again, on into a new year, and
+    // before, between and after the traditions' years.
+    const int32_t asked[] = {easter2025,
+                             easter2025 + 1,
+                             easter2025 - 3,
+                             easter2025 - 2,
+                             easter2025 - 2,
+                             omerEnd5785,
+                             omerEnd5785 - 400,
+                             omerEnd5785 - 399,
+                             firstRepublicanDay - 1,
+                             firstRepublicanDay,
+                             lastRepublicanDay,
+                             lastRepublicanDay + 1,
+                             0,
+                             1,
+                             firstHebrewDay,
+                             lastDayHandled,
+                             lastDayHandled + 1,
+                             easter2025};
+    for (const Schedule schedule : {Schedule::diaspora, Schedule::israel}) {
+        ObservanceCursor cursor(schedule);
+        for (const int32_t n : asked) {
+            expectSameObservances(cursor.on(n), observancesWithoutReadings(n, schedule), n);
+        }
+    }
 }
 
 // --- Whole-range rules. --------------------------------------------------------------------
