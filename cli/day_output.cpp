@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/region_output.h"
@@ -256,17 +256,35 @@ char* putJsonDate(char* at, const JsonPieces& pieces, int16_t kind,
 }
 
 void writeObservancesText(Output& out, const DayObservances& observances, int16_t inLanguage) {
-    out.character('\t');
     if (observances.count == 0) {
-        out.character('-');
+        out.text("\t-");
         return;
     }
-    const char* separator = "";
+    std::string_view separator = "\t";
     for (const Observance& o : observances) {
-        out.text(separator);
-        out.text(observanceNameUtf8(o, inLanguage));
+        const std::string& name = observanceNameUtf8(o, inLanguage);
+        char* at = out.reserve(separator.size() + name.size());
+        at = put(at, separator);
+        out.commit(put(at, name));
         separator = "; ";
     }
+}
+
+constexpr char noObservancesLineEnd[] = "\t-\n";
+
+// The observances and the line's end, from `at`, the end of the line's fields in room taken
+// with sizeof noObservancesLineEnd to spare. Apart from the line's writer, whose steps stay a
+// few registers wide.
+[[gnu::noinline]] void writeObservancesLineEnd(Output& out, char* at,
+                                               const DayObservances& observances,
+                                               int16_t inLanguage) {
+    if (observances.count == 0) { // as most days are
+        out.commit(put(at, noObservancesLineEnd));
+        return;
+    }
+    out.commit(at);
+    writeObservancesText(out, observances, inLanguage);
+    out.character('\n');
 }
 
 void writeObservancesJson(Output& out, const DayObservances& observances, int16_t inLanguage) {
@@ -358,36 +376,22 @@ namespace {
 
 // The names of the observances, each converted and quoted once: a run of days meets the same
 // few hundred again and again.
-struct NameKey {
-    const char* english; // one per rule of the table
-    int16_t dayOfFeast;
-    int16_t language;
-    bool operator==(const NameKey&) const = default;
-};
-
-struct NameKeyHash {
-    std::size_t operator()(const NameKey& key) const {
-        constexpr int feastShift = 4;
-        constexpr int languageShift = 12;
-        return std::hash<const void*>{}(key.english) ^
-               (static_cast<std::size_t>(key.dayOfFeast) << feastShift) ^
-               (static_cast<std::size_t>(key.language) << languageShift);
-    }
-};
-
 struct NameForms {
+    bool made = false;
     std::string utf8;
     std::string json;
 };
 
 const NameForms& nameForms(const Observance& observance, int16_t lang) {
-    static std::unordered_map<NameKey, NameForms, NameKeyHash> names;
-    const auto [at, isNew] = names.try_emplace({observance.english, observance.dayOfFeast, lang});
-    if (isNew) {
-        at->second.utf8 = cp1252::toUtf8(observanceName(observance, lang));
-        at->second.json = jsonString(at->second.utf8);
+    static std::vector<NameForms> names(static_cast<std::size_t>(observanceNameCount()) * 2);
+    NameForms& forms =
+        names[static_cast<std::size_t>(observance.nameNumber) * 2 + (lang == FRENCH ? 1 : 0)];
+    if (!forms.made) [[unlikely]] {
+        forms.made = true;
+        forms.utf8 = cp1252::toUtf8(observanceName(observance, lang));
+        forms.json = jsonString(forms.utf8);
     }
-    return at->second;
+    return forms;
 }
 
 } // namespace
@@ -439,8 +443,9 @@ void writeDayLine(Output& out, int32_t n, const DatesOfDay& dates, ObservancesAs
 
 void DayLines::write(Output& out, const DaySweep& sweep, ObservancesAsked observances,
                      int16_t inLanguage) {
-    // The whole room, its size known when compiling, in one copy.
-    char* const copy = out.reserve(line_.size());
+    // The whole room, its size known when compiling, in one copy; and after the line, room
+    // for the mark of a day without observances.
+    char* const copy = out.reserve(line_.size() + sizeof noObservancesLineEnd);
     if (followsOn(sweep)) {
         // The line before, copied before it changes: a copy just after the changes would
         // have to wait for them.
@@ -456,9 +461,7 @@ void DayLines::write(Output& out, const DaySweep& sweep, ObservancesAsked observ
         out.commit(copy + size_);
         return;
     }
-    out.commit(copy + size_ - 1); // the line's end after them
-    writeObservancesText(out, *observances, inLanguage);
-    out.character('\n');
+    writeObservancesLineEnd(out, copy + size_ - 1, *observances, inLanguage);
 }
 
 bool DayLines::followsOn(const DaySweep& sweep) const {

@@ -63,14 +63,11 @@ int daysCommand(Arguments args, Output& out) {
     oldStyle = 0;
     DayLines lines;
     DayJsonLines jsonLines;
+    ObservanceCursor observances(schedule);
     forEachDay(first, last, json || !laterShown.empty(),
                [&](const DaySweep& sweep, const LaterDates& laterDates) {
                    const int32_t n = sweep.day;
-                   DayObservances observances;
-                   if (withObservances) {
-                       observances = observancesWithoutReadings(n, schedule);
-                   }
-                   const ObservancesAsked asked = withObservances ? &observances : nullptr;
+                   const ObservancesAsked asked = withObservances ? &observances.on(n) : nullptr;
                    if (!json && laterShown.empty() && region == nullptr) {
                        lines.write(out, sweep, asked, line.language);
                        return;
