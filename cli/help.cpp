@@ -10,13 +10,15 @@ Commands:
               [--json | --ics] KIND DATE
       the day DATE comes back in each year: the same date, or a Hebrew yahrzeit or
       birthday
-  convert [--old-style] [--json] [--observances] [--region CODE] [--calendars LIST]
-          KIND DATE
-      the day of DATE in the seven calendars (and in the region's and those of LIST)
-  convert [--old-style] [--json] [--observances] [--region CODE] [--calendars LIST]
-          KIND -
+  convert [--old-style] [--json] [--observances [--israel]] [--region CODE]
+          [--calendars LIST] [--at HH:MM [PLACE]] KIND DATE
+      the day of DATE in the seven calendars (and in the region's and those of LIST;
+      with --at, the Hebrew and Islamic dates of that local time)
+  convert [--old-style] [--json] [--observances [--israel]] [--region CODE]
+          [--calendars LIST] KIND -
       the same for each date read from standard input, one per line
-  days [--json] [--observances] [--region CODE] [--calendars LIST] FIRST LAST
+  days [--json] [--observances [--israel]] [--region CODE] [--calendars LIST]
+       FIRST LAST
       the days numbered FIRST to LAST (1 to 1826214) in the seven calendars
   easter [--json | --ics] YEAR [LAST]
       Easter Sunday of a year from 1583 to 5000, or of each year from YEAR to LAST
@@ -25,11 +27,12 @@ Commands:
   gedcom [--json] check FILE
       the problems of the DATE values of a GEDCOM file, one a line
   observances [--json | --ics] [--old-style] [--israel] [--tradition NAME]...
-              (KIND | --region CODE) YEAR
+              [--candles [PLACE]] (KIND | --region CODE) YEAR
   observances [--json | --ics] [--old-style] [--israel] [--tradition NAME]...
-              --years FIRST:LAST (KIND | --region CODE)
+              [--candles [PLACE]] --years FIRST:LAST (KIND | --region CODE)
       the feasts, fasts, weekly readings and Republican day names on the year page of
-      KIND YEAR, or of the years FIRST to LAST
+      KIND YEAR, or of the years FIRST to LAST; with --candles, candle-lighting and
+      havdalah at a place
   page [--monday] [--old-style] [--no-title] [--mark SLOT DAY | --no-mark]
        [--color[=WHEN]] [KIND [YEAR] | --region CODE [YEAR]]
       the year page under its title, with today or the day asked for in reverse video
@@ -108,6 +111,7 @@ constexpr std::string_view convertText =
        dayglass-cli convert [--old-style] [--json] [--observances] KIND -
        dayglass-cli convert [OPTION...] --region CODE (KIND | region) (DATE | -)
        dayglass-cli convert [OPTION...] --calendars LIST KIND (DATE | -)
+       dayglass-cli convert [OPTION...] --at HH:MM [PLACE] KIND DATE
 Prints the day of a date of calendar KIND in the seven calendars, and in the calendars of
 LIST.
 
@@ -250,7 +254,8 @@ Islamic calendar, as ICU counts them.
 )";
 
 constexpr std::string_view daysText =
-    R"(Usage: dayglass-cli days [--json] [--observances] [--region CODE] FIRST LAST
+    R"(Usage: dayglass-cli days [--json] [--observances [--israel]] [--region CODE]
+                         [--calendars LIST] FIRST LAST
 Prints the days numbered FIRST to LAST in the seven calendars, one line each. Day 1 is
 1 January 1 of the Julian calendar, day 1826214 is 31 December 5000 (Gregorian).
 

@@ -568,14 +568,15 @@ TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
         EXPECT_EQ(run.out, c.out) << joined(c.args);
         EXPECT_EQ(run.err, "") << joined(c.args);
     }
-    // The two convert lines are each one synopsis on two lines of the help.
+    // The convert and days synopses each take two lines of the help.
     for (const char* synopsis :
          {// NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
-          "  convert [--old-style] [--json] [--observances] [--region CODE] [--calendars LIST]\n"
-          "          KIND DATE\n",
-          "  convert [--old-style] [--json] [--observances] [--region CODE] [--calendars LIST]\n"
-          "          KIND -\n",
-          "  days [--json] [--observances] [--region CODE] [--calendars LIST] FIRST LAST\n",
+          "  convert [--old-style] [--json] [--observances [--israel]] [--region CODE]\n"
+          "          [--calendars LIST] [--at HH:MM [PLACE]] KIND DATE\n",
+          "  convert [--old-style] [--json] [--observances [--israel]] [--region CODE]\n"
+          "          [--calendars LIST] KIND -\n",
+          "  days [--json] [--observances [--israel]] [--region CODE] [--calendars LIST]\n"
+          "       FIRST LAST\n",
           "  easter [--json | --ics] YEAR [LAST]\n",
           "  observances [--json | --ics] [--old-style] [--israel] [--tradition NAME]...\n",
           "  regions [--json]\n",

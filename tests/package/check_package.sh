@@ -120,8 +120,8 @@ HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.loc
 zcat "$share/doc/dayglass/changelog.gz" | head -n 1 | grep -q "^dayglass ($version) " ||
     fail "the changelog does not begin with version $version"
 
-# Every option and command that a program's --help names has an entry of its own in the
-# program's manual page.
+# Every option and command that a program's --help names, and every option of the help of
+# each of dayglass-cli's commands, has an entry of its own in the program's manual page.
 for name in dayglass dayglass-cli; do
     page=$share/man/man1/$name.1.gz
     if ! LC_ALL=C MANWIDTH=80 man --warnings -l "$page" >"$work/$name.txt" 2>"$work/$name.warnings" ||
@@ -130,12 +130,21 @@ for name in dayglass dayglass-cli; do
     fi
     help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$name" --help) ||
         fail "$name --help fails"
-    options=$(printf '%s\n' "$help" | grep -o -E -- '--[a-z][a-z-]*' | sort -u)
     commands=$(printf '%s\n' "$help" | sed -n -E 's/^  ([a-z]+) .*/\1/p')
+    every_help=$help
+    if [ "$name" = dayglass-cli ]; then
+        for command in $commands; do
+            command_help=$("$root/usr/bin/$name" help "$command") ||
+                fail "$name help $command fails"
+            every_help="$every_help
+$command_help"
+        done
+    fi
+    options=$(printf '%s\n' "$every_help" | grep -o -E -- '--[a-z][a-z-]*' | sort -u)
     [ -n "$options" ] || fail "$name --help names no option"
     for entry in $options $commands; do
         grep -q -E -- "^ {7}$entry( |=|$)" "$work/$name.txt" ||
-            fail "$name.1 has no entry for $entry, which $name --help names"
+            fail "$name.1 has no entry for $entry, which the help of $name names"
     done
 done
 
