@@ -10,7 +10,7 @@ _dayglass_cli() {
     traditions="$traditions persian chinese ethiopian coptic umalqura england"
     local common="--french --english -h --help"
     local place="--place --lat --lon --tz"
-    local command="" ended="" operands=0 i=1 word
+    local command="" ended="" region="" operands=0 i=1 word
 
     # --color=WHEN arrives as three words: --color, = and WHEN.
     if [[ $prev == "=" && ${COMP_WORDS[COMP_CWORD - 2]} == --color ]]; then
@@ -29,6 +29,14 @@ _dayglass_cli() {
         mapfile -t COMPREPLY < <(compgen -W "all $later" -- "$cur")
         return
     fi
+    # The other options' values are no words of a list.
+    case $prev in
+        --region | --years | --place | --lat | --lon | --tz | --at | --candles-minutes | \
+            --havdalah-minutes | --mark)
+            COMPREPLY=()
+            return
+            ;;
+    esac
 
     while ((i < COMP_CWORD)); do
         word=${COMP_WORDS[i]}
@@ -46,6 +54,9 @@ _dayglass_cli() {
             ended=1
         elif [[ $word == --mark ]]; then
             i=$((i + 2)) # its SLOT and DAY
+        elif [[ $word == --region ]]; then
+            region=1
+            i=$((i + 1)) # its CODE
         elif [[ $word == --tradition || $word == --region || $word == --years ||
             $word == --calendars || $word == --place || $word == --lat || $word == --lon ||
             $word == --tz || $word == --at || $word == --candles-minutes ||
@@ -64,7 +75,7 @@ _dayglass_cli() {
         convert)
             options="--old-style --json --observances --israel --region --calendars --at $place $common"
             case $operands in
-                0) values=$kinds ;;
+                0) values="$kinds${region:+ region}" ;;
                 1) values="today -" ;;
             esac
             ;;
@@ -84,12 +95,13 @@ _dayglass_cli() {
         observances)
             options="--json --ics --old-style --israel --years --tradition --region --candles"
             options="$options --candles-minutes --havdalah-minutes $place $common"
-            [[ $operands == 0 ]] && values=$kinds
+            # With --region, the pages are the region's: a YEAR alone follows.
+            [[ $operands == 0 && -z $region ]] && values=$kinds
             ;;
         page)
             options="--monday --old-style --no-title --mark --no-mark --color --color= --region"
             options="$options $common"
-            [[ $operands == 0 ]] && values=$kinds
+            [[ $operands == 0 && -z $region ]] && values=$kinds
             ;;
         places) options="--json $common" ;;
         regions) options="--json $common" ;;

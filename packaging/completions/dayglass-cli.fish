@@ -61,10 +61,13 @@ function __dayglass_cli_operands
     end
     echo $count
 end
-complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary convert observances page; and test (__dayglass_cli_operands) -eq 0" -a "$kinds"
+complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary convert; and test (__dayglass_cli_operands) -eq 0" -a "$kinds"
+# With --region, the pages of observances and page are the region's: a YEAR alone follows.
+complete -c dayglass-cli -n "__fish_seen_subcommand_from observances page; and not __fish_contains_opt region; and test (__dayglass_cli_operands) -eq 0" -a "$kinds"
+complete -c dayglass-cli -n "__fish_seen_subcommand_from convert; and __fish_contains_opt region; and test (__dayglass_cli_operands) -eq 0" -a region
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert; and test (__dayglass_cli_operands) -eq 1" -a 'today -'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from help; and test (__dayglass_cli_operands) -eq 0" -a "$commands"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from gedcom; and test (__dayglass_cli_operands) -eq 0" -a 'dates check'
-complete -c dayglass-cli -n "__fish_seen_subcommand_from gedcom; and test (__dayglass_cli_operands) -eq 1" -F
+complete -c dayglass-cli -n "__fish_seen_subcommand_from gedcom; and test (__dayglass_cli_operands) -eq 1" -F -a '-'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from read; and test (__dayglass_cli_operands) -eq 0" -a '-'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from sky; and test (__dayglass_cli_operands) -eq 0" -a today

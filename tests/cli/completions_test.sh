@@ -111,6 +111,21 @@ expect() {
     done
 }
 
+# refuse SHELL UNWANTED... -- WORD...: no unwanted word is among the candidates.
+refuse() {
+    local shell=$1 unwanted=() candidates
+    shift
+    while [[ $1 != -- ]]; do
+        unwanted+=("$1")
+        shift
+    done
+    shift
+    candidates=$("in_$shell" "$@") || true
+    for word in "${unwanted[@]}"; do
+        ! grep -qxF -- "$word" <<<"$candidates" || fail "$shell: '$*' offers $word"
+    done
+}
+
 program_help=$("$cli" --help)
 mapfile -t commands < <(commands_of "$program_help")
 [[ ${#commands[@]} -ge 6 ]] || fail "the help names only ${commands[*]}"
@@ -144,6 +159,16 @@ done
     expect "$shell" $kinds -- dayglass-cli observances --tradition jewish ""
     expect "$shell" $traditions -- dayglass-cli observances --tradition ""
 }
+# The value of an option is no operand: no kind is offered for it.
+for option in --years --region --place --lat --lon --tz --candles-minutes --havdalah-minutes; do
+    refuse "$shell" standard hebrew -- dayglass-cli observances "$option" ""
+done
+refuse "$shell" standard today -- dayglass-cli convert --at ""
+# With --region, observances and page take a YEAR only, and convert the kind region too.
+refuse "$shell" standard hebrew -- dayglass-cli observances --region SE ""
+refuse "$shell" standard hebrew -- dayglass-cli page --region SE ""
+expect "$shell" region standard -- dayglass-cli convert --region SE ""
+expect "$shell" - -- dayglass-cli gedcom check ""
 expect "$shell" today - -- dayglass-cli convert hebrew ""
 expect "$shell" today -- dayglass-cli convert --french hebrew t
 expect "$shell" "${commands[@]}" -- dayglass-cli help ""
