@@ -51,9 +51,9 @@ constexpr platform::FontSpec calendarFontDescription{
     .height = 14, .weight = 780, .face = "Nimbus Mono PS", .fixedPitch = true};
 
 // --- Today. -----------------------------------------------------------------------------------
-// Today's year; today's month and day become the marked day. The Hebrew and Islamic days
+// Today in the standard calendar, as the page shown counts it. The Hebrew and Islamic days
 // begin at sunset: on their pages, the evening is already the next day.
-int16_t readToday() {
+KindDate todayOfPage() {
     const platform::LocalDate today = platform::today();
     KindDate date{static_cast<int16_t>(today.year), static_cast<int16_t>(today.month),
                   static_cast<int16_t>(today.day)};
@@ -63,6 +63,12 @@ int16_t readToday() {
             date = *convertIntoEveryKind(fromSunset)[GREGORIAN_STANDARD - firstCalendarKind];
         }
     }
+    return date;
+}
+
+// Today's year; today's month and day become the marked day.
+int16_t readToday() {
+    const KindDate date = todayOfPage();
     markerMonth = date.month;
     markerDay = date.day;
     markerShown = 1;
@@ -87,13 +93,9 @@ void markTodayWhenShown() {
         return;
     }
     const DateRegistersKept kept;
-    const platform::LocalDate today = platform::today();
+    const KindDate today = todayOfPage();
     dstMonth = 0;
-    const KindDate shown =
-        convertDate(GREGORIAN_STANDARD,
-                    {static_cast<int16_t>(today.year), static_cast<int16_t>(today.month),
-                     static_cast<int16_t>(today.day)},
-                    viewCalendar);
+    const KindDate shown = convertDate(GREGORIAN_STANDARD, today, viewCalendar);
     if (targetCalendar != viewCalendar || shown.month == 0 ||
         shown.year != static_cast<int16_t>(viewYear)) {
         return;
@@ -263,12 +265,19 @@ void showRepublicanCalendar(WindowHandle window) {
 }
 
 // The place window, on the template of the region window. The tooltips follow the place
-// chosen at once; today's mark on a Hebrew or Islamic page follows it from the next Home.
+// chosen, and so does today's mark: the new place's sunset may already have made the Hebrew
+// or Islamic day the next one. A region's page keeps the civil date.
 void choosePlace(WindowHandle window) {
     const intptr_t chosen =
         platform::dialogBox(resource::regionDialog, window, placeDialogProcedure);
-    if (chosen > 0) {
-        viewPlace = &systemPlaces()[static_cast<std::size_t>(chosen - 1)];
+    if (chosen <= 0) {
+        return;
+    }
+    viewPlace = &systemPlaces()[static_cast<std::size_t>(chosen - 1)];
+    if (markedDayIsToday && viewRegion == nullptr) {
+        markTodayWhenShown();
+        placeDayCursorAgain();
+        repaintYearPage(window);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "resources/dialog_ids.h"
 #include "shell/day_tooltip.h"
+#include "shell/page_reading.h"
 #include "shell/sky_place.h"
 #include "shell_fixture.h"
 
@@ -420,6 +421,43 @@ TEST_F(DayTooltipTest, AfterSunsetTheHebrewAndIslamicTodayIsTheNextDay) {
     writeSettings("[dayglass]\nLANGUAGE=ENGLISH\nplace=Jerusalem\ntype=5\n");
     start();
     EXPECT_EQ(markerDay, 13);
+}
+
+// Today's mark follows a new place, and a change of calendar, at once: without a place (the
+// machine's zone, UTC) 16:30 is still 13 Ve Adar; Jerusalem is past its sunset, New York,
+// at 11:30, is not.
+TEST_F(DayTooltipTest, TodaysMarkMovesAtOnceWithTheSunsetOfANewPlace) {
+    testing_::setNow(march15At1830InJerusalem);
+    const auto choosePlace = [this](const std::string& typed) {
+        testing_::onNextDialog([typed](platform::WindowHandle dialog) {
+            for (const char key : typed) {
+                testing_::pressKey(dialog, static_cast<uintptr_t>(key));
+            }
+            testing_::pressKey(dialog, platform::KEY_RETURN);
+        });
+        choose(COMMAND_PLACE);
+    };
+    writeSettings("[dayglass]\nLANGUAGE=ENGLISH\ntype=" + std::to_string(HEBREW) + "\n");
+    start();
+    EXPECT_EQ(markerDay, 13);
+    const struct {
+        const char* typed;
+        int16_t day;
+    } places[] = {{"JERUSALEM", 14}, {"NEW YORK", 13}, {"JERUSALEM", 14}};
+    for (const auto& place : places) {
+        choosePlace(place.typed);
+        EXPECT_EQ(markerShown, 1) << place.typed;
+        EXPECT_EQ(markerDay, place.day) << place.typed;
+        EXPECT_EQ(dayCursorName().find("Today: "), 0u) << place.typed << ": " << dayCursorName();
+    }
+
+    // The calendar chosen after sunset marks the day from sunset too.
+    writeSettings("[dayglass]\nLANGUAGE=ENGLISH\nplace=Jerusalem\n");
+    start();
+    EXPECT_EQ(markerDay, 15);
+    choose(calendarKindCommand(ISLAMIC));
+    EXPECT_EQ(markerShown, 1);
+    EXPECT_EQ(markerDay, 14);
 }
 
 } // namespace
