@@ -95,9 +95,10 @@ unsigned asWord(int16_t value) {
     return static_cast<uint16_t>(value);
 }
 
-std::string datedLine(const char* weekday, int16_t day, const char* month, int16_t year) {
+// The day and month in words come from dayAndMonthInYear: " Wednesday, 15 MARCH 1995 ".
+std::string datedLine(const char* weekday, const std::string& dayAndMonth, int16_t year) {
     char line[120];
-    std::snprintf(line, sizeof line, " %s, %u %s %u ", weekday, asWord(day), month, asWord(year));
+    std::snprintf(line, sizeof line, " %s, %s %u ", weekday, dayAndMonth.c_str(), asWord(year));
     return line;
 }
 
@@ -170,27 +171,30 @@ std::string sourceLine(bool atLimit) {
             return complementaryDayLine(
                 srcDay, weekdayNames[complementaryDayNames + clickedWeekday], srcYear);
         }
-        return datedLine(weekdayName(REPUBLICAN, clickedWeekday, language), srcDay,
-                         monthName(REPUBLICAN, srcMonth, language), srcYear);
+        return datedLine(weekdayName(REPUBLICAN, clickedWeekday, language),
+                         dayAndMonthInYear(REPUBLICAN, srcYear, srcMonth, srcDay, language),
+                         srcYear);
     }
     const char* weekday = weekdayName(
         sourceCalendar, atLimit ? weekdayOfDayNumber(lastDayHandled) : clickedWeekday, language);
-    return datedLine(weekday, srcDay,
-                     monthNameInYear(sourceCalendar, srcYear, srcMonth, language).c_str(), srcYear);
+    return datedLine(
+        weekday, dayAndMonthInYear(sourceCalendar, srcYear, srcMonth, srcDay, language), srcYear);
 }
 
 // A common year's one Adar is named as the first Adar, as the page names it.
 std::string hebrewResultLine() {
-    return datedLine(weekdayName(HEBREW, weekdayOfDayNumber(dayNumber), language), dstDay,
-                     monthName(HEBREW, hebrewMonthAsRead(dstMonth, dstYear), language), dstYear);
+    return datedLine(
+        weekdayName(HEBREW, weekdayOfDayNumber(dayNumber), language),
+        dayAndMonthInYear(HEBREW, dstYear, hebrewMonthAsRead(dstMonth, dstYear), dstDay, language),
+        dstYear);
 }
 
 std::string republicanResultLine() {
     if (dstMonth == 13) {
         return complementaryDayLine(dstDay, weekdayNames[complementaryDayNames + dstDay], dstYear);
     }
-    return datedLine(weekdayName(REPUBLICAN, decadeDay(dstDay), language), dstDay,
-                     monthName(REPUBLICAN, dstMonth, language), dstYear);
+    return datedLine(weekdayName(REPUBLICAN, decadeDay(dstDay), language),
+                     dayAndMonthInYear(REPUBLICAN, dstYear, dstMonth, dstDay, language), dstYear);
 }
 
 // The converted day, from the destination registers.
@@ -201,9 +205,9 @@ std::string resultLine() {
     case REPUBLICAN:
         return republicanResultLine();
     default:
-        return datedLine(
-            weekdayName(targetCalendar, weekdayOfDayNumber(dayNumber), language), dstDay,
-            monthNameInYear(targetCalendar, dstYear, dstMonth, language).c_str(), dstYear);
+        return datedLine(weekdayName(targetCalendar, weekdayOfDayNumber(dayNumber), language),
+                         dayAndMonthInYear(targetCalendar, dstYear, dstMonth, dstDay, language),
+                         dstYear);
     }
 }
 

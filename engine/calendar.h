@@ -262,6 +262,10 @@ int16_t chineseSlotOf(int16_t y, int16_t month, bool leapMonth);
 // ("Month 6", "Leap month 6", "6e mois", "6e mois intercalaire").
 std::string monthNameInYear(int16_t kind, int16_t y, int16_t m, int16_t inLanguage);
 std::string chineseMonthName(LunisolarMonth month, int16_t inLanguage);
+// Day d of month m of year y, code-page-1252, as a date in words puts it before its year:
+// "15 FARVARDIN", "15 Month 2"; a French Chinese day is counted in its month as French
+// readers count it ("1er jour du 1er mois", "15e jour du 6e mois intercalaire").
+std::string dayAndMonthInYear(int16_t kind, int16_t y, int16_t m, int16_t d, int16_t inLanguage);
 
 // --- What callers ask of each calendar's arithmetic. ----------------------------------------
 // 1 in a year one day longer than the kind's common year, else 0 (always 0 for HEBREW,

@@ -52,6 +52,11 @@ int32_t firstDayOf(int16_t kind) {
     }
 }
 
+// "1er", "2e": a French ordinal.
+std::string frenchOrdinal(int16_t n) {
+    return std::to_string(n) + (n == 1 ? "er" : "e");
+}
+
 } // namespace
 
 std::optional<KindDate> dateOfDayIn(int16_t kind, int32_t n) {
@@ -121,12 +126,18 @@ int16_t chineseSlotOf(int16_t y, int16_t month, bool leapMonth) {
 }
 
 std::string chineseMonthName(LunisolarMonth month, int16_t inLanguage) {
-    const std::string number = std::to_string(month.month);
     if (inLanguage == FRENCH) {
-        return number + (month.month == 1 ? "er mois" : "e mois") +
-               (month.leap ? " intercalaire" : "");
+        return frenchOrdinal(month.month) + " mois" + (month.leap ? " intercalaire" : "");
     }
-    return (month.leap ? "Leap month " : "Month ") + number;
+    return (month.leap ? "Leap month " : "Month ") + std::to_string(month.month);
+}
+
+std::string dayAndMonthInYear(int16_t kind, int16_t y, int16_t m, int16_t d, int16_t inLanguage) {
+    const std::string month = monthNameInYear(kind, y, m, inLanguage);
+    if (kind == CHINESE && inLanguage == FRENCH) {
+        return frenchOrdinal(d) + " jour du " + month;
+    }
+    return std::to_string(d) + ' ' + month;
 }
 
 std::string monthNameInYear(int16_t kind, int16_t y, int16_t m, int16_t inLanguage) {

@@ -49,9 +49,10 @@ std::string wordCase(std::string_view name) {
     return words;
 }
 
-// The month of a date as the page heads it, in words: "Farvardin", "Leap month 6".
-std::string monthInWords(int16_t kind, const KindDate& date) {
-    return wordCase(monthNameInYear(kind, date.year, date.month, language));
+// The day and month of a date, its month as the page heads it, in words: "24 Esfand",
+// "15 Leap month 6", "15e jour du 6e mois intercalaire".
+std::string dayAndMonthInWords(int16_t kind, const KindDate& date) {
+    return wordCase(dayAndMonthInYear(kind, date.year, date.month, date.day, language));
 }
 
 // The day of a cell, as the page reads it.
@@ -63,8 +64,7 @@ std::string nameOfCellDay(const CellDate& cell) {
                std::to_string(date.year);
     }
     return std::string(weekdayName(viewCalendar, cell.weekday, language)) + ' ' +
-           std::to_string(date.day) + ' ' + monthInWords(viewCalendar, date) + ' ' +
-           std::to_string(date.year);
+           dayAndMonthInWords(viewCalendar, date) + ' ' + std::to_string(date.year);
 }
 
 // "15 March 1995", or for a Republican complementary day "Jour du Génie 3".
@@ -74,8 +74,7 @@ std::string dateInWords(int16_t kind, const KindDate& date) {
                std::to_string(date.year);
     }
     const int16_t month = kind == HEBREW ? hebrewMonthAsRead(date.month, date.year) : date.month;
-    return std::to_string(date.day) + ' ' + monthInWords(kind, {date.year, month, date.day}) + ' ' +
-           std::to_string(date.year);
+    return dayAndMonthInWords(kind, {date.year, month, date.day}) + ' ' + std::to_string(date.year);
 }
 
 bool kindShowsDay(int16_t kind, int32_t n) {

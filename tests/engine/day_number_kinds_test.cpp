@@ -125,6 +125,10 @@ TEST_F(DayNumberKindsTest, ChineseMonthsAreSlotsOfTheirYearAndUmmAlQuraItsOwn) {
     EXPECT_EQ(monthNameInYear(CHINESE, 2025, 7, FRENCH), "6e mois intercalaire");
     EXPECT_EQ(monthNameInYear(CHINESE, 2025, 1, FRENCH), "1er mois");
     EXPECT_EQ(monthNameInYear(CHINESE, 2025, 13, ENGLISH), "Month 12");
+    EXPECT_EQ(dayAndMonthInYear(CHINESE, 2025, 1, 1, FRENCH), "1er jour du 1er mois");
+    EXPECT_EQ(dayAndMonthInYear(CHINESE, 2025, 7, 15, FRENCH), "15e jour du 6e mois intercalaire");
+    EXPECT_EQ(dayAndMonthInYear(CHINESE, 2025, 7, 15, ENGLISH), "15 Leap month 6");
+    EXPECT_EQ(dayAndMonthInYear(PERSIAN, 1405, 1, 1, FRENCH), "1 FARVARDIN");
     // the Umm al-Qura day that the tabular calendar puts a day later
     EXPECT_EQ(convertDate(GREGORIAN_STANDARD, {2026, 12, 22}, UMM_AL_QURA),
               (KindDate{1448, 7, 13}));

@@ -87,7 +87,7 @@ TEST_F(DayTooltipTest, GivesTheDayInEveryCalendarAndWhatFallsOnItInTheLanguage) 
          {"Mercredi 15 Mars 1995", "Standard : 15 Mars 1995", "France : 15 Mars 1995",
           "U.K. : 15 Mars 1995", "Julien : 2 Mars 1995", "Hébraïque : 13 Ve Adar 5755"_cp1252,
           "Islamique : 13 Shawwâl 1415"_cp1252, "Persan : 24 Esfand 1373",
-          "Chinois : 15 2e mois 1995", "Umm al-Qura : 13 Shawwâl 1415"_cp1252,
+          "Chinois : 15e jour du 2e mois 1995", "Umm al-Qura : 13 Shawwâl 1415"_cp1252,
           "Éthiopien : 6 Mägabit 1987"_cp1252, "Copte : 6 Barmahât 1711"_cp1252,
           "Indien : 24 Phalgun 1916", "Jeûne d'Esther"_cp1252}},
     };
