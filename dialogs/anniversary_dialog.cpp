@@ -9,6 +9,7 @@
 #include "dialogs/line_choice.h"
 #include "engine/anniversaries.h"
 #include "engine/arithmetic.h"
+#include "engine/calendar.h"
 #include "engine/names.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
@@ -47,19 +48,24 @@ void findAnniversaries() {
     }
 }
 
-// "3  Tuesday 15 MARCH 1998": the years, the weekday and the date in the page's calendar.
-std::string lineOf(std::size_t at) {
+// "Tuesday 15 MARCH 1998": the weekday of day n and its date in the page's calendar.
+std::string dayOf(int32_t n) {
     const DateRegistersKept kept;
-    const int32_t n = list.days[at];
     julianDate(n);
     const KindDate date = convertDate(JULIAN, {dstYear, dstMonth, dstDay}, anniversaryKind);
     const int16_t month =
         anniversaryKind == HEBREW ? hebrewMonthAsRead(date.month, date.year) : date.month;
+    return std::string(weekdayName(GREGORIAN_STANDARD, weekdayOfDayNumber(n), language)) + ' ' +
+           dayAndMonthInYear(anniversaryKind, date.year, month, date.day, language) + ' ' +
+           std::to_string(date.year);
+}
+
+// "3  Tuesday 15 MARCH 1998": the years, then the day. The lines are set in a fixed pitch, so
+// the days line up whatever the width of the years.
+std::string lineOf(std::size_t at) {
     std::string years = std::to_string(list.years[at]);
     years.resize(3, ' ');
-    return years + weekdayName(GREGORIAN_STANDARD, weekdayOfDayNumber(n), language) + ' ' +
-           std::to_string(date.day) + ' ' + monthName(anniversaryKind, month, language) + ' ' +
-           std::to_string(date.year);
+    return years + dayOf(list.days[at]);
 }
 
 void showList(WindowHandle dialog) {
@@ -81,6 +87,8 @@ void showList(WindowHandle dialog) {
 void initialise(WindowHandle dialog) {
     const bool french = language == FRENCH;
     platform::setWindowText(dialog, french ? "ANNIVERSAIRES" : "ANNIVERSARIES");
+    platform::setDlgItemText(dialog, ANNIVERSARY_DAY,
+                             (french ? "Jour : " : "Day: ") + dayOf(anniversaryDayNumber));
     platform::setDlgItemText(dialog, ANNIVERSARY_PROMPT,
                              french ? "Années après, jour, date ; Entrée la montre :"_cp1252
                                     : "Years after, day, date; Enter shows it:");

@@ -44,6 +44,8 @@ inline constexpr uint32_t CONTROL_NO_AUTO_SCROLL = 8; // edit: takes only what f
 // edit: every change of its text, typed or set by the program, reaches its dialog as
 // WM_COMMAND with EN_CHANGE in the high word of wParam and the edit's id in the low word.
 inline constexpr uint32_t CONTROL_NOTIFY_CHANGE = 16;
+// static: a fixed-pitch face at the dialog font's size, so that lines set in columns line up.
+inline constexpr uint32_t CONTROL_FIXED_PITCH = 32;
 inline constexpr uintptr_t EN_CHANGE = 0x0300;
 
 // The wParam of a control's notification, and its parts.

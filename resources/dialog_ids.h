@@ -47,12 +47,13 @@ inline constexpr uint16_t LEAVE_CONVERSION_COMMAND = 1416;
 inline constexpr uint16_t SEE_CALENDAR_SPOT_COMMAND = 1230;
 inline constexpr uint16_t LEAVE_CONVERSION_SPOT_COMMAND = 1231;
 
-// Anniversaries window "ANNIVERSAIRES": a prompt, then the anniversaries on lines of their
-// own, the chosen one marked.
+// Anniversaries window "ANNIVERSAIRES": the day whose anniversaries they are, a prompt, then
+// the anniversaries on lines of their own, the chosen one marked.
 inline constexpr uint16_t ANNIVERSARY_PROMPT = 1601;
+inline constexpr uint16_t ANNIVERSARY_DAY = 1602;
 inline constexpr uint16_t ANNIVERSARY_FIRST_LINE = 1610; // the lines' ids follow on
 inline constexpr std::size_t anniversaryLines = 12;
-inline constexpr int anniversaryFirstLineY = 20; // dialog units
+inline constexpr int anniversaryFirstLineY = 30; // dialog units
 inline constexpr int anniversaryLineHeight = 10;
 
 // Region window "LIEU": a prompt, what was typed, the regions that match on lines of their

@@ -256,12 +256,15 @@ constexpr DialogControl anniversaryLine(std::size_t i) {
             anniversaryFirstLineY + anniversaryLineHeight * static_cast<int>(i),
             regionLineWidth,
             regionTextHeight,
-            ""};
+            "",
+            platform::CONTROL_FIXED_PITCH};
 }
 
 // The texts are the language's, set when the window opens.
 const DialogControl anniversaryControls[] = {
-    {ANNIVERSARY_PROMPT, ControlKind::STATIC_TEXT, regionLineX, 6, regionLineWidth,
+    {ANNIVERSARY_DAY, ControlKind::STATIC_TEXT, regionLineX, 6, regionLineWidth, regionTextHeight,
+     ""},
+    {ANNIVERSARY_PROMPT, ControlKind::STATIC_TEXT, regionLineX, 16, regionLineWidth,
      regionTextHeight, ""},
     anniversaryLine(0),
     anniversaryLine(1),
@@ -276,14 +279,14 @@ const DialogControl anniversaryControls[] = {
     anniversaryLine(10),
     anniversaryLine(11),
 };
-static_assert(std::size(anniversaryControls) == anniversaryLines + 1);
+static_assert(std::size(anniversaryControls) == anniversaryLines + 2);
 
 const DialogTemplate anniversaryDialog{
     .caption = "",
     .x = 60,
     .y = 30,
     .width = 200,
-    .height = 146,
+    .height = 156,
     .style = captionedDialog,
     .controls = anniversaryControls,
     .controlCount = std::size(anniversaryControls),

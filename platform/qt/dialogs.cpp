@@ -253,6 +253,12 @@ QWidget* makeControlWidget(const DialogControl& control, QWidget* parent) {
         // A label covers the pictures drawn beneath it with the dialog's face colour, so its
         // text never runs into them.
         label->setAutoFillBackground(true);
+        if ((control.style & CONTROL_FIXED_PITCH) != 0) {
+            QFont font(QStringLiteral("DejaVu Sans Mono"));
+            font.setStyleHint(QFont::TypeWriter);
+            font.setPixelSize(parent->font().pixelSize());
+            label->setFont(font);
+        }
         return label;
     }
     case ControlKind::RADIO_BUTTON: {

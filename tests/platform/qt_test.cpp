@@ -160,6 +160,32 @@ TEST_F(QtDialogs, StaticTextCoversThePictureBeneathItWithTheFaceColour) {
     EXPECT_EQ(shown.pixel(139 * ratio, 41 * ratio), face.rgb()) << "the label's last pixel";
 }
 
+// A fixed-pitch label gives "10 " the width of "1  ", so that the days after the years line
+// up; at the dialog font's size, beside a label of the dialog font.
+constexpr DialogControl yearsAndDays[] = {
+    {1, ControlKind::STATIC_TEXT, 10, 10, 180, 10, "10 Tuesday 15 MARCH 2005", CONTROL_FIXED_PITCH},
+    {2, ControlKind::STATIC_TEXT, 10, 20, 180, 10, "1  Friday 15 MARCH 1996", 0},
+};
+constexpr DialogTemplate yearsAndDaysDialog{
+    "LIST", 52, 37, 200, 40, DIALOG_CAPTION | DIALOG_MODAL_FRAME, nullptr, 0, yearsAndDays, 2};
+
+TEST_F(QtDialogs, AFixedPitchLabelLinesUpItsColumnsAtTheDialogsSize) {
+    registerDialogTemplate("list", yearsAndDaysDialog);
+    runDialog("LIST", [](WindowHandle dialog) {
+        const QWidget* fixed = qt::widgetOf(getDlgItem(dialog, 1));
+        const QWidget* plain = qt::widgetOf(getDlgItem(dialog, 2));
+        ASSERT_NE(fixed, nullptr);
+        ASSERT_NE(plain, nullptr);
+        EXPECT_TRUE(QFontInfo(fixed->font()).fixedPitch()) << fixed->font().family().toStdString();
+        const QFontMetrics metrics(fixed->font());
+        EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("10 ")),
+                  metrics.horizontalAdvance(QStringLiteral("1  ")));
+        EXPECT_EQ(fixed->font().pixelSize(), plain->font().pixelSize());
+        EXPECT_FALSE(QFontInfo(plain->font()).fixedPitch());
+        endDialog(dialog, 0);
+    });
+}
+
 constexpr DialogTemplate conversionSized{"CONF",       89,
                                          12,           149,
                                          184,          DIALOG_CAPTION | DIALOG_MODAL_FRAME,

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
+#include "platform/resources.h"
 #include "resources/dialog_ids.h"
+#include "resources/resource_names.h"
 #include "shell/calendar_saving.h"
 #include "shell/day_cursor.h"
 #include "shell/day_tooltip.h"
@@ -138,6 +140,43 @@ TEST_F(JewishOptionsTest, AFailedSaveIsToldAndLeavesNothingHalfWritten) {
     EXPECT_FALSE(writeWholeFile(kept.string(), "new\n"));
     EXPECT_EQ(read(kept), "new\n");
     EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"a folder", "kept.ics"}));
+}
+
+// The window says whose anniversaries it lists, in the language and the page's calendar, and
+// sets its lines in a fixed pitch so that the days line up from the tenth year on.
+TEST_F(JewishOptionsTest, TheAnniversariesWindowNamesItsDayAndLinesUpItsDays) {
+    const struct {
+        std::string settings;
+        int16_t kind;
+        std::string day;
+        std::string first;
+    } cases[] = {
+        {"[dayglass]\nLANGUAGE=ENGLISH\n", GREGORIAN_STANDARD, "Day: Wednesday 15 MARCH 1995",
+         "\xBB 1  Friday 15 MARCH 1996"},
+        {"[dayglass]\nLANGUAGE=FRANÇAIS\n"_cp1252, CHINESE,
+         "Jour : Mercredi 15e jour du 2e mois 1995", "\xBB 1  Mardi 15e jour du 2e mois 1996"},
+    };
+    for (const auto& c : cases) {
+        writeSettings(c.settings + "type=" + std::to_string(c.kind) + "\n");
+        startTall();
+        std::vector<std::string> shown;
+        testing_::onNextDialog([&shown](WindowHandle dialog) {
+            shown.push_back(platform::getDlgItemText(dialog, ANNIVERSARY_DAY, 80));
+            shown.push_back(platform::getDlgItemText(dialog, ANNIVERSARY_FIRST_LINE, 80));
+            testing_::pressKey(dialog, platform::KEY_ESCAPE);
+        });
+        choose(COMMAND_ANNIVERSARIES);
+        EXPECT_EQ(shown, (std::vector<std::string>{c.day, c.first})) << c.kind;
+    }
+    const platform::DialogTemplate* shape =
+        platform::findDialogTemplate(resource::anniversaryDialog);
+    ASSERT_NE(shape, nullptr);
+    for (std::size_t i = 0; i < shape->controlCount; ++i) {
+        const platform::DialogControl& control = shape->controls[i];
+        const bool line = control.id >= ANNIVERSARY_FIRST_LINE &&
+                          control.id < ANNIVERSARY_FIRST_LINE + anniversaryLines;
+        EXPECT_EQ((control.style & platform::CONTROL_FIXED_PITCH) != 0, line) << control.id;
+    }
 }
 
 TEST_F(JewishOptionsTest, AnniversariesListTheCursorsDayAndEnterShowsOneOnItsPage) {
