@@ -292,6 +292,12 @@ struct YesNoTexts {
 int messageBox(WindowHandle owner, std::string_view text, std::string_view caption, uint32_t flags,
                YesNoTexts answers = {});
 
+// --- The window system's own texts -------------------------------------------------------
+// The language of the texts the window system writes itself (its save dialog's buttons and
+// questions, a field's context menu), by its code: "fr" or "en". Where the system has no
+// translation into it, they stay English. The program's own texts are never touched.
+void setSystemTextsLanguage(std::string_view code);
+
 // --- Saving a file ----------------------------------------------------------------------
 // What the desktop's save dialog offers: its caption, a file name in the user's documents
 // folder, and the one kind of file, as "PDF (*.pdf)".

@@ -72,6 +72,7 @@ void markMenu(platform::WindowHandle window) {
 }
 
 void reloadMenu(platform::WindowHandle window) {
+    platform::setSystemTextsLanguage(language == FRENCH ? "fr" : "en");
     platform::destroyMenu(platform::getMenu(window));
     platform::setMenu(window, platform::loadMenu(language == FRENCH ? resource::frenchMenu
                                                                     : resource::englishMenu));

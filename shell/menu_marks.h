@@ -19,7 +19,8 @@ void markCalendarKind(platform::WindowHandle window);
 // All of them, for a menu just loaded.
 void markMenu(platform::WindowHandle window);
 
-// Puts the menu of the language on the window, with the check marks of the options.
+// Puts the menu of the language on the window, with the check marks of the options; the
+// window system's own texts follow the language.
 void reloadMenu(platform::WindowHandle window);
 
 // Weeks begin on Sunday (on Monday): the menu marks, weekStartsSunday and the weekday

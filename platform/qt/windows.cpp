@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
+#include <QTranslator>
 
 #include <chrono>
 #include <optional>
@@ -727,6 +729,19 @@ std::optional<std::string> askSaveFilePath(WindowHandle owner, const SaveFileReq
 
 void messageBeep(uint32_t) {
     QApplication::beep();
+}
+
+void setSystemTextsLanguage(std::string_view code) {
+    // Qt's translations of its own widgets, where the machine has them (Debian's
+    // qt6-translations-l10n); English needs none.
+    static QTranslator qtTexts;
+    QCoreApplication::removeTranslator(&qtTexts);
+    if (code != "en" &&
+        qtTexts.load(QStringLiteral("qtbase_") +
+                         QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtTexts);
+    }
 }
 
 LocalDate today() {

@@ -78,6 +78,7 @@ struct State {
     std::vector<testing::SaveFileCall> saveFileCalls;
     std::deque<std::optional<std::string>> saveFileAnswers;
     std::vector<uint32_t> beeps;
+    std::string systemTextsLanguage = "en";
     std::vector<testing::TextRun> textRuns;
     std::vector<testing::FilledRect> filledRects;
     std::vector<testing::DrawnBitmap> drawnBitmaps;
@@ -508,6 +509,10 @@ void messageBeep(uint32_t kind) {
     state().beeps.push_back(kind);
 }
 
+void setSystemTextsLanguage(std::string_view code) {
+    state().systemTextsLanguage = code;
+}
+
 // --- Dialogs ----------------------------------------------------------------------------
 
 // --- Menus ------------------------------------------------------------------------------
@@ -739,6 +744,9 @@ void queueMessageBoxAnswer(int answer) {
 }
 const std::vector<uint32_t>& beeps() {
     return state().beeps;
+}
+const std::string& systemTextsLanguage() {
+    return state().systemTextsLanguage;
 }
 
 const std::vector<TextRun>& textRuns() {

@@ -50,6 +50,8 @@ const std::vector<MessageBoxCall>& messageBoxes();
 void queueMessageBoxAnswer(int answer);
 
 const std::vector<uint32_t>& beeps();
+// The language last given to setSystemTextsLanguage, "en" at the start.
+const std::string& systemTextsLanguage();
 
 struct TextRun {
     WindowHandle window = NO_WINDOW; // NO_WINDOW on a printer

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -1018,6 +1020,86 @@ TEST(QtMessageBox, YesAndNoCarryTheProgramsWordsAndGiveTheirAnswers) {
                              MB_ICONQUESTION | MB_YESNO, {"Oui", "Non"}),
                   answer);
         EXPECT_EQ(shown, (QStringList{"PAS D'IMPRIMANTE", "Oui", "Non"}));
+    }
+}
+
+// Qt's own texts follow the language given, where the machine has Qt's translations; the
+// program's own words in its boxes stay as given. The save dialog runs in a home of its own,
+// where Qt keeps its state.
+class QtOwnTexts : public ::testing::Test {
+  protected:
+    QTemporaryDir home;
+    QByteArray kept[2] = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME")};
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    }
+    void TearDown() override {
+        setSystemTextsLanguage("en");
+        qputenv("HOME", kept[0]);
+        qputenv("XDG_CONFIG_HOME", kept[1]);
+    }
+    static QStringList buttonTexts(const QWidget* box) {
+        QStringList texts;
+        for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+            if (!button->text().isEmpty() && button->isVisible()) {
+                texts << button->text();
+            }
+        }
+        texts.sort();
+        return texts;
+    }
+};
+
+TEST_F(QtOwnTexts, TheSaveDialogSpeaksTheLanguageAndTheProgramsBoxesKeepTheirWords) {
+    const QStringList english{
+        "&Save", "Cancel", "page.pdf already exists.\nDo you want to replace it?", "&No", "&Yes"};
+    const QStringList french{"&Enregistrer", "Annuler",
+                             "Le fichier page.pdf existe déjà\nVoulez-vous l'écraser ?", "&Non",
+                             "&Oui"};
+    // Without Qt's French on the machine, French leaves Qt's English; so does a language Qt
+    // has no translation into.
+    const bool frenchThere = QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                           QStringLiteral("/qtbase_fr.qm"));
+    const struct {
+        const char* code;
+        QStringList texts;
+    } cases[] = {{"fr", frenchThere ? french : english}, {"en", english}, {"xx", english}};
+    QFile(home.filePath(QStringLiteral("page.pdf"))).open(QIODevice::WriteOnly);
+    for (const auto& c : cases) {
+        setSystemTextsLanguage(c.code);
+        QStringList shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = buttonTexts(dialog);
+            QTimer::singleShot(0, [&shown, dialog] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                shown += QStringList{box->text()} + buttonTexts(box);
+                box->button(QMessageBox::No)->click();
+                dialog->reject();
+            });
+            // page.pdf is there: the replace question
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        EXPECT_FALSE(askSaveFilePath(NO_WINDOW, {"SAVE", "page.pdf", "PDF (*.pdf)"}));
+        EXPECT_EQ(shown.join(" | ").toStdString(), c.texts.join(" | ").toStdString()) << c.code;
+
+        QStringList told;
+        QTimer::singleShot(0, [&told] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            told = QStringList{box->windowTitle(), box->text()} + buttonTexts(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(messageBox(NO_WINDOW, "Le fichier n'a pas pu être enregistré."_cp1252,
+                             "PAS ENREGISTRÉ"_cp1252, MB_ICONSTOP),
+                  IDOK);
+        EXPECT_EQ(told.join(" | ").toStdString(),
+                  "PAS ENREGISTRÉ | Le fichier n'a pas pu être enregistré. | OK")
+            << c.code;
     }
 }
 

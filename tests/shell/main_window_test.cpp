@@ -40,6 +40,7 @@ TEST_F(MainWindowTest, AFirstRunInFrenchSavesFrancaisAndShowsTheFrenchMenu) {
     EXPECT_EQ(testing_::menuItemText(menu(), COMMAND_EXIT), "&Quitter");
     EXPECT_EQ(std::string_view(hotSpotText.leaveDialog), "Sortie..");
     EXPECT_EQ(previousLanguage, FRENCH);
+    EXPECT_EQ(testing_::systemTextsLanguage(), "fr") << "the save dialog's own texts";
 }
 
 // The keys choose as the flags do: the same file, menu and tooltip texts.
@@ -299,11 +300,12 @@ TEST_F(MainWindowTest, LanguageCommandSavesTheChoiceAndRepaintsOnlyOnAChange) {
         bool repaints;
         std::string_view firstMonth; // centred over the first block of line 1
         std::string caption;
+        std::string systemTexts; // the language of the save dialog's own texts
     };
     const Step steps[] = {
-        {FRENCH, "&Quitter", "FRANÇAIS"_cp1252, true, "JANVIER", "1995 — Grégorien"_cp1252},
-        {FRENCH, "&Quitter", "FRANÇAIS"_cp1252, false, "JANVIER", "1995 — Grégorien"_cp1252},
-        {ENGLISH, "E&xit", "ENGLISH", true, "JANUARY", "1995 — Gregorian"_cp1252}};
+        {FRENCH, "&Quitter", "FRANÇAIS"_cp1252, true, "JANVIER", "1995 — Grégorien"_cp1252, "fr"},
+        {FRENCH, "&Quitter", "FRANÇAIS"_cp1252, false, "JANVIER", "1995 — Grégorien"_cp1252, "fr"},
+        {ENGLISH, "E&xit", "ENGLISH", true, "JANUARY", "1995 — Gregorian"_cp1252, "en"}};
     for (const Step& step : steps) {
         answerLanguage(step.choice);
         const int invalidations = testing_::invalidationCount(window);
@@ -315,6 +317,7 @@ TEST_F(MainWindowTest, LanguageCommandSavesTheChoiceAndRepaintsOnlyOnAChange) {
         EXPECT_EQ(testing_::invalidationCount(window) > invalidations, step.repaints);
         EXPECT_NE(repaint().at(TEST_LINE_PITCH).find(step.firstMonth), std::string::npos);
         EXPECT_EQ(platform::getWindowText(window), step.caption);
+        EXPECT_EQ(testing_::systemTextsLanguage(), step.systemTexts);
     }
 }
 
