@@ -2,9 +2,30 @@
 // The arithmetic behind convert(), for the engine's own sources and its tests: each calendar's
 // day counts, dates of day numbers and leap rules. Callers outside the engine use calendar.h.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/calendar.h"
+
+// A date made in one register, for the conversions of scattered days. Returned field by field,
+// a KindDate goes through memory and is read back whole before its fields have landed there,
+// which holds a batch of conversions up for a dozen cycles at each date.
+inline KindDate packedKindDate(int32_t y, int32_t m, int32_t d) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr int monthShift = 16;
+        constexpr int dayShift = 32;
+        const uint64_t fields = uint64_t{static_cast<uint16_t>(y)} |
+                                uint64_t{static_cast<uint16_t>(m)} << monthShift |
+                                uint64_t{static_cast<uint16_t>(d)} << dayShift;
+        static_assert(sizeof(KindDate) == 3 * sizeof(int16_t));
+        KindDate date;
+        std::memcpy(&date, &fields, sizeof date);
+        return date;
+    } else {
+        return {static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d)};
+    }
+}
 
 // 1 Tishri 3763: the first day that convert() turns into a Hebrew date.
 inline constexpr int32_t firstHebrewDay = 634;
@@ -24,14 +45,78 @@ bool oldStyleShifted(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyl
 int16_t calendarYearOf(int16_t kind, int16_t y, int16_t m, int16_t d);
 
 // --- Julian and Gregorian. -------------------------------------------------------------------
+inline constexpr int32_t daysInCommonYear = 365;
+inline constexpr int32_t daysInFourJulianYears = 1461;   // the fourth year being the leap year
+inline constexpr int32_t daysInGregorianCentury = 36524; // its century year being common
+inline constexpr int32_t daysIn400GregorianYears = 146097;
+// The day number of 1 January 1 of the Gregorian calendar carried back before any reform, two
+// days after the Julian calendar's.
+inline constexpr int32_t gregorianDayOne = 3;
+
 int32_t julianDayCount(int16_t y, int16_t m, int16_t d);
+
+// The dates of day numbers are written here, to be compiled into the conversion of a day into
+// every kind at once: a date returned from another source goes through memory.
+
+// Years counted from 1 March end with February and its leap day: their months' lengths
+// 31 30 31 30 31 come round every five months of 153 days, so the month and day of a day of
+// such a year take two divisions and no test on the month, which a batch of scattered days
+// would mispredict.
+inline constexpr int32_t marchToDecemberDays = 306;
+
+// Day k (0 for 1 March) of the year counted from 1 March of year y.
+inline KindDate dateInYearFromMarch(int32_t y, int32_t k) {
+    constexpr int32_t fiveMonthsFromMarch = 153;
+    constexpr int32_t monthsFromMarchToDecember = 10;
+    constexpr int32_t march = 3;
+    constexpr int32_t months = 12;
+    const int32_t monthsPast = (5 * k + 2) / fiveMonthsFromMarch; // 0 for March
+    const int32_t day = k - (fiveMonthsFromMarch * monthsPast + 2) / 5 + 1;
+    const bool nextYear = monthsPast >= monthsFromMarchToDecember; // January or February
+    const int32_t month = monthsPast + march - (nextYear ? months : 0);
+    return packedKindDate(nextYear ? y + 1 : y, month, day);
+}
+
+// The whole periods of `days` days before day z (0 the first day of the first period), day z
+// before day 0 too.
+constexpr int32_t periodsBefore(int32_t z, int32_t days) {
+    return (z >= 0 ? z : z - (days - 1)) / days;
+}
+
 // The Julian date of day n, without touching the registers; julianDate leaves it in dstYear,
-// dstMonth and dstDay.
-KindDate julianDateAt(int32_t n);
+// dstMonth and dstDay. Counted from 1 March of year 0, four years of 1461 days end with the
+// leap day.
+inline KindDate julianDateAt(int32_t n) {
+    const int32_t z = n - 1 + marchToDecemberDays;
+    const int32_t spans = periodsBefore(z, daysInFourJulianYears);
+    const int32_t inSpan = z - spans * daysInFourJulianYears;
+    const int32_t years = (inSpan - inSpan / (daysInFourJulianYears - 1)) / daysInCommonYear;
+    return dateInYearFromMarch(4 * spans + years, inSpan - daysInCommonYear * years);
+}
 void julianDate(int32_t n);
+
+// The Gregorian date of day g, day 1 being 1 January 1 of the Gregorian calendar, counted
+// from 1 March of year 0: whole 400-year cycles go before it, then, in its cycle, years of 365
+// days once the leap days before it are taken away: one every four years (1460 days), none at
+// three century years (36524 days) and one at the cycle's last day.
+inline KindDate gregorianDateOfCount(int32_t g) {
+    const int32_t z = g - 1 + marchToDecemberDays;
+    const int32_t cycles = periodsBefore(z, daysIn400GregorianYears);
+    const int32_t inCycle = z - cycles * daysIn400GregorianYears;
+    const int32_t years =
+        (inCycle - inCycle / (daysInFourJulianYears - 1) + inCycle / daysInGregorianCentury -
+         inCycle / (daysIn400GregorianYears - 1)) /
+        daysInCommonYear;
+    const int32_t leapDaysBefore = years / 4 - years / 100;
+    return dateInYearFromMarch(400 * cycles + years,
+                               inCycle - daysInCommonYear * years - leapDaysBefore);
+}
+
 // The date of day n (from 3, 1 January 1) in the Gregorian calendar carried back before any
 // reform, which every Gregorian kind gives after its own.
-KindDate gregorianDateAt(int32_t n);
+inline KindDate gregorianDateAt(int32_t n) {
+    return gregorianDateOfCount(n - gregorianDayOne + 1);
+}
 void gregorianDateAfterReform(int32_t n, int16_t first, int16_t reformYear);
 
 // --- Hebrew. ---------------------------------------------------------------------------------

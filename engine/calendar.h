@@ -188,6 +188,13 @@ int16_t monthsInYear(int16_t kind);
 // convert() writes it (so 1751 and year 0 hold such dates too).
 bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyleOn);
 
+// The day number of a date of a Julian or Gregorian kind, worked out from the date alone with
+// no register touched, when the date exists and lies no later than the last day handled; 0,
+// which is no day, otherwise. With oldStyleOn British dates are read as dateExists reads
+// them, and the day number is dayNumberOf's with oldStyle set so. The short road of a batch
+// of dates, which a plain number leaves quicker than an optional one.
+int32_t civilDayNumberOf(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyleOn);
+
 // The date registers and the Hebrew registers as a caller found them, put back when it is
 // done: for code that converts on the way without being asked for a conversion.
 class DateRegistersKept {

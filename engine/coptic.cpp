@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int32_t daysInCommonYear = 365;
 constexpr int32_t daysInFourYears = 1461;
 constexpr int16_t daysPerMonth = 30;
 constexpr int16_t thirteenthMonth = 13;

@@ -302,7 +302,7 @@ KindDate hebrewResultDateAt(int32_t n) {
     const int32_t dayOfYear = n - newYearDays[i] + 1;
     const SlotAndDay& day = daysOfYearOf(
         isLeapYear(year), tableNewYear(year).kind)[static_cast<std::size_t>(dayOfYear)];
-    return {static_cast<int16_t>(year), day.slot, day.day};
+    return packedKindDate(year, day.slot, day.day);
 }
 
 void hebrewDateOf(int32_t n) {

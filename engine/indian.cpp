@@ -15,9 +15,7 @@ constexpr int16_t newYearDay = 22;     // 21 in a Gregorian leap year
 constexpr int16_t longMonthsAfter = 5; // Vaisakha to Bhadra, of 31 days
 constexpr int16_t longMonth = 31;
 constexpr int16_t shortMonth = 30;
-constexpr int32_t daysInCommonYear = 365;
 constexpr int32_t daysIn400Years = 146097;
-constexpr int32_t gregorianDayOne = 3; // 1 January 1 Gregorian, two days after 1 January 1 Julian
 
 bool isGregorianLeap(int32_t y) {
     return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);

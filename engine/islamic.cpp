@@ -73,8 +73,8 @@ KindDate islamicDate(int32_t n) {
     // Day k of the year lies in month 1 + 2 (k - 1) div 59, of which Dhu'l-Hijja also takes
     // the leap day, 355.
     const int32_t month = std::min<int32_t>(1 + 2 * (dayOfYear - 1) / daysInTwoMonths, lastMonth);
-    return {static_cast<int16_t>(yearsPerCycle * cycles + position), static_cast<int16_t>(month),
-            static_cast<int16_t>(dayOfYear - daysBeforeMonth(month))};
+    return packedKindDate(yearsPerCycle * cycles + position, month,
+                          dayOfYear - daysBeforeMonth(month));
 }
 
 void islamicDateOf(int32_t n) {

@@ -4,12 +4,8 @@
 #include <algorithm>
 
 #include "engine/arithmetic.h"
-#include "engine/month_walk.h"
 
 namespace {
-
-constexpr int32_t daysInFourJulianYears = 1461; // the fourth year being the leap year
-constexpr int32_t daysInCommonYear = 365;
 
 constexpr bool isJulianLeap(int32_t y) {
     return y % 4 == 0;
@@ -23,42 +19,11 @@ int16_t monthLength(int month, bool leap) {
     return static_cast<int16_t>(civilMonthLengths[month - 1] + (month == 2 && leap ? 1 : 0));
 }
 
-// The month and day of day k (1 = 1 January) of a year whose February has 29 days when leap:
-// January and February by their lengths, then the months from March, whose lengths
-// 31 30 31 30 31 come round every five months of 153 days.
-MonthAndDay monthAndDayOfYear(int32_t k, bool leap) {
-    constexpr int32_t january = 31;
-    constexpr int32_t fiveMonthsFromMarch = 153;
-    const int32_t beforeMarch = january + civilMonthLengths[1] + (leap ? 1 : 0);
-    if (k <= january) {
-        return {1, k};
-    }
-    if (k <= beforeMarch) {
-        return {2, k - january};
-    }
-    const int32_t fromMarch = k - beforeMarch - 1;                        // 0 for 1 March
-    const int32_t monthsPast = (5 * fromMarch + 2) / fiveMonthsFromMarch; // 0 for March
-    return {monthsPast + 3, fromMarch - (fiveMonthsFromMarch * monthsPast + 2) / 5 + 1};
-}
-
-KindDate dateOf(int32_t y, int m, int d) {
-    return {static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d)};
-}
-
-// Day k of year y, whose February has 29 days when leap.
-KindDate dayOfYear(int32_t y, int32_t k, bool leap) {
-    const MonthAndDay md = monthAndDayOfYear(k, leap);
-    return dateOf(y, md.month, md.day);
-}
-
 void writeDate(const KindDate& date) {
     dstYear = date.year;
     dstMonth = date.month;
     dstDay = date.day;
 }
-
-constexpr int32_t daysIn400GregorianYears = 146097;
-constexpr int32_t daysInGregorianCentury = 36524; // its century year being common
 
 // Days of the Gregorian calendar before 1 January of year y (y >= 1).
 constexpr int32_t gregorianDaysBefore(int32_t y) {
@@ -84,7 +49,6 @@ constexpr int32_t julianDays(int32_t y, int32_t m, int32_t d) {
 
 // The day number of a date of the Gregorian calendar carried back before any reform: its
 // 1 January 1 is day 3, two days after the Julian calendar's.
-constexpr int32_t gregorianDayOne = 3;
 constexpr int32_t gregorianDays(int32_t y, int32_t m, int32_t d) {
     const int32_t leapDay = m > 2 && isGregorianLeap(y) ? 1 : 0;
     return gregorianDaysBefore(y) + commonDaysBeforeMonth(m) + leapDay + d + gregorianDayOne - 1;
@@ -124,55 +88,14 @@ static_assert(firstIndianDay == gregorianDays(79, 3, 22));
 // The Julian Day Number of 1 January 2000 (Gregorian), the astronomers' fixed point J2000.
 static_assert(julianDayNumberOf(gregorianDays(2000, 1, 1)) == 2451545);
 
-// The Gregorian date of day g, day 1 being 1 January 1 of the Gregorian calendar: whole
-// 400-year cycles, centuries, four-year spans and years go before it, and it is day 366,
-// 31 December, when it ends the fourth century of a cycle or the fourth year of a span.
-KindDate gregorianDateOfCount(int32_t g) {
-    const int32_t daysBefore = g - 1;
-    const int32_t cycles = daysBefore / daysIn400GregorianYears;
-    const int32_t inCycle = daysBefore % daysIn400GregorianYears;
-    const int32_t centuries = inCycle / daysInGregorianCentury;
-    const int32_t inCentury = inCycle % daysInGregorianCentury;
-    const int32_t spans = inCentury / daysInFourJulianYears;
-    const int32_t inSpan = inCentury % daysInFourJulianYears;
-    const int32_t years = inSpan / daysInCommonYear;
-    const int32_t yearsBefore = 400 * cycles + 100 * centuries + 4 * spans + years;
-    if (centuries == 4 || years == 4) {
-        return dateOf(yearsBefore, 12, 31);
-    }
-    const int32_t y = yearsBefore + 1;
-    return dayOfYear(y, inSpan % daysInCommonYear + 1, isGregorianLeap(y));
-}
-
 } // namespace
 
 int32_t julianDayCount(int16_t y, int16_t m, int16_t d) {
     return julianDays(y, m, d);
 }
 
-KindDate julianDateAt(int32_t n) {
-    const int32_t q = n / daysInFourJulianYears;
-    const int32_t r = n % daysInFourJulianYears;
-    if (r == 0) {
-        return dateOf(4 * q, 12, 31);
-    }
-    if (r == daysInFourJulianYears - 1) { // day 366 of the leap year
-        return dateOf(4 * q + 4, 12, 30);
-    }
-    const int32_t k = r % daysInCommonYear;
-    const int32_t y = 4 * q + r / daysInCommonYear;
-    if (k == 0) {
-        return dateOf(y, 12, 31);
-    }
-    return dayOfYear(y + 1, k, isJulianLeap(y + 1));
-}
-
 void julianDate(int32_t n) {
     writeDate(julianDateAt(n));
-}
-
-KindDate gregorianDateAt(int32_t n) {
-    return gregorianDateOfCount(n - gregorianDayOne + 1);
 }
 
 IsoWeekDate isoWeekDateOf(int32_t n) {
@@ -197,6 +120,42 @@ void gregorianDateAfterReform(int32_t n, int16_t first, int16_t reformYear) {
     // Every day after a reform's last Julian day is a day of the Gregorian calendar, and
     // N = first is 31 December of the reform year.
     writeDate(gregorianDateOfCount(gregorianDaysBefore(reformYear + 1) - first + n));
+}
+
+int32_t civilDayNumberOf(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyleOn) {
+    constexpr int32_t noDay = 0;
+    constexpr int32_t lastYear = 5000; // the year of the last day handled
+    constexpr int32_t lastMonth = 12;
+    if (m < 1 || m > lastMonth || d < 1 || y > lastYear) {
+        return noDay;
+    }
+    // Old Style year 0 holds the first days of year 1.
+    const bool shifted = oldStyleOn && kind == GREGORIAN_UK && oldStyleShifted(kind, y, m, d, true);
+    const int32_t year = shifted ? y + 1 : y;
+    if (year < 1) {
+        return noDay;
+    }
+    if (kind == JULIAN) {
+        const int32_t n = julianDays(year, m, d);
+        const bool exists = d <= monthLength(m, isJulianLeap(year)) && n <= lastDayHandled;
+        return exists ? n : noDay;
+    }
+    const Reform& reform = reformOf(kind);
+    const bool gregorian =
+        year > reform.year() || (year == reform.year() && m > reform.month()) ||
+        (year == reform.year() && m == reform.month() && d >= reform.firstGregorianDate.day);
+    const bool leap = year > reform.year() ? isGregorianLeap(year) : isJulianLeap(year);
+    if (d > monthLength(m, leap)) {
+        return noDay;
+    }
+    if (!gregorian) {
+        // The dropped days of the reform's month count as neither calendar's.
+        const bool dropped =
+            year == reform.year() && m == reform.month() && d > reform.lastJulianDate.day;
+        return dropped ? noDay : julianDays(year, m, d);
+    }
+    const int32_t n = gregorianDays(year, m, d);
+    return n <= lastDayHandled ? n : noDay;
 }
 
 int16_t civilDaysInMonth(int16_t kind, int16_t y, int16_t m) {

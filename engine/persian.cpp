@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int32_t dayBeforeEpoch = firstPersianDay - 1;
-constexpr int32_t daysInCommonYear = 365;
 constexpr int32_t yearsPerCycle = 33;
 constexpr int32_t leapYearsPerCycle = 8;
 // Year y is leap when (25 y + 11) mod 33 < 8, so (8 y + 21) div 33 counts the leap years

@@ -122,38 +122,39 @@ TEST_F(DateExistsTest, DatesThatDoNotExist) {
     }
 }
 
-// The dates accepted in a run of years must be exactly the days of those years: ordered by
-// day number they follow one another without a repeat or a hole.
 struct YearRun {
     int16_t kind;
     int16_t firstYear, lastYear;
     bool oldStyle;
 };
 
+constexpr YearRun yearRuns[] = {
+    {GREGORIAN_STANDARD, 1, 3, false},
+    {GREGORIAN_STANDARD, 1580, 1584, false},
+    {GREGORIAN_STANDARD, 1699, 1701, false},
+    {GREGORIAN_STANDARD, 1899, 1901, false},
+    {GREGORIAN_STANDARD, 1999, 2001, false},
+    {GREGORIAN_STANDARD, 4998, 5000, false},
+    {GREGORIAN_FRANCE, 1580, 1584, false},
+    {GREGORIAN_UK, 1580, 1584, false},
+    {GREGORIAN_UK, 1699, 1701, false},
+    {GREGORIAN_UK, 1750, 1754, false},
+    {GREGORIAN_UK, 1698, 1751, true},
+    {GREGORIAN_UK, 0, 3, true}, // Old Style year 0 holds the first days
+    {JULIAN, 1, 8, false},
+    {JULIAN, 4996, 5000, false},
+    {HEBREW, 3764, 3770, false},
+    {HEBREW, 5750, 5760, false},
+    {HEBREW, 8755, 8761, false},
+    {ISLAMIC, 1, 31, false},
+    {ISLAMIC, 4500, 4513, false},
+    {REPUBLICAN, 1, 14, false},
+};
+
+// The dates accepted in a run of years must be exactly the days of those years: ordered by
+// day number they follow one another without a repeat or a hole.
 TEST_F(DateExistsTest, AcceptedDatesAreEveryDayOnce) {
-    const YearRun runs[] = {
-        {GREGORIAN_STANDARD, 1, 3, false},
-        {GREGORIAN_STANDARD, 1580, 1584, false},
-        {GREGORIAN_STANDARD, 1699, 1701, false},
-        {GREGORIAN_STANDARD, 1899, 1901, false},
-        {GREGORIAN_STANDARD, 1999, 2001, false},
-        {GREGORIAN_STANDARD, 4998, 5000, false},
-        {GREGORIAN_FRANCE, 1580, 1584, false},
-        {GREGORIAN_UK, 1580, 1584, false},
-        {GREGORIAN_UK, 1699, 1701, false},
-        {GREGORIAN_UK, 1750, 1754, false},
-        {GREGORIAN_UK, 1698, 1751, true},
-        {GREGORIAN_UK, 0, 3, true}, // Old Style year 0 holds the first days
-        {JULIAN, 1, 8, false},
-        {JULIAN, 4996, 5000, false},
-        {HEBREW, 3764, 3770, false},
-        {HEBREW, 5750, 5760, false},
-        {HEBREW, 8755, 8761, false},
-        {ISLAMIC, 1, 31, false},
-        {ISLAMIC, 4500, 4513, false},
-        {REPUBLICAN, 1, 14, false},
-    };
-    for (const YearRun& run : runs) {
+    for (const YearRun& run : yearRuns) {
         oldStyle = run.oldStyle ? 1 : 0;
         std::vector<int32_t> days;
         for (int16_t y = run.firstYear; y <= run.lastYear; ++y) {
@@ -172,6 +173,34 @@ TEST_F(DateExistsTest, AcceptedDatesAreEveryDayOnce) {
             ASSERT_EQ(days[i], days[i - 1] + 1)
                 << run.kind << ' ' << run.firstYear << " to " << run.lastYear
                 << (run.oldStyle ? " old style" : "");
+        }
+    }
+}
+
+// The short road of the Julian and Gregorian kinds gives a day number exactly where the date
+// exists and lies within the days handled, and the same one as the conversion; 0 elsewhere.
+TEST_F(DateExistsTest, CivilDayNumberAgreesWithTheConversion) {
+    for (const YearRun& run : yearRuns) {
+        if (run.kind > JULIAN) {
+            continue;
+        }
+        oldStyle = run.oldStyle ? 1 : 0;
+        for (int32_t y = run.firstYear - 1; y <= run.lastYear + 1; ++y) {
+            for (int32_t m = -1; m <= 14; ++m) {
+                for (int32_t d = -1; d <= 33; ++d) {
+                    int32_t expected = 0;
+                    if (dateExists(run.kind, y, m, d, run.oldStyle)) {
+                        const int32_t n =
+                            dayNumberOf(run.kind, {static_cast<int16_t>(y), static_cast<int16_t>(m),
+                                                   static_cast<int16_t>(d)});
+                        if (n <= lastDayHandled) {
+                            expected = n;
+                        }
+                    }
+                    ASSERT_EQ(civilDayNumberOf(run.kind, y, m, d, run.oldStyle), expected)
+                        << DateCase{run.kind, y, m, d, run.oldStyle};
+                }
+            }
         }
     }
 }
