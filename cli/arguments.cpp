@@ -96,33 +96,6 @@ std::string_view withoutLeapMark(std::string_view month, bool& leap) {
 }
 
 // YYYY-MM-DD: three runs of digits joined by '-'.
-// YYYY-MM-DD with four, two and two digits, the commonest form, read without cutting it into
-// parts; empty for any other form.
-std::optional<WrittenDate> fourTwoTwoDigitDate(std::string_view text) {
-    constexpr std::size_t size = 10;
-    constexpr std::size_t firstDash = 4;
-    constexpr std::size_t secondDash = 7;
-    if (text.size() != size || text[firstDash] != '-' || text[secondDash] != '-') {
-        return std::nullopt;
-    }
-    const auto number = [&](std::size_t from, std::size_t to) -> std::optional<int32_t> {
-        int32_t value = 0;
-        for (std::size_t i = from; i < to; ++i) {
-            if (text[i] < '0' || text[i] > '9') {
-                return std::nullopt;
-            }
-            value = 10 * value + (text[i] - '0');
-        }
-        return value;
-    };
-    const auto y = number(0, firstDash);
-    const auto m = number(firstDash + 1, secondDash);
-    const auto d = number(secondDash + 1, size);
-    if (!y || !m || !d) {
-        return std::nullopt;
-    }
-    return WrittenDate{*y, *m, *d};
-}
 
 bool splitIsoDate(std::string_view text, std::string_view (&parts)[3]) {
     for (std::size_t i = 0; i < 3; ++i) {

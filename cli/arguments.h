@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -116,6 +117,37 @@ struct WrittenDate {
     int32_t day;
 };
 WrittenDate parseWrittenDate(Arguments words);
+// YYYY-MM-DD with four, two and two digits, the commonest form, read without cutting it into
+// parts; empty for any other form. Inline, so that a batch of lines keeps the numbers in
+// registers instead of handing them back through memory.
+inline std::optional<WrittenDate> fourTwoTwoDigitDate(std::string_view text) {
+    constexpr std::size_t size = 10;
+    constexpr std::size_t firstDash = 4;
+    constexpr std::size_t secondDash = 7;
+    if (text.size() != size || text[firstDash] != '-' || text[secondDash] != '-') {
+        return std::nullopt;
+    }
+    // A digit's value, unsigned so that a byte below '0' lies past 9 too.
+    const auto digit = [&](std::size_t i) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(text[i])) - uint32_t{'0'};
+    };
+    const uint32_t y0 = digit(0);
+    const uint32_t y1 = digit(1);
+    const uint32_t y2 = digit(2);
+    const uint32_t y3 = digit(3);
+    const uint32_t m0 = digit(5);
+    const uint32_t m1 = digit(6);
+    const uint32_t d0 = digit(8);
+    const uint32_t d1 = digit(9);
+    constexpr uint32_t nine = 9;
+    if ((y0 > nine) | (y1 > nine) | (y2 > nine) | (y3 > nine) | (m0 > nine) | (m1 > nine) |
+        (d0 > nine) | (d1 > nine)) {
+        return std::nullopt;
+    }
+    constexpr uint32_t ten = 10;
+    return WrittenDate{static_cast<int32_t>(((y0 * ten + y1) * ten + y2) * ten + y3),
+                       static_cast<int32_t>(m0 * ten + m1), static_cast<int32_t>(d0 * ten + d1)};
+}
 
 // A date of the kind written as three words YEAR MONTH DAY or as one word YYYY-MM-DD or
 // "today" (the local date, which must have a date in the kind). Refused unless the date

@@ -31,16 +31,16 @@ class DatesOfDays {
             sweep_ = startDaySweep(n);
         } else if (n != day_) {
             sweep_.reset();
-            alone_ = convertIntoEveryKind(n);
+            alone_ = datesOfDay(n);
         }
         day_ = n;
-        return resultDatesOf(n, sweep_ ? sweep_->dates : alone_);
+        return sweep_ ? resultDatesOf(n, sweep_->dates) : alone_;
     }
 
   private:
     int32_t day_ = 0; // the day before, 0 before the first
     std::optional<DaySweep> sweep_;
-    KindDates alone_{};
+    DatesOfDay alone_{};
 };
 
 // --at HH:MM: a local moment of the day at a place, whose Hebrew and Islamic dates are the
@@ -184,6 +184,35 @@ DateReading dateReadingOf(std::string_view kindWord, const Region* region) {
     return {parseKind(kindWord), nullptr};
 }
 
+// Writes day n (1 to lastDayHandled) in the form asked for.
+void writeDay(int32_t n, const DayForm& form, DatesOfDays& days, Output& out) {
+    const DatesOfDay dates = days.of(n);
+    DayObservances observances;
+    if (form.withObservances) {
+        observances = observancesWithoutReadings(n, form.schedule);
+    }
+    const ObservancesAsked asked = form.withObservances ? &observances : nullptr;
+    std::optional<RegionDay> regionDay;
+    if (form.region != nullptr) {
+        regionDay = regionDayOf(*form.region, n);
+    }
+    const RegionAsked region = regionDay ? &*regionDay : nullptr;
+    if (form.format == Format::json) {
+        writeDayJson(out, n, dates, laterDatesOf(n, laterKinds()), form.language, asked, region);
+        return;
+    }
+    std::optional<LaterCalendars> later;
+    if (!form.laterShown.empty()) {
+        later = LaterCalendars{form.laterShown, laterDatesOf(n, form.laterShown)};
+    }
+    const LaterCalendarsAsked laterAsked = later ? &*later : nullptr;
+    if (form.oneLine) {
+        writeDayLine(out, n, dates, asked, form.language, laterAsked, region);
+    } else {
+        writeDayBlock(out, n, dates, form.language, asked, laterAsked, region);
+    }
+}
+
 // Writes the day of a date that exists; false when it lies past the last day handled.
 bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, Output& out) {
     if (date.pastLastDay) {
@@ -195,27 +224,7 @@ bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, 
         writeBeyondLimit(out, form.format, day.lastDayHandled);
         return false;
     }
-    const DatesOfDay dates = days.of(day.dayNumber);
-    DayObservances observances;
-    if (form.withObservances) {
-        observances = observancesWithoutReadings(day.dayNumber, form.schedule);
-    }
-    const ObservancesAsked asked = form.withObservances ? &observances : nullptr;
-    const LaterCalendars later{form.laterShown, laterDatesOf(day.dayNumber, form.laterShown)};
-    const LaterCalendarsAsked laterAsked = form.laterShown.empty() ? nullptr : &later;
-    std::optional<RegionDay> regionDay;
-    if (form.region != nullptr) {
-        regionDay = regionDayOf(*form.region, day.dayNumber);
-    }
-    const RegionAsked region = regionDay ? &*regionDay : nullptr;
-    if (form.format == Format::json) {
-        writeDayJson(out, day.dayNumber, dates, laterDatesOf(day.dayNumber, laterKinds()),
-                     form.language, asked, region);
-    } else if (form.oneLine) {
-        writeDayLine(out, day.dayNumber, dates, asked, form.language, laterAsked, region);
-    } else {
-        writeDayBlock(out, day.dayNumber, dates, form.language, asked, laterAsked, region);
-    }
+    writeDay(day.dayNumber, form, days, out);
     if (form.at && day.dayNumber < lastDayHandled) {
         const SunsetOfDay sunset = sunsetOfDay(*form.at, day.dayNumber);
         if (form.format == Format::json) {
@@ -225,6 +234,21 @@ bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, 
         }
     }
     return true;
+}
+
+// The commonest line, YYYY-MM-DD of a Julian or Gregorian kind, takes a short road: its day
+// number straight from its date. 0 for any other line, and for a date that does not exist or
+// lies past the last day handled, which the long road reads again to say so.
+int32_t dayNumberOfPlainLine(const DateReading& reading, std::string_view text) {
+    constexpr int32_t noDay = 0;
+    if (reading.region != nullptr || reading.kind > JULIAN) {
+        return noDay;
+    }
+    const std::optional<WrittenDate> date = fourTwoTwoDigitDate(text);
+    if (!date) {
+        return noDay;
+    }
+    return civilDayNumberOf(reading.kind, date->year, date->month, date->day, oldStyle == 1);
 }
 
 // One answer per input line, in order; a refused line is answered in place and its reason
@@ -238,6 +262,10 @@ int convertLines(const DateReading& reading, const DayForm& form, Output& out) {
     while (const auto line = lines.next()) {
         ++lineNumber;
         try {
+            if (const int32_t n = dayNumberOfPlainLine(reading, line->text); n != 0) {
+                writeDay(n, form, days, out);
+                continue;
+            }
             if (line->tooLong) {
                 throw UsageError("the line is longer than " +
                                  std::to_string(InputLines::longestLine) + " bytes");
