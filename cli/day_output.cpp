@@ -272,21 +272,6 @@ void writeObservancesText(Output& out, const DayObservances& observances, int16_
 
 constexpr char noObservancesLineEnd[] = "\t-\n";
 
-// The observances and the line's end, from `at`, the end of the line's fields in room taken
-// with sizeof noObservancesLineEnd to spare. Apart from the line's writer, whose steps stay a
-// few registers wide.
-[[gnu::noinline]] void writeObservancesLineEnd(Output& out, char* at,
-                                               const DayObservances& observances,
-                                               int16_t inLanguage) {
-    if (observances.count == 0) { // as most days are
-        out.commit(put(at, noObservancesLineEnd));
-        return;
-    }
-    out.commit(at);
-    writeObservancesText(out, observances, inLanguage);
-    out.character('\n');
-}
-
 void writeObservancesJson(Output& out, const DayObservances& observances, int16_t inLanguage) {
     out.text(",\"observances\":[");
     const char* separator = "";
@@ -394,6 +379,56 @@ const NameForms& nameForms(const Observance& observance, int16_t lang) {
     return forms;
 }
 
+// A name's UTF-8 in one cache line, for a copy of a size known when compiling; those of a
+// language side by side.
+struct NameInLine {
+    static constexpr std::size_t room = 63;
+    uint8_t size = 0; // 0 before it is made; more than room: in nameForms alone
+    std::array<char, room> text{};
+};
+static_assert(sizeof(NameInLine) == 64);
+
+const NameInLine& nameInLine(const Observance& observance, int16_t lang) {
+    static const auto count = static_cast<std::size_t>(observanceNameCount());
+    static std::vector<NameInLine> names(count * 2);
+    NameInLine& name =
+        names[(lang == FRENCH ? count : 0) + static_cast<std::size_t>(observance.nameNumber)];
+    if (name.size == 0) [[unlikely]] {
+        const std::string& utf8 = nameForms(observance, lang).utf8;
+        name.size = static_cast<uint8_t>(std::min<std::size_t>(utf8.size(), NameInLine::room + 1));
+        utf8.copy(name.text.data(), NameInLine::room);
+    }
+    return name;
+}
+
+// The observances of a day that has some and the line's end, from `at`, the end of the
+// line's fields. Apart from the line's writer, whose steps stay a few registers wide.
+[[gnu::noinline]] void writeObservancesLineEnd(Output& out, char* at,
+                                               const DayObservances& observances,
+                                               int16_t inLanguage) {
+    out.commit(at);
+    constexpr std::size_t aroundName = 3; // "; " before it, or a tab; the line's end after
+    for (int i = 0; i < observances.count; ++i) {
+        const Observance& observance = observances.items[static_cast<std::size_t>(i)];
+        const NameInLine& name = nameInLine(observance, inLanguage);
+        char* to;
+        if (name.size <= NameInLine::room) [[likely]] {
+            to = out.reserve(NameInLine::room + aroundName);
+            to = i == 0 ? put(to, "\t") : put(to, "; ");
+            std::memcpy(to, name.text.data(), NameInLine::room);
+            to += name.size;
+        } else {
+            const std::string& utf8 = nameForms(observance, inLanguage).utf8;
+            to = out.reserve(utf8.size() + aroundName);
+            to = put(i == 0 ? put(to, "\t") : put(to, "; "), utf8);
+        }
+        if (i + 1 == observances.count) {
+            *to++ = '\n';
+        }
+        out.commit(to);
+    }
+}
+
 } // namespace
 
 const std::string& observanceNameUtf8(const Observance& observance, int16_t lang) {
@@ -461,7 +496,12 @@ void DayLines::write(Output& out, const DaySweep& sweep, ObservancesAsked observ
         out.commit(copy + size_);
         return;
     }
-    writeObservancesLineEnd(out, copy + size_ - 1, *observances, inLanguage);
+    char* const end = copy + size_ - 1; // the line's end after them
+    if (observances->count == 0) {      // as most days are
+        out.commit(put(end, noObservancesLineEnd));
+        return;
+    }
+    writeObservancesLineEnd(out, end, *observances, inLanguage);
 }
 
 bool DayLines::followsOn(const DaySweep& sweep) const {

@@ -421,8 +421,19 @@ const TraditionRules& rulesOf(Tradition tradition) {
     return traditions[static_cast<int>(tradition)];
 }
 
+// The day number of a date, as convert() counts it; for the kinds that have them, by the
+// counts it calls, without the registers.
 int32_t dayOf(int16_t kind, int16_t y, int16_t m, int16_t d) {
-    return dayNumberOf(kind, {y, m, d});
+    switch (kind) {
+    case JULIAN:
+        return julianDayCount(y, m, d);
+    case ISLAMIC:
+        return islamicDayNumber(y, m, d);
+    case REPUBLICAN:
+        return republicanDayNumber(y, m, d);
+    default:
+        return dayNumberOf(kind, {y, m, d});
+    }
 }
 
 // The first day of the year after y: the Chinese table ends with the last year handled.
@@ -874,9 +885,11 @@ void markRules(const TraditionRules& tradition, int16_t y, Schedule schedule, Ma
         fillRules(tradition, y, schedule, hebrew, year);
     }
     orderMarks(year.marks, !readings);
+    const std::vector<int16_t>& firstNameNumbers =
+        nameNumbers().firstOfRule[static_cast<std::size_t>(tradition.tradition)];
     for (ObservanceMark& mark : year.marks) {
-        mark.nameNumber =
-            nameNumberOf(static_cast<int>(tradition.tradition), mark.rule, mark.dayOfFeast);
+        mark.nameNumber = static_cast<int16_t>(
+            firstNameNumbers[static_cast<std::size_t>(mark.rule)] + mark.dayOfFeast);
     }
 }
 
