@@ -676,6 +676,8 @@ Options:
                 "sunrise":"HH:MM","sunset":"HH:MM","civilDusk":"HH:MM","dayLength":"HH:MM",
                 "polar":null,"moonPhases":[{"phase":"full-moon","time":"HH:MM"}]}, null
                 for a time the day lacks, "polar-day" or "polar-night" in "polar"
+  --french, --english
+                weekday names in French or English
   -h, --help    this text
 
   $ dayglass-cli sky --place Jerusalem 2027-03-22 | tail -1 | cut -f 1-8

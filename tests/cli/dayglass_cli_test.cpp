@@ -592,6 +592,29 @@ TEST(DayglassCli, HelpAndVersionOnStandardOutput) {
     }
 }
 
+// A command whose output changes with the language says so in its help.
+TEST(DayglassCli, ACommandThatSpeaksFrenchSaysSoInItsHelp) {
+    const std::string gedcomFile = std::string(DAYGLASS_CLI_FIXTURES) + "/every_problem.ged";
+    const Args commands[] = {
+        {"anniversary", "standard", "2020-01-01"},
+        {"convert", "standard", "2027-01-01"},
+        {"gedcom", "check", gedcomFile},
+        {"observances", "standard", "2027"},
+        {"page", "standard", "2027"},
+        {"read", "11 Feb 1731/2"},
+        {"regions"},
+        {"sky", "--place", "Paris", "2027-01-01"},
+    };
+    for (const Args& args : commands) {
+        Args english = args;
+        Args french = args;
+        english.insert(english.begin() + 1, "--english");
+        french.insert(french.begin() + 1, "--french");
+        ASSERT_NE(runCli(english).out, runCli(french).out) << args[0];
+        EXPECT_NE(runCli({"help", args[0]}).out.find("--french"), std::string::npos) << args[0];
+    }
+}
+
 // Runs a shell command line of the help texts, "dayglass-cli" being the program tested.
 CliRun runExample(const std::string& commandLine) {
     std::string script = commandLine;
