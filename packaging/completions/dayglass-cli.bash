@@ -107,7 +107,10 @@ _dayglass_cli() {
         regions) options="--json $common" ;;
         anniversary)
             options="--yahrzeit --birthday --after-sunset --years --json --ics $common"
-            [[ $operands == 0 ]] && values=$kinds
+            case $operands in
+                0) values=$kinds ;;
+                1) values="today" ;;
+            esac
             ;;
         sky)
             options="--json $place $common"

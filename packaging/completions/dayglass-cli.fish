@@ -39,7 +39,8 @@ complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l mark -x -d 'Ma
 complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l no-mark -d 'Mark no day'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from page" -l color -a 'always never auto' -d 'Reverse video'
 
-# The calendar kind, then for convert a date: today, or - for standard input.
+# The calendar kind, then for convert a date: today, or - for standard input; for
+# anniversary, today.
 function __dayglass_cli_operands
     set -l words (commandline -opc)
     set -e words[1]
@@ -66,6 +67,7 @@ complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary convert; an
 complete -c dayglass-cli -n "__fish_seen_subcommand_from observances page; and not __fish_contains_opt region; and test (__dayglass_cli_operands) -eq 0" -a "$kinds"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert; and __fish_contains_opt region; and test (__dayglass_cli_operands) -eq 0" -a region
 complete -c dayglass-cli -n "__fish_seen_subcommand_from convert; and test (__dayglass_cli_operands) -eq 1" -a 'today -'
+complete -c dayglass-cli -n "__fish_seen_subcommand_from anniversary; and test (__dayglass_cli_operands) -eq 1" -a today
 complete -c dayglass-cli -n "__fish_seen_subcommand_from help; and test (__dayglass_cli_operands) -eq 0" -a "$commands"
 complete -c dayglass-cli -n "__fish_seen_subcommand_from gedcom; and test (__dayglass_cli_operands) -eq 0" -a 'dates check'
 complete -c dayglass-cli -n "__fish_seen_subcommand_from gedcom; and test (__dayglass_cli_operands) -eq 1" -F -a '-'

@@ -169,6 +169,7 @@ refuse "$shell" standard hebrew -- dayglass-cli observances --region SE ""
 refuse "$shell" standard hebrew -- dayglass-cli page --region SE ""
 expect "$shell" region standard -- dayglass-cli convert --region SE ""
 expect "$shell" - -- dayglass-cli gedcom check ""
+expect "$shell" today -- dayglass-cli anniversary --yahrzeit hebrew ""
 expect "$shell" today - -- dayglass-cli convert hebrew ""
 expect "$shell" today -- dayglass-cli convert --french hebrew t
 expect "$shell" "${commands[@]}" -- dayglass-cli help ""
