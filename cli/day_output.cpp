@@ -628,18 +628,21 @@ void writeDayBlock(Output& out, int32_t n, const DatesOfDay& dates, int16_t inLa
 
 namespace {
 
-// The day's object without its closing brace; later holds the dates of every later kind,
-// each date written by putDate(at, kind, date).
+// The day's object up to its weekday: {"dayNumber":N
+char* putDayNumberPiece(char* at, int32_t n) {
+    return putNumber(put(at, dayNumberKey), n);
+}
+
+// After its weekday: ,"isoWeekDate":"YYYY-Www-D","julianDayNumber":J
+char* putWeekPiece(char* at, int32_t n) {
+    at = putIsoWeekDate(put(at, isoWeekDateKey), isoWeekDateOf(n));
+    return putNumber(put(at, julianDayNumberKey), julianDayNumberOf(n));
+}
+
+// The day's dates in the object, those of the seven calendars and of every later kind in
+// later, each written by putDate(at, kind, date).
 template <typename PutDate>
-char* putDayJsonFields(char* at, int32_t n, const DatesOfDay& dates, const LaterDates& later,
-                       const JsonPieces& pieces, PutDate putDate) {
-    at = put(at, dayNumberKey);
-    at = putNumber(at, n);
-    at = put(at, pieces.weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))]);
-    at = put(at, isoWeekDateKey);
-    at = putIsoWeekDate(at, isoWeekDateOf(n));
-    at = put(at, julianDayNumberKey);
-    at = putNumber(at, julianDayNumberOf(n));
+char* putDayJsonDates(char* at, const DatesOfDay& dates, const LaterDates& later, PutDate putDate) {
     for (std::size_t k = 0; k < dates.size(); ++k) {
         at = putDate(at, static_cast<int16_t>(firstCalendarKind + k), dates[k]);
     }
@@ -649,14 +652,35 @@ char* putDayJsonFields(char* at, int32_t n, const DatesOfDay& dates, const Later
     return at;
 }
 
-// putDayJsonFields with each date written afresh.
+// The day's object without its closing brace, each piece written afresh.
 char* putDayJsonFields(char* at, int32_t n, const DatesOfDay& dates, const LaterDates& later,
                        const JsonPieces& pieces) {
-    return putDayJsonFields(at, n, dates, later, pieces,
-                            [&](char* to, int16_t kind, const std::optional<KindDate>& date) {
-                                return putJsonDate(to, pieces, kind, date, n);
-                            });
+    at = putDayNumberPiece(at, n);
+    at = put(at, pieces.weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))]);
+    at = putWeekPiece(at, n);
+    return putDayJsonDates(at, dates, later,
+                           [&](char* to, int16_t kind, const std::optional<KindDate>& date) {
+                               return putJsonDate(to, pieces, kind, date, n);
+                           });
 }
+
+// Counts on by one the number that ends a piece and starts at numberAt, in place; false when
+// it would take one more digit, which the piece's place cannot give.
+bool countOnInPlace(std::span<char> piece, std::size_t numberAt) {
+    for (std::size_t digit = piece.size(); digit > numberAt; --digit) {
+        char& c = piece[digit - 1];
+        if (c != '9') {
+            ++c;
+            return true;
+        }
+        c = '0';
+    }
+    return false;
+}
+
+constexpr std::size_t isoWeekdayAt = sizeof isoWeekDateKey - 1 + isoWeekDateRoom - 1;
+constexpr std::size_t julianDayNumberAt =
+    sizeof isoWeekDateKey - 1 + isoWeekDateRoom + sizeof julianDayNumberKey - 1;
 
 // After the day's fields, those asked for, and the line's end.
 void finishDayJson(Output& out, char* at, int16_t inLanguage, ObservancesAsked observances,
@@ -715,9 +739,38 @@ void DayJsonLines::write(Output& out, int32_t n, const DatesOfDay& dates, const 
         at = putSmallNumber(at, n - month.newYearDay + 1);
         return put(at, month.end);
     };
-    char* const at =
-        putDayJsonFields(out.reserve(pieces.lineRoom), n, dates, later, pieces, putDate);
+    if (!stepHead(n)) {
+        makeHead(n);
+    }
+    // Each piece of the head copied whole, its room's size known when compiling, then
+    // overwritten from its end on.
+    char* at = out.reserve(pieces.lineRoom + headPieceRoom);
+    std::memcpy(at, dayNumberPiece_.text.data(), headPieceRoom);
+    at = put(at + dayNumberPiece_.size,
+             pieces.weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))]);
+    std::memcpy(at, weekPiece_.text.data(), headPieceRoom);
+    at = putDayJsonDates(at + weekPiece_.size, dates, later, putDate);
     finishDayJson(out, at, inLanguage, observances, region);
+}
+
+bool DayJsonLines::stepHead(int32_t n) {
+    // A new ISO week, from a Monday, is written afresh.
+    char& isoWeekday = weekPiece_.text[isoWeekdayAt];
+    const bool follows = day_ != 0 && n == day_ + 1 && isoWeekday != '7';
+    day_ = n;
+    if (!follows || !countOnInPlace({dayNumberPiece_.text.data(), dayNumberPiece_.size},
+                                    sizeof dayNumberKey - 1)) {
+        return false;
+    }
+    ++isoWeekday;
+    return countOnInPlace({weekPiece_.text.data(), weekPiece_.size}, julianDayNumberAt);
+}
+
+void DayJsonLines::makeHead(int32_t n) {
+    dayNumberPiece_.size = static_cast<std::size_t>(
+        putDayNumberPiece(dayNumberPiece_.text.data(), n) - dayNumberPiece_.text.data());
+    weekPiece_.size =
+        static_cast<std::size_t>(putWeekPiece(weekPiece_.text.data(), n) - weekPiece_.text.data());
 }
 
 void DayJsonLines::makeMonthPiece(MonthPiece& month, int16_t kind, const KindDate& date,

@@ -104,8 +104,22 @@ class DayJsonLines {
     // Room for a date's whole piece: its kind's name, four numbers and its month's name.
     static constexpr std::size_t monthPieceRoom = 256;
     void makeMonthPiece(MonthPiece& month, int16_t kind, const KindDate& date, int32_t n) const;
+    // Whether the line's head of day n is the one kept, its numbers counted on.
+    bool stepHead(int32_t n);
+    void makeHead(int32_t n);
     std::array<MonthPiece, lastKind> months_{};
     int16_t language_ = -1;
+    // The pieces of the line's head before and after its weekday's, of day_:
+    // {"dayNumber":N and ,"isoWeekDate":"YYYY-Www-D","julianDayNumber":J, each in room of a
+    // size known when compiling, each day its numbers counted on in place.
+    static constexpr std::size_t headPieceRoom = 64;
+    struct HeadPiece {
+        std::array<char, headPieceRoom> text{};
+        std::size_t size = 0;
+    };
+    HeadPiece dayNumberPiece_;
+    HeadPiece weekPiece_;
+    int32_t day_ = 0; // 0 before the first
 };
 
 // "day<TAB>N<TAB>WEEKDAY" (with observances, a TAB and their names as above), then one line

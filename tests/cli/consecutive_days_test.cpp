@@ -20,12 +20,12 @@
 
 namespace {
 
-std::string daysOutput(int32_t first, int32_t last) {
+std::string daysOutput(int32_t first, int32_t last, std::vector<std::string_view> options = {}) {
     const std::string firstText = std::to_string(first);
     const std::string lastText = std::to_string(last);
-    const std::string_view args[] = {firstText, lastText};
+    options.insert(options.end(), {firstText, lastText});
     WrittenText written;
-    EXPECT_EQ(daysCommand(args, written.out()), exitSuccess);
+    EXPECT_EQ(daysCommand(options, written.out()), exitSuccess);
     return written.take();
 }
 
@@ -60,6 +60,33 @@ TEST(DaysCommand, EachLineIsTheDayPrintedAlone) {
         for (int32_t n = first; n <= last; ++n) {
             ASSERT_TRUE(std::getline(lines, line)) << "day " << n;
             ASSERT_EQ(line + '\n', daysOutput(n, n)) << "day " << n;
+        }
+        EXPECT_FALSE(std::getline(lines, line)) << "after day " << last;
+    }
+}
+
+TEST(DaysCommand, EachJsonLineIsTheDayPrintedAlone) {
+    constexpr int32_t margin = 10; // more than a week on each side
+    // The day numbers that gain a digit, and the first days of ISO 2026, 29 December 2025,
+    // and of ISO 2027, 4 January after the 53 weeks of 2026 (each line's numbers count on
+    // from the line before, its ISO week date from its week's Monday).
+    const int32_t turns[] = {10,
+                             100,
+                             1000,
+                             10000,
+                             100000,
+                             1000000,
+                             dayNumberOf(GREGORIAN_STANDARD, {2025, 12, 29}),
+                             dayNumberOf(GREGORIAN_STANDARD, {2027, 1, 4}),
+                             lastDayHandled};
+    for (const int32_t turn : turns) {
+        const int32_t first = std::max(1, turn - margin);
+        const int32_t last = std::min(lastDayHandled, turn + margin);
+        std::istringstream lines(daysOutput(first, last, {"--json"}));
+        std::string line;
+        for (int32_t n = first; n <= last; ++n) {
+            ASSERT_TRUE(std::getline(lines, line)) << "day " << n;
+            ASSERT_EQ(line + '\n', daysOutput(n, n, {"--json"})) << "day " << n;
         }
         EXPECT_FALSE(std::getline(lines, line)) << "after day " << last;
     }
