@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -711,6 +712,34 @@ int messageBox(WindowHandle owner, std::string_view text, std::string_view capti
     return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
 }
 
+namespace {
+
+// Qt sizes its own dialogs for a large screen and places them itself where they fit: on a
+// small screen, or at a large scale, they take what the screen has room for, their title bar
+// and borders counted as the owner's are, centred on the owner as far as the screen allows.
+void keepWithinScreen(QWidget& dialog, const QWidget* owner) {
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QSize decorations =
+        owner != nullptr ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
+    const QSize wanted = dialog.sizeHint();
+    const QSize largest = room.size() - decorations;
+    if (wanted.width() <= largest.width() && wanted.height() <= largest.height()) {
+        return;
+    }
+    dialog.resize(wanted.boundedTo(largest));
+    const QSize frame = dialog.size() + decorations;
+    const QPoint centre = owner != nullptr ? owner->frameGeometry().center() : room.center();
+    const QPoint corner = centre - QPoint(frame.width() / 2, frame.height() / 2);
+    dialog.move(std::max(room.left(), std::min(corner.x(), room.right() + 1 - frame.width())),
+                std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - frame.height())));
+}
+
+} // namespace
+
 std::optional<std::string> askSaveFilePath(WindowHandle owner, const SaveFileRequest& request) {
     const PixmapsUncached uncached;
     const WindowRecord* record = findRecord(owner);
@@ -718,13 +747,16 @@ std::optional<std::string> askSaveFilePath(WindowHandle owner, const SaveFileReq
     if (folder.isEmpty() || !QDir(folder).exists()) {
         folder = QDir::homePath();
     }
-    const QString path = QFileDialog::getSaveFileName(
-        record != nullptr ? record->frame : nullptr, toQString(request.caption),
-        QDir(folder).filePath(toQString(request.suggestedName)), toQString(request.filter));
-    if (path.isEmpty()) {
+    QWidget* const parent = record != nullptr ? record->frame : nullptr;
+    QFileDialog dialog(parent, toQString(request.caption),
+                       QDir(folder).filePath(toQString(request.suggestedName)),
+                       toQString(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    keepWithinScreen(dialog, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return QFile::encodeName(path).toStdString();
+    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 void messageBeep(uint32_t) {

@@ -1026,11 +1026,12 @@ TEST(QtMessageBox, YesAndNoCarryTheProgramsWordsAndGiveTheirAnswers) {
 // Qt's own texts follow the language given, where the machine has Qt's translations; the
 // program's own words in its boxes stay as given. The save dialog runs in a home of its own,
 // where Qt keeps its state.
-class QtOwnTexts : public ::testing::Test {
+class QtOwnTexts : public WindowSystemTest {
   protected:
     QTemporaryDir home;
     QByteArray kept[2] = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME")};
     void SetUp() override {
+        WindowSystemTest::SetUp();
         ASSERT_TRUE(home.isValid());
         qputenv("HOME", QFile::encodeName(home.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
@@ -1101,6 +1102,29 @@ TEST_F(QtOwnTexts, TheSaveDialogSpeaksTheLanguageAndTheProgramsBoxesKeepTheirWor
                   "PAS ENREGISTRÉ | Le fichier n'a pas pu être enregistré. | OK")
             << c.code;
     }
+}
+
+// Qt sizes its save dialog for a large screen; it keeps within a small one, or one at twice
+// the scale (the test's run at QT_SCALE_FACTOR=2 on the offscreen screen of 800 x 600).
+TEST_F(QtOwnTexts, TheSaveDialogKeepsWithinTheScreen) {
+    const WindowHandle owner = createMainWindow();
+    ASSERT_NE(owner, NO_WINDOW);
+    showWindow(owner);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qt::widgetOf(owner)));
+    QRect shown;
+    QRect room;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->frameGeometry();
+        room = dialog->screen()->availableGeometry();
+        dialog->reject();
+    });
+    EXPECT_FALSE(askSaveFilePath(owner, {"SAVE", "page.pdf", "PDF (*.pdf)"}));
+    destroyWindow(owner);
+    EXPECT_TRUE(room.contains(shown))
+        << "the dialog " << shown.width() << " x " << shown.height() << " at " << shown.x() << ","
+        << shown.y() << " on " << room.width() << " x " << room.height();
 }
 
 TEST(QtPrinting, UnknownPrinterGivesNoContext) {
