@@ -249,12 +249,16 @@ const DialogTemplate goToDateDialog{
     .controlCount = std::size(goToDateControls),
 };
 
+// Wide enough for the longest line, a French Chinese leap month's:
+// "» 30 Mercredi 29e jour du 11e mois intercalaire 2033".
+constexpr int anniversaryLineWidth = 224;
+
 constexpr DialogControl anniversaryLine(std::size_t i) {
     return {static_cast<uint16_t>(ANNIVERSARY_FIRST_LINE + i),
             ControlKind::STATIC_TEXT,
             regionLineX,
             anniversaryFirstLineY + anniversaryLineHeight * static_cast<int>(i),
-            regionLineWidth,
+            anniversaryLineWidth,
             regionTextHeight,
             "",
             platform::CONTROL_FIXED_PITCH};
@@ -262,9 +266,9 @@ constexpr DialogControl anniversaryLine(std::size_t i) {
 
 // The texts are the language's, set when the window opens.
 const DialogControl anniversaryControls[] = {
-    {ANNIVERSARY_DAY, ControlKind::STATIC_TEXT, regionLineX, 6, regionLineWidth, regionTextHeight,
-     ""},
-    {ANNIVERSARY_PROMPT, ControlKind::STATIC_TEXT, regionLineX, 16, regionLineWidth,
+    {ANNIVERSARY_DAY, ControlKind::STATIC_TEXT, regionLineX, 6, anniversaryLineWidth,
+     regionTextHeight, ""},
+    {ANNIVERSARY_PROMPT, ControlKind::STATIC_TEXT, regionLineX, 16, anniversaryLineWidth,
      regionTextHeight, ""},
     anniversaryLine(0),
     anniversaryLine(1),
@@ -285,7 +289,7 @@ const DialogTemplate anniversaryDialog{
     .caption = "",
     .x = 60,
     .y = 30,
-    .width = 200,
+    .width = 2 * regionLineX + anniversaryLineWidth,
     .height = 156,
     .style = captionedDialog,
     .controls = anniversaryControls,
