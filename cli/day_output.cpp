@@ -73,6 +73,34 @@ char* putSmallNumber(char* at, int value) {
     return putTwoDigits(at, value % hundred);
 }
 
+// "1" to "999", each in four bytes, its number of digits in the last: a day of the year in
+// one copy of a size known when compiling, with no branch on its digits.
+constexpr std::size_t upTo999 = 1000;
+constexpr auto digitsUpTo999 = [] {
+    std::array<std::array<char, 4>, upTo999> all{};
+    for (std::size_t value = 1; value < upTo999; ++value) {
+        std::size_t size = 0;
+        for (std::size_t rest = value; rest > 0; rest /= 10) {
+            ++size;
+        }
+        for (std::size_t i = size, rest = value; i > 0; --i, rest /= 10) {
+            all[value][i - 1] = static_cast<char>('0' + rest % 10);
+        }
+        all[value][3] = static_cast<char>(size);
+    }
+    return all;
+}();
+
+// A value of 1 to 999 without leading zeros, in room for four bytes; others as putSmallNumber.
+char* putUpTo999(char* at, int value) {
+    if (value < 1 || value >= static_cast<int>(upTo999)) [[unlikely]] {
+        return putSmallNumber(at, value);
+    }
+    const std::array<char, 4>& digits = digitsUpTo999[static_cast<std::size_t>(value)];
+    std::memcpy(at, digits.data(), digits.size());
+    return at + digits[3];
+}
+
 char* putNumber(char* at, int32_t value) {
     return std::to_chars(at, at + dayNumberRoom, value).ptr;
 }
@@ -717,6 +745,19 @@ void writeDayJson(Output& out, int32_t n, const DatesOfDay& dates, const LaterDa
     finishDayJson(out, at, inLanguage, observances, region);
 }
 
+void DayJsonLines::setRoomed(RoomedText& roomed, std::string_view text) {
+    roomed.text = text;
+    text.copy(roomed.inRoom.data(), RoomedText::room);
+}
+
+char* DayJsonLines::putRoomed(char* at, const RoomedText& roomed) {
+    if (roomed.text.size() <= RoomedText::room) [[likely]] {
+        std::memcpy(at, roomed.inRoom.data(), RoomedText::room);
+        return at + roomed.text.size();
+    }
+    return put(at, roomed.text);
+}
+
 void DayJsonLines::write(Output& out, int32_t n, const DatesOfDay& dates, const LaterDates& later,
                          int16_t inLanguage, ObservancesAsked observances, RegionAsked region) {
     if (inLanguage != language_) {
@@ -733,18 +774,18 @@ void DayJsonLines::write(Output& out, int32_t n, const DatesOfDay& dates, const 
         if (!month.made || month.year != date->year || month.month != date->month) {
             makeMonthPiece(month, kind, *date, n);
         }
-        at = put(at, month.start);
+        at = putRoomed(at, month.start);
         at = putUpTo99(at, date->day);
         at = put(at, dayOfYearKey);
-        at = putSmallNumber(at, n - month.newYearDay + 1);
-        return put(at, month.end);
+        at = putUpTo999(at, n - month.newYearDay + 1);
+        return putRoomed(at, month.end);
     };
     if (!stepHead(n)) {
         makeHead(n);
     }
     // Each piece of the head copied whole, its room's size known when compiling, then
     // overwritten from its end on.
-    char* at = out.reserve(pieces.lineRoom + headPieceRoom);
+    char* at = out.reserve(pieces.lineRoom + std::max(headPieceRoom, RoomedText::room));
     std::memcpy(at, dayNumberPiece_.text.data(), headPieceRoom);
     at = put(at + dayNumberPiece_.size,
              pieces.weekdays[static_cast<std::size_t>(weekdayOfDayNumber(n))]);
@@ -783,8 +824,8 @@ void DayJsonLines::makeMonthPiece(MonthPiece& month, int16_t kind, const KindDat
     month.made = true;
     month.year = date.year;
     month.month = date.month;
-    month.start = written.substr(0, written.find(dayKey) + sizeof dayKey - 1);
-    month.end = written.substr(written.find(monthNameKey));
+    setRoomed(month.start, written.substr(0, written.find(dayKey) + sizeof dayKey - 1));
+    setRoomed(month.end, written.substr(written.find(monthNameKey)));
     month.newYearDay = n - dayOfYearOf(kind, date, n) + 1;
 }
 

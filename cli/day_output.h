@@ -93,17 +93,27 @@ class DayJsonLines {
                RegionAsked region = nullptr);
 
   private:
+    // Text kept again at the start of room of a size known when compiling, for a copy of that
+    // size where it fits, as the pieces of every kind's dates do.
+    struct RoomedText {
+        static constexpr std::size_t room = 64;
+        std::string text;
+        std::array<char, room> inRoom{};
+    };
     struct MonthPiece {
         bool made = false;
         int16_t year = 0; // the month of the date it was made for
         int16_t month = 0;
-        std::string start;      // ,"KIND":{"year":Y,"month":M,"day":
-        std::string end;        // ,"monthName":"NAME"}
+        RoomedText start;       // ,"KIND":{"year":Y,"month":M,"day":
+        RoomedText end;         // ,"monthName":"NAME"}
         int32_t newYearDay = 0; // the day number of the first day of the date's year
     };
     // Room for a date's whole piece: its kind's name, four numbers and its month's name.
     static constexpr std::size_t monthPieceRoom = 256;
     void makeMonthPiece(MonthPiece& month, int16_t kind, const KindDate& date, int32_t n) const;
+    static void setRoomed(RoomedText& roomed, std::string_view text);
+    // The text at `at`, in room for RoomedText::room bytes at least.
+    static char* putRoomed(char* at, const RoomedText& roomed);
     // Whether the line's head of day n is the one kept, its numbers counted on.
     bool stepHead(int32_t n);
     void makeHead(int32_t n);
