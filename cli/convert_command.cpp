@@ -31,16 +31,16 @@ class DatesOfDays {
             sweep_ = startDaySweep(n);
         } else if (n != day_) {
             sweep_.reset();
-            alone_ = datesOfDay(n);
         }
         day_ = n;
-        return sweep_ ? resultDatesOf(n, sweep_->dates) : alone_;
+        // Made straight in the caller's place: a copy kept here would be read back whole just
+        // after being written field by field, which stalls.
+        return sweep_ ? resultDatesOf(n, sweep_->dates) : datesOfDay(n);
     }
 
   private:
     int32_t day_ = 0; // the day before, 0 before the first
     std::optional<DaySweep> sweep_;
-    DatesOfDay alone_{};
 };
 
 // --at HH:MM: a local moment of the day at a place, whose Hebrew and Islamic dates are the
