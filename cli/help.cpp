@@ -64,7 +64,7 @@ Options:
   -h, --help   this text; after a command, everything about that command
   --version    the program's name and version
   --french     names of months, weekdays and calendars in French, after any command,
-               and the sentences of gedcom check
+               the sentences of gedcom check and why read cannot read a text
   --english    the same in English; the last of the two counts
   --           ends the options: what follows is read as arguments
 

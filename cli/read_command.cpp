@@ -133,7 +133,7 @@ bool writeReadingsOf(std::string_view text, const ReadForm& form, Output& out,
                      std::string_view where) {
     const DateReadings readings = readDate(text, DateSyntax::freeText, form.region);
     if (readings.count == 0) {
-        const std::string reason = noReadingReason(readings, text);
+        const std::string reason = noReadingReason(readings, text, form.language);
         printError(std::string(where) + reason);
         writeRefused(out, form.format, reason);
         return false;
@@ -157,10 +157,9 @@ int readLines(const ReadForm& form, Output& out) {
     long lineNumber = 0;
     while (const auto line = lines.next()) {
         ++lineNumber;
-        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        const std::string where = lineAt(lineNumber, form.language);
         if (line->tooLong) {
-            const std::string reason =
-                "the line is longer than " + std::to_string(InputLines::longestLine) + " bytes";
+            const std::string reason = lineTooLongReason(InputLines::longestLine, form.language);
             printError(where + reason);
             writeRefused(out, form.format, reason);
             anyRefused = true;

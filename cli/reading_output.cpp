@@ -1,6 +1,7 @@
 #include "cli/reading_output.h"
 
 #include <array>
+#include <optional>
 
 #include "cli/arguments.h"
 #include "cli/day_output.h"
@@ -89,28 +90,6 @@ std::string_view weekdayAgreementName(WeekdayAgreement agreement) {
     return "";
 }
 
-std::string noReadingReason(const DateReadings& readings, std::string_view text) {
-    const std::string quoted = quotedArgument(text);
-    if (!readings.phrase.empty() && readings.problems == 0) {
-        return "no reading of " + quoted + ": a phrase alone names no day";
-    }
-    if (readings.has(DateProblem::unknownCalendar)) {
-        return "no reading of " + quoted + ": its calendar is none that DayGlass knows";
-    }
-    if (readings.has(DateProblem::noSuchDay)) {
-        return "no reading of " + quoted + ": no calendar that its words fit has that day";
-    }
-    if (readings.has(DateProblem::beyondRange)) {
-        return "no reading of " + quoted +
-               ": it lies outside the days handled, 1 January 1 (Julian) to 31 December 5000";
-    }
-    if (readings.unread.empty() || readings.unread == text) {
-        return "no reading of " + quoted + ": it is no date of any form read";
-    }
-    return "no reading of " + quoted + ": " + quotedArgument(readings.unread) +
-           " cannot be read there";
-}
-
 namespace {
 
 // An argument quoted as the language quotes: 'text' or « text ».
@@ -118,13 +97,69 @@ std::string quotedIn(std::string_view text, int16_t inLanguage) {
     return inLanguage == FRENCH ? "« " + shownArgument(text) + " »" : quotedArgument(text);
 }
 
-// What a problem's sentence says after the quoted date value, in English and in French.
-struct ProblemWords {
+// A text in English and in French.
+struct Words {
     std::string_view english;
     std::string_view french;
+    std::string_view in(int16_t inLanguage) const {
+        return inLanguage == FRENCH ? french : english;
+    }
 };
 
-ProblemWords wordsOf(DateProblem problem) {
+// Why a text has no reading, after "no reading of 'TEXT': "; nothing when a piece of it is
+// to blame.
+std::optional<Words> whyNoReading(const DateReadings& readings, std::string_view text) {
+    if (!readings.phrase.empty() && readings.problems == 0) {
+        return Words{"a phrase alone names no day", "une phrase seule ne nomme aucun jour"};
+    }
+    if (readings.has(DateProblem::unknownCalendar)) {
+        return Words{"its calendar is none that DayGlass knows",
+                     "son calendrier n'est aucun de ceux que DayGlass connaît"};
+    }
+    if (readings.has(DateProblem::noSuchDay)) {
+        return Words{"no calendar that its words fit has that day",
+                     "aucun calendrier que ses mots désignent n'a ce jour"};
+    }
+    if (readings.has(DateProblem::beyondRange)) {
+        return Words{
+            "it lies outside the days handled, 1 January 1 (Julian) to 31 December 5000",
+            "la date est hors des jours traités, du 1er janvier 1 (julien) au 31 décembre 5000"};
+    }
+    if (readings.unread.empty() || readings.unread == text) {
+        return Words{"it is no date of any form read",
+                     "ce n'est une date dans aucune des formes lues"};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string noReadingReason(const DateReadings& readings, std::string_view text,
+                            int16_t inLanguage) {
+    const std::string opening =
+        std::string(Words{"no reading of ", "aucune lecture de "}.in(inLanguage)) +
+        quotedIn(text, inLanguage) + (inLanguage == FRENCH ? " : " : ": ");
+    if (const std::optional<Words> why = whyNoReading(readings, text)) {
+        return opening + std::string(why->in(inLanguage));
+    }
+    return opening + quotedIn(readings.unread, inLanguage) +
+           std::string(Words{" cannot be read there", " ne s'y lit pas"}.in(inLanguage));
+}
+
+std::string lineTooLongReason(std::size_t longest, int16_t inLanguage) {
+    return std::string(Words{"the line is longer than ", "la ligne dépasse "}.in(inLanguage)) +
+           std::to_string(longest) + std::string(Words{" bytes", " octets"}.in(inLanguage));
+}
+
+std::string lineAt(long lineNumber, int16_t inLanguage) {
+    return std::string(Words{"line ", "ligne "}.in(inLanguage)) + std::to_string(lineNumber) +
+           (inLanguage == FRENCH ? " : " : ": ");
+}
+
+namespace {
+
+// What a problem's sentence says after the quoted date value.
+Words wordsOf(DateProblem problem) {
     switch (problem) {
     case DateProblem::noSuchDay:
         return {" names a day that its calendar does not have",
@@ -172,8 +207,7 @@ std::string problemMessage(DateProblem problem, std::string_view value, std::str
     const bool french = inLanguage == FRENCH;
     const std::string quoted = quotedIn(value, inLanguage);
     if (problem != DateProblem::badDate) {
-        const ProblemWords words = wordsOf(problem);
-        return quoted + std::string(french ? words.french : words.english);
+        return quoted + std::string(wordsOf(problem).in(inLanguage));
     }
     if (value.empty()) {
         return french ? "la DATE n'a pas de valeur" : "the DATE has no value";

@@ -2,6 +2,7 @@
 // How read and gedcom write what the date reader found: the readings, the reason a text has
 // none and the problems of a GEDCOM date.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,8 +27,13 @@ std::string_view newYearOf(const DateReading& reading);
 // "agrees", "disagrees", or empty when no weekday is written or the reading is no one day.
 std::string_view weekdayAgreementName(WeekdayAgreement agreement);
 
-// Why text has no reading, in one sentence that names what could not be read.
-std::string noReadingReason(const DateReadings& readings, std::string_view text);
+// Why text has no reading, in one sentence of the language that names what could not be read.
+std::string noReadingReason(const DateReadings& readings, std::string_view text,
+                            int16_t inLanguage);
+// Why a line of standard input was not read: it is longer than `longest` bytes.
+std::string lineTooLongReason(std::size_t longest, int16_t inLanguage);
+// "line N: ", "ligne N : ", before the reason of a line of standard input.
+std::string lineAt(long lineNumber, int16_t inLanguage);
 
 // The sentence of a GEDCOM check's problem with the date value as written, in a language;
 // unread is the piece that a bad date could not read.

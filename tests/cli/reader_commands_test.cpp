@@ -123,6 +123,58 @@ TEST_F(ReaderCommands, ATextWithNoReadingNamesWhatCouldNotBeRead) {
     EXPECT_NE(lines.out.find("reading\t1\tislamic"), std::string::npos);
 }
 
+// The reasons on both streams, in each language; the English ones as they always read.
+TEST_F(ReaderCommands, ReadSaysWhyInTheLanguageChosen) {
+    const struct {
+        const char* text;
+        const char* english;
+        const char* french;
+    } cases[] = {
+        {"11 Fbe 1731", "no reading of '11 Fbe 1731': 'Fbe' cannot be read there",
+         "aucune lecture de « 11 Fbe 1731 » : « Fbe » ne s'y lit pas"},
+        {"QUELQUEFOIS", "no reading of 'QUELQUEFOIS': it is no date of any form read",
+         "aucune lecture de « QUELQUEFOIS » : ce n'est une date dans aucune des formes lues"},
+        {"(one day)", "no reading of '(one day)': a phrase alone names no day",
+         "aucune lecture de « (one day) » : une phrase seule ne nomme aucun jour"},
+        {"@#DROMAN@ 1 JAN 1731",
+         "no reading of '@#DROMAN@ 1 JAN 1731': its calendar is none that DayGlass knows",
+         "aucune lecture de « @#DROMAN@ 1 JAN 1731 » : son calendrier n'est aucun de ceux que "
+         "DayGlass connaît"},
+        {"30 February 1900",
+         "no reading of '30 February 1900': no calendar that its words fit has that day",
+         "aucune lecture de « 30 February 1900 » : aucun calendrier que ses mots désignent n'a "
+         "ce jour"},
+        {"1 January 6000",
+         "no reading of '1 January 6000': it lies outside the days handled, 1 January 1 "
+         "(Julian) to 31 December 5000",
+         "aucune lecture de « 1 January 6000 » : la date est hors des jours traités, du 1er "
+         "janvier 1 (julien) au 31 décembre 5000"},
+    };
+    CliStart frenchLocale;
+    frenchLocale.environment = {"LANG=fr_FR.UTF-8"};
+    for (const auto& c : cases) {
+        for (const bool french : {false, true}) {
+            const std::string reason = french ? c.french : c.english;
+            const CliRun run = french ? runCli({"read", c.text}, frenchLocale)
+                                      : runCli({"read", "--english", c.text}, frenchLocale);
+            EXPECT_EQ(run.exitStatus, 2) << c.text;
+            EXPECT_EQ(run.out, "refused\t" + reason + "\n");
+            EXPECT_EQ(run.err, "dayglass-cli: " + reason + "\n");
+        }
+    }
+    CliStart lines;
+    lines.input = "15 Nisan 5785\n" + std::string(70000, '1') + "\n11 Fbe 1731\n";
+    const CliRun run = runCli({"read", "--french", "--json", "-"}, lines);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, "dayglass-cli: ligne 2 : la ligne dépasse 65536 octets\n"
+                       "dayglass-cli: ligne 3 : aucune lecture de « 11 Fbe 1731 » : « Fbe » ne "
+                       "s'y lit pas\n");
+    const auto refusals = linesOf(run.out);
+    ASSERT_GE(refusals.size(), 2U);
+    EXPECT_EQ(nlohmann::json::parse(refusals[refusals.size() - 2])["refused"],
+              "la ligne dépasse 65536 octets");
+}
+
 TEST_F(ReaderCommands, CheckReportsEachProblemWithItsLine) {
     const struct {
         const char* version;
