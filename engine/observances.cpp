@@ -488,6 +488,7 @@ constexpr std::size_t rulesPerDay = 2;
 struct DayEntry {
     int16_t rule = noRule;
     int16_t dayOfFeast = 0;
+    int16_t nameNumber = 0;
 };
 
 using DayEntries = std::array<DayEntry, rulesPerDay>;
@@ -672,6 +673,7 @@ const NameNumbers& nameNumbers() {
     static const NameNumbers numbers = [] {
         NameNumbers all;
         for (std::size_t t = 0; t < all.firstOfRule.size(); ++t) {
+            all.firstOfRule[t].reserve(traditions[t].rules.size());
             for (const Rule& rule : traditions[t].rules) {
                 all.firstOfRule[t].push_back(static_cast<int16_t>(all.count));
                 all.count += 1 + (daysNamed(rule) > 1 ? daysNamed(rule) : 0);
@@ -680,12 +682,6 @@ const NameNumbers& nameNumbers() {
         return all;
     }();
     return numbers;
-}
-
-int16_t nameNumberOf(int t, int16_t rule, int16_t dayOfFeast) {
-    return static_cast<int16_t>(
-        nameNumbers().firstOfRule[static_cast<std::size_t>(t)][static_cast<std::size_t>(rule)] +
-        dayOfFeast);
 }
 
 // Where in its year a rule's days usually fall, counting 32 days a month.
@@ -711,17 +707,21 @@ int usualPlace(const Rule& rule) {
 }
 
 // Each tradition's rules in the order of their usual places: marked in that order, a year's
-// marks come nearly in order of day.
+// marks come nearly in order of day. Empty for the traditions whose table has that order.
 const std::vector<uint16_t>& markingOrder(Tradition tradition) {
     static const auto orders = [] {
         std::array<std::vector<uint16_t>, traditionCount> all;
         for (std::size_t t = 0; t < all.size(); ++t) {
             const std::span<const Rule> rules = traditions[t].rules;
+            std::vector<int> places(rules.size());
+            std::transform(rules.begin(), rules.end(), places.begin(), usualPlace);
+            if (std::is_sorted(places.begin(), places.end())) {
+                continue;
+            }
             all[t].resize(rules.size());
             std::iota(all[t].begin(), all[t].end(), uint16_t{0});
-            std::stable_sort(all[t].begin(), all[t].end(), [&](uint16_t a, uint16_t b) {
-                return usualPlace(rules[a]) < usualPlace(rules[b]);
-            });
+            std::stable_sort(all[t].begin(), all[t].end(),
+                             [&](uint16_t a, uint16_t b) { return places[a] < places[b]; });
         }
         return all;
     }();
@@ -731,7 +731,9 @@ const std::vector<uint16_t>& markingOrder(Tradition tradition) {
 void fillRules(const TraditionRules& tradition, int16_t y, Schedule schedule,
                const HebrewYear& hebrew, MarkedYear& year) {
     const int32_t easterDay = easterDayOf(tradition.tradition, y);
-    for (const uint16_t i : markingOrder(tradition.tradition)) {
+    const std::vector<uint16_t>& order = markingOrder(tradition.tradition);
+    for (std::size_t place = 0; place < tradition.rules.size(); ++place) {
+        const std::size_t i = order.empty() ? place : order[place];
         const Rule& rule = tradition.rules[i];
         if (!keptIn(rule, schedule) || y < rule.firstYear || !holdsInYear(rule, hebrew)) {
             continue;
@@ -876,6 +878,7 @@ void orderMarks(std::vector<ObservanceMark>& marks, bool byRule) {
 // Marks the rules of year y, whose days year holds.
 void markRules(const TraditionRules& tradition, int16_t y, Schedule schedule, MarkedYear& year) {
     year.marks.clear();
+    year.marks.reserve(longestYear); // room, taken once, for the marks of most years
     const HebrewYear hebrew =
         tradition.kind == HEBREW ? hebrewYearOf(y, year.firstDay) : HebrewYear{y, 0, false};
     const bool readings = tradition.tradition == Tradition::torah;
@@ -1010,7 +1013,8 @@ const DayEntries& entriesOn(int t, int32_t n, Schedule schedule) {
         year.days.fill(DayEntries{});
         for (const ObservanceMark& mark : marked.marks) {
             DayEntries& entries = year.days[static_cast<std::size_t>(mark.day - marked.firstDay)];
-            (entries[0].rule == noRule ? entries[0] : entries[1]) = {mark.rule, mark.dayOfFeast};
+            (entries[0].rule == noRule ? entries[0] : entries[1]) = {mark.rule, mark.dayOfFeast,
+                                                                     mark.nameNumber};
         }
     }
     return year.days[static_cast<std::size_t>(n - marked.firstDay)];
@@ -1040,7 +1044,7 @@ DayObservances observancesOfFirst(int count, int32_t n, Schedule schedule) {
             const Rule& rule = traditions[t].rules[static_cast<std::size_t>(entry.rule)];
             found.items[static_cast<std::size_t>(found.count++)] = {
                 traditions[t].tradition, rule.english, rule.french, entry.dayOfFeast,
-                nameNumberOf(t, entry.rule, entry.dayOfFeast)};
+                entry.nameNumber};
         }
     }
     return found;
