@@ -210,7 +210,7 @@ compare "days --observances / days, the whole range" "$cli days --observances 1 
     "$cli days 1 $last_day_handled" 1.3
 "$cli" days --json 1 $last_day_handled >"$scratch/days.json"
 compare "days --json, the whole range / cat" "$cli days --json 1 $last_day_handled" \
-    "cat $scratch/days.json" 4
+    "cat $scratch/days.json" 2
 rm "$scratch/days.json"
 
 [ -n "$earlier" ] || exit 0
