@@ -511,12 +511,15 @@ with one written come before those whose does not.
 Forms read: DAY MONTH YEAR, MONTH DAY YEAR, MONTH YEAR, YEAR, YYYY-MM-DD (the Gregorian
 calendar, carried back before 1582 as ISO 8601 does), a weekday before them ("Thursday 11
 February 1731", "jeudi 11 février 1731"), ordinals (11th, 1er), a British dual year ("11
-Feb 1731/2": the Julian calendar, the year beginning on 25 March), a day in the Julian and
-the Gregorian calendars ("23/6 Nov/Dec 1907", "24 Dec/6 Jan 1907"), the months of the
+Feb 1731/2": the Julian calendar, the year beginning on 25 March), a day in the Julian
+and the Gregorian calendars ("23/6 Nov/Dec 1907", "24 Dec/6 Jan 1907"), the months of the
 Hebrew ("15 Nisan 5785"), Islamic ("1 Ramadan 1446": the tabular calendar, then Umm
 al-Qura where its day differs), Republican ("3 brumaire an II"), Persian ("1 Farvardin
 1404"), Coptic ("1 Thout 1742"), Ethiopic ("1 Meskerem 2018") and Indian national ("1
-Chaitra 1947") calendars in their English and French spellings, GEDCOM's month codes, its
+Chaitra 1947") calendars in their English and French spellings, the Chinese calendar's
+dates as dayglass-cli writes them ("2023-02L-11", "chinese 2024-03-14",
+"chinese 2023 2L 11", "11 Leap month 2 2023", "11e jour du 2e mois intercalaire 2023",
+"Month 11 2026"; a leap month's number with L after it), GEDCOM's month codes, its
 calendar escapes (@#DJULIAN@, @#DHEBREW@, @#DFRENCH R@, @#DGREGORIAN@) and words (JULIAN,
 HEBREW, FRENCH_R, GREGORIAN), its qualifiers (ABT, CAL, EST, BEF, AFT, BET ... AND ...,
 FROM ... TO ..., INT ... (PHRASE)) and their English and French words (about, vers,
@@ -529,14 +532,14 @@ regions') it is read as that region wrote it, once: in the calendar it kept then
 gregorian or swedish), its year the region's legal year, counted from its New Year.
 
 Each reading's line: "reading", its number, the calendar (gregorian, julian, hebrew,
-islamic, republican, swedish, persian, umalqura, ethiopic, coptic, indian), the region (GB
-for the British year from 25 March, or -), the New Year (january-1, march-25, tishri-1,
-muharram-1, vendemiaire-1, farvardin-1, thout-1, meskerem-1, chaitra-1, or a region's:
-march-25-pisa, march-1, easter, december-25, september-1), the qualifier (about,
-calculated, estimated, before, after, between, from, to, from-to, interpreted, or -), the
-weekday's agreement (agrees, disagrees, or -), then the first day's number and ISO date
-and, for a span, the last day's. A line "text" with the text comes first, then "phrase"
-and "problem" lines where the text has them.
+islamic, republican, swedish, persian, umalqura, ethiopic, coptic, indian, chinese), the
+region (GB for the British year from 25 March, or -), the New Year (january-1, march-25,
+tishri-1, muharram-1, vendemiaire-1, farvardin-1, thout-1, meskerem-1, chaitra-1,
+first-month-1, or a region's: march-25-pisa, march-1, easter, december-25, september-1),
+the qualifier (about, calculated, estimated, before, after, between, from, to, from-to,
+interpreted, or -), the weekday's agreement (agrees, disagrees, or -), then the first
+day's number and ISO date and, for a span, the last day's. A line "text" with the text
+comes first, then "phrase" and "problem" lines where the text has them.
 
 Options:
   --region CODE
@@ -544,7 +547,7 @@ Options:
   --json     one JSON object per reading: text, reading, calendar, region, newYear,
              qualifier, weekday, phrase, problems, then dayNumber, iso and day (the day as
              convert --json gives it), or first and last each with these three
-  --french   month and weekday names in French
+  --french   month and weekday names, and the reasons of refusals, in French
   --english  the same in English
   -h, --help this text
 

@@ -70,6 +70,8 @@ std::string_view newYearOf(const DateReading& reading) {
         return "thout-1";
     case ReadingCalendar::indian:
         return "chaitra-1";
+    case ReadingCalendar::chinese:
+        return "first-month-1";
     case ReadingCalendar::gregorian:
     case ReadingCalendar::julian:
     case ReadingCalendar::swedish:

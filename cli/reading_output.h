@@ -19,8 +19,8 @@ char* putIsoDay(char* at, int32_t n);
 std::string_view regionCode(const DateReading& reading);
 
 // The day on which the reading's year begins: "january-1", "march-25", "tishri-1",
-// "muharram-1", "vendemiaire-1", "farvardin-1", "meskerem-1", "thout-1", "chaitra-1", or for a
-// region's year "march-25-pisa", "march-1", "easter",
+// "muharram-1", "vendemiaire-1", "farvardin-1", "meskerem-1", "thout-1", "chaitra-1",
+// "first-month-1" (Chinese), or for a region's year "march-25-pisa", "march-1", "easter",
 // "december-25", "september-1".
 std::string_view newYearOf(const DateReading& reading);
 

@@ -69,6 +69,8 @@ std::string_view calendarLabel(const DateReading& reading) {
         return inLanguage("Coptic", "Copte");
     case ReadingCalendar::indian:
         return inLanguage("Indian national", "National indien");
+    case ReadingCalendar::chinese:
+        return inLanguage("Chinese", "Chinois");
     case ReadingCalendar::gregorian:
         break;
     }
@@ -199,6 +201,7 @@ int16_t kindOfReading(const DateReading& reading) {
     case ReadingCalendar::ethiopic:
     case ReadingCalendar::coptic:
     case ReadingCalendar::indian:
+    case ReadingCalendar::chinese:
         return GREGORIAN_STANDARD;
     case ReadingCalendar::hebrew:
         return HEBREW;

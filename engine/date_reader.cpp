@@ -110,7 +110,17 @@ class Grammar {
         } else if (value.qualifier == DateQualifier::interpreted) {
             return fail(); // INT gives its interpretation's wording
         }
-        return at_ == tokens_.count || fail();
+        if (at_ != tokens_.count) {
+            return fail();
+        }
+        // A leap month's mark is read in a Chinese date's month alone.
+        for (std::size_t k = 0; k < tokens_.count; ++k) {
+            if (tokens_.items[k].leapMark && (leapMarksRead_ & (uint64_t{1} << k)) == 0) {
+                failedAt_ = k;
+                return false;
+            }
+        }
+        return true;
     }
 
     std::size_t failedAt() const { return failedAt_; }
@@ -186,7 +196,7 @@ class Grammar {
         constexpr uint8_t fieldDigits = 2;
         const auto digitsAt = [&](std::size_t k, uint8_t n) {
             return isKind(k, TokenKind::number) && tokens_.items[k].digits == n &&
-                   !tokens_.items[k].ordinal;
+                   !tokens_.items[k].ordinal && (k == at_ + 2 || !tokens_.items[k].leapMark);
         };
         if (!digitsAt(at_, yearDigits) || !isKind(at_ + 1, TokenKind::dash) ||
             !digitsAt(at_ + 2, fieldDigits) || !isKind(at_ + 3, TokenKind::dash) ||
@@ -195,8 +205,7 @@ class Grammar {
         }
         date.iso = true;
         date.year = tokens_.items[at_].value;
-        date.month = MonthName{MonthFamily::civil,
-                               static_cast<int16_t>(tokens_.items[at_ + 2].value), false, false};
+        date.month = numberedMonth(date, at_ + 2);
         date.day = tokens_.items[at_ + 4].value;
         date.dayWritten = true;
         at_ += 5;
@@ -245,7 +254,7 @@ class Grammar {
             ++at_;
             return true;
         }
-        if (token->kind != TokenKind::number || token->ordinal) {
+        if (token->kind != TokenKind::number || token->ordinal || token->leapMark) {
             return fail();
         }
         date.year = token->value;
@@ -287,7 +296,10 @@ class Grammar {
         if (token == nullptr) {
             return fail();
         }
-        if (token->kind == TokenKind::number) {
+        if (chineseNumbers(date)) {
+            return true;
+        }
+        if (token->kind == TokenKind::number && !monthAt(tokens_, at_)) {
             // DAY MONTH YEAR, DAY/DAY MONTH/MONTH YEAR, or YEAR alone.
             const bool dayFollowed = isKind(at_ + 1, TokenKind::slash) &&
                                      isKind(at_ + 2, TokenKind::number) &&
@@ -318,9 +330,50 @@ class Grammar {
         return fail();
     }
 
+    // The month of a date of numbers, a Chinese one when the calendar is named or the
+    // number carries a leap month's mark: 2023-02L-11.
+    MonthName numberedMonth(const WrittenDate& date, std::size_t at) {
+        const Token& token = tokens_.items[at];
+        const auto m = static_cast<int16_t>(token.value);
+        if (token.leapMark || date.calendar == ReadingCalendar::chinese) {
+            leapMarksRead_ |= uint64_t{1} << at;
+            return MonthName{MonthFamily::chinese, m, false, false, token.leapMark};
+        }
+        return MonthName{MonthFamily::civil, m, false, false, false};
+    }
+
+    // YEAR MONTH DAY [MONTH'S NAME] of the Chinese calendar, named before it or told by a leap
+    // month's mark, as convert prints a Chinese date: chinese 2023 2L 11 Leap month 2.
+    bool chineseNumbers(WrittenDate& date) {
+        const auto plain = [&](std::size_t k) {
+            return isKind(k, TokenKind::number) && !tokens_.items[k].ordinal &&
+                   !tokens_.items[k].leapMark;
+        };
+        if (!plain(at_) || !isKind(at_ + 1, TokenKind::number) || tokens_.items[at_ + 1].ordinal ||
+            !plain(at_ + 2) ||
+            (date.calendar != ReadingCalendar::chinese && !tokens_.items[at_ + 1].leapMark)) {
+            return false;
+        }
+        date.year = tokens_.items[at_].value;
+        date.month = numberedMonth(date, at_ + 1);
+        date.day = tokens_.items[at_ + 2].value;
+        date.dayWritten = true;
+        at_ += 3;
+        // The name of the same month may follow its number.
+        if (const auto named = monthAt(tokens_, at_);
+            named && named->first.family == MonthFamily::chinese &&
+            named->first.month == date.month->month &&
+            named->first.leapMonth == date.month->leapMonth) {
+            at_ += named->second;
+        }
+        return true;
+    }
+
     const Tokens& tokens_;
     std::size_t at_ = 0;
     std::size_t failedAt_ = 0;
+    static_assert(maxTokens <= 64, "one bit a token");
+    uint64_t leapMarksRead_ = 0; // the tokens whose leap month's mark a month has read
 };
 
 // --- Days of a written date in one calendar. ------------------------------------------------
@@ -362,6 +415,8 @@ int16_t kindOf(ReadingCalendar calendar) {
         return COPTIC;
     case ReadingCalendar::indian:
         return INDIAN;
+    case ReadingCalendar::chinese:
+        return CHINESE;
     case ReadingCalendar::gregorian:
         break;
     }
@@ -385,6 +440,8 @@ MonthFamily familyOf(ReadingCalendar calendar) {
         return MonthFamily::coptic;
     case ReadingCalendar::indian:
         return MonthFamily::indian;
+    case ReadingCalendar::chinese:
+        return MonthFamily::chinese;
     case ReadingCalendar::gregorian:
     case ReadingCalendar::julian:
     case ReadingCalendar::swedish:
@@ -519,6 +576,9 @@ Reckoned reckon(const Reckoner& reckoner, const WrittenDate& date, int32_t y) {
     int32_t m = date.month->month;
     if (reckoner.calendar() == ReadingCalendar::hebrew) {
         m = hebrewSlot(*date.month, y, result.adrInCommonYear);
+    } else if (reckoner.calendar() == ReadingCalendar::chinese) {
+        // A Chinese year's months are slots in year order, its leap month among them.
+        m = chineseSlotOf(static_cast<int16_t>(y), static_cast<int16_t>(m), date.month->leapMonth);
     }
     const int32_t length = m >= 1 && m <= reckoner.monthCount(y) ? reckoner.daysInMonth(y, m) : 0;
     if (length == 0 || (date.dayWritten && (date.day < 1 || date.day > length))) {
@@ -630,6 +690,8 @@ class DateReckoning {
             return ReadingCalendar::ethiopic;
         case MonthFamily::indian:
             return ReadingCalendar::indian;
+        case MonthFamily::chinese:
+            return ReadingCalendar::chinese;
         case MonthFamily::civil:
             break;
         }
@@ -1021,7 +1083,7 @@ bool commonDate(std::string_view& text, WrittenDate& date) {
         for (std::size_t m = 0; m < std::size(monthCodes); ++m) {
             if (code == monthCodes[m]) {
                 date.month =
-                    MonthName{MonthFamily::civil, static_cast<int16_t>(m + 1), false, true};
+                    MonthName{MonthFamily::civil, static_cast<int16_t>(m + 1), false, true, false};
             }
         }
         if (!date.month) {
@@ -1171,7 +1233,7 @@ std::string_view problemCode(DateProblem problem) {
 std::string_view readingCalendarName(ReadingCalendar calendar) {
     constexpr std::string_view names[] = {"gregorian",  "julian",  "hebrew",  "islamic",
                                           "republican", "swedish", "persian", "umalqura",
-                                          "ethiopic",   "coptic",  "indian"};
+                                          "ethiopic",   "coptic",  "indian",  "chinese"};
     return names[static_cast<std::size_t>(calendar)];
 }
 

@@ -32,6 +32,7 @@ enum class ReadingCalendar : int8_t {
     ethiopic,
     coptic,
     indian,
+    chinese,
 };
 
 enum class DateQualifier : int8_t {
@@ -115,7 +116,7 @@ struct CivilDate {
 CivilDate isoDateOf(int32_t n);
 
 // "gregorian", "julian", "hebrew", "islamic", "republican", "swedish", then the keywords of
-// dayglass-cli's kinds: "persian", "umalqura", "ethiopic", "coptic", "indian".
+// dayglass-cli's kinds: "persian", "umalqura", "ethiopic", "coptic", "indian", "chinese".
 std::string_view readingCalendarName(ReadingCalendar calendar);
 // "about", "calculated", ... "from-to", "interpreted"; empty for none.
 std::string_view qualifierName(DateQualifier qualifier);

@@ -98,8 +98,10 @@ class Cutter {
             return single(TokenKind::slash);
         }
         if (c == '-') {
-            const bool betweenDigits = at_ > 0 && isDigit(text_[at_ - 1]) &&
-                                       at_ + 1 < text_.size() && isDigit(text_[at_ + 1]);
+            // 2023-02L-11: a leap month's mark ends its number.
+            const bool afterNumber = at_ > 0 && (isDigit(text_[at_ - 1]) || at_ == leapMarkEnd_);
+            const bool betweenDigits =
+                afterNumber && at_ + 1 < text_.size() && isDigit(text_[at_ + 1]);
             if (betweenDigits) {
                 return single(TokenKind::dash);
             }
@@ -135,14 +137,14 @@ class Cutter {
     }
 
     bool single(TokenKind kind) {
-        const bool added = add({kind, text_.substr(at_, 1), {}, 0, 0, false});
+        const bool added = add({kind, text_.substr(at_, 1), {}, 0, 0, false, false});
         ++at_;
         return added;
     }
 
     bool number() {
         const std::size_t start = at_;
-        Token token{TokenKind::number, {}, {}, 0, 0, false};
+        Token token{TokenKind::number, {}, {}, 0, 0, false, false};
         while (at_ < text_.size() && isDigit(text_[at_])) {
             token.value = std::min(token.value * 10 + (text_[at_] - '0'), numberCeiling);
             token.digits = static_cast<uint8_t>(std::min<std::size_t>(at_ - start + 1, 255));
@@ -161,6 +163,11 @@ class Cutter {
         }
         constexpr std::string_view ordinalEnds[] = {"st", "nd", "rd", "th", "er", "re", "e", "eme"};
         const std::string_view suffix = tokens_.items[--tokens_.count].folded;
+        if (suffix == "l") {
+            tokens_.items[tokens_.count - 1].leapMark = true;
+            leapMarkEnd_ = at_;
+            return true;
+        }
         for (const std::string_view end : ordinalEnds) {
             if (suffix == end) {
                 tokens_.items[tokens_.count - 1].ordinal = true;
@@ -183,7 +190,7 @@ class Cutter {
         const std::string_view name =
             text_.substr(at_ + escapeStart.size(), close - at_ - escapeStart.size());
         at_ = close + 1;
-        return add({TokenKind::escape, name, {}, 0, 0, false});
+        return add({TokenKind::escape, name, {}, 0, 0, false, false});
     }
 
     bool phrase() {
@@ -194,7 +201,7 @@ class Cutter {
         }
         const std::string_view inside = text_.substr(at_ + 1, close - at_ - 1);
         at_ = close + 1;
-        return add({TokenKind::phrase, inside, {}, 0, 0, false});
+        return add({TokenKind::phrase, inside, {}, 0, 0, false, false});
     }
 
     bool word() {
@@ -217,13 +224,14 @@ class Cutter {
         }
         const std::string_view folded(tokens_.foldedBytes.data() + foldedStart,
                                       folded_ - foldedStart);
-        return add({TokenKind::word, text_.substr(start, at_ - start), folded, 0, 0, false});
+        return add({TokenKind::word, text_.substr(start, at_ - start), folded, 0, 0, false, false});
     }
 
     std::string_view text_;
     Tokens& tokens_;
     std::size_t at_ = 0;
     std::size_t folded_ = 0;
+    std::size_t leapMarkEnd_ = 0; // where the last leap month's mark ended
 };
 
 // --- Name tables: folded words, one blank between two words of a name. ---------------------
@@ -234,43 +242,43 @@ struct NamedMonth {
 };
 
 constexpr MonthName civil(int16_t m) {
-    return {MonthFamily::civil, m, false, false};
+    return {MonthFamily::civil, m, false, false, false};
 }
 constexpr MonthName civilCode(int16_t m) {
-    return {MonthFamily::civil, m, false, true};
+    return {MonthFamily::civil, m, false, true, false};
 }
 constexpr MonthName hebrew(int16_t slot) {
-    return {MonthFamily::hebrew, slot, false, false};
+    return {MonthFamily::hebrew, slot, false, false, false};
 }
 constexpr MonthName hebrewCode(int16_t slot) {
-    return {MonthFamily::hebrew, slot, false, true};
+    return {MonthFamily::hebrew, slot, false, true, false};
 }
 constexpr MonthName islamic(int16_t m) {
-    return {MonthFamily::islamic, m, false, false};
+    return {MonthFamily::islamic, m, false, false, false};
 }
 constexpr MonthName republican(int16_t m) {
-    return {MonthFamily::republican, m, false, false};
+    return {MonthFamily::republican, m, false, false, false};
 }
 constexpr MonthName persian(int16_t m) {
-    return {MonthFamily::persian, m, false, false};
+    return {MonthFamily::persian, m, false, false, false};
 }
 constexpr MonthName coptic(int16_t m) {
-    return {MonthFamily::coptic, m, false, false};
+    return {MonthFamily::coptic, m, false, false, false};
 }
 constexpr MonthName ethiopic(int16_t m) {
-    return {MonthFamily::ethiopic, m, false, false};
+    return {MonthFamily::ethiopic, m, false, false, false};
 }
 constexpr MonthName indian(int16_t m) {
-    return {MonthFamily::indian, m, false, false};
+    return {MonthFamily::indian, m, false, false, false};
 }
 constexpr MonthName republicanCode(int16_t m) {
-    return {MonthFamily::republican, m, false, true};
+    return {MonthFamily::republican, m, false, true, false};
 }
 
 constexpr int16_t adarOne = 6;
 constexpr int16_t adarTwo = 7;
-constexpr MonthName gedcomAdar{MonthFamily::hebrew, adarOne, true, true};
-constexpr MonthName writtenAdar{MonthFamily::hebrew, adarOne, true, false};
+constexpr MonthName gedcomAdar{MonthFamily::hebrew, adarOne, true, true, false};
+constexpr MonthName writtenAdar{MonthFamily::hebrew, adarOne, true, false, false};
 
 // English and French month names and their usual short forms; the GEDCOM codes. Hebrew and
 // Islamic months in their common Latin spellings (English and French transcriptions).
@@ -633,6 +641,8 @@ constexpr NamedWord wordTable[] = {
     {"islamic", WordMeaning::calendar, calendarValue(ReadingCalendar::islamic)},
     {"hijri", WordMeaning::calendar, calendarValue(ReadingCalendar::islamic)},
     {"musulman", WordMeaning::calendar, calendarValue(ReadingCalendar::islamic)},
+    {"chinese", WordMeaning::calendar, calendarValue(ReadingCalendar::chinese)},
+    {"chinois", WordMeaning::calendar, calendarValue(ReadingCalendar::chinese)},
     {"b c", WordMeaning::beforeChrist, 0},
     {"bc", WordMeaning::beforeChrist, 0},
     {"bce", WordMeaning::beforeChrist, 0},
@@ -735,7 +745,46 @@ bool tokenize(std::string_view text, Tokens& tokens) {
     return Cutter(text, tokens).run();
 }
 
+namespace {
+
+bool isWordAt(const Tokens& tokens, std::size_t at, std::string_view folded) {
+    return at < tokens.count && tokens.items[at].kind == TokenKind::word &&
+           tokens.items[at].folded == folded;
+}
+
+bool isNumberAt(const Tokens& tokens, std::size_t at, bool ordinal) {
+    return at < tokens.count && tokens.items[at].kind == TokenKind::number &&
+           tokens.items[at].ordinal == ordinal && !tokens.items[at].leapMark;
+}
+
+// A Chinese month as the program names it: "Month 6" and "Leap month 6" in English,
+// "6e mois" and "6e mois intercalaire" in French, where a day before it is "15e jour du".
+std::optional<std::pair<MonthName, std::size_t>> chineseMonthAt(const Tokens& tokens,
+                                                                std::size_t at) {
+    const auto month = [&](std::size_t number, bool leap, std::size_t taken) {
+        const auto value = static_cast<int16_t>(tokens.items[number].value);
+        return std::pair(MonthName{MonthFamily::chinese, value, false, false, leap}, taken);
+    };
+    const bool leap = isWordAt(tokens, at, "leap");
+    const std::size_t english = at + (leap ? 1 : 0);
+    if (isWordAt(tokens, english, "month") && isNumberAt(tokens, english + 1, false)) {
+        return month(english + 1, leap, english + 2 - at);
+    }
+    const std::size_t french =
+        at + (isWordAt(tokens, at, "jour") && isWordAt(tokens, at + 1, "du") ? 2 : 0);
+    if (isNumberAt(tokens, french, true) && isWordAt(tokens, french + 1, "mois")) {
+        const bool intercalary = isWordAt(tokens, french + 2, "intercalaire");
+        return month(french, intercalary, french + (intercalary ? 3 : 2) - at);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<std::pair<MonthName, std::size_t>> monthAt(const Tokens& tokens, std::size_t at) {
+    if (auto chinese = chineseMonthAt(tokens, at)) {
+        return chinese;
+    }
     if (at >= tokens.count || tokens.items[at].kind != TokenKind::word) {
         return std::nullopt;
     }

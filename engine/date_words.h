@@ -23,6 +23,7 @@ struct Token {
     int32_t value;           // a number's value, held below a bound no date reaches
     uint8_t digits;          // a number's count of digits
     bool ordinal;            // a number written 1st, 2nd, 3rd, 11th, 1er, 3e
+    bool leapMark;           // a number written with L after it: a Chinese leap month's, 6L
 };
 
 // A text of more tokens or bytes than these is no date.
@@ -51,15 +52,18 @@ enum class MonthFamily : uint8_t {
     persian,
     coptic,
     ethiopic,
-    indian
+    indian,
+    chinese
 };
 
 struct MonthName {
     MonthFamily family;
-    int16_t month;       // civil 1..12; Hebrew slot 1..13; Islamic 1..12; Republican 1..13
+    int16_t month;       // civil 1..12; Hebrew slot 1..13; Islamic 1..12; Republican 1..13;
+                         // Chinese 1..12, the number a leap month shares
     bool adarOfLeapYear; // Hebrew ADR (5.5.1 and 7.0): Adar I of a leap year, the one Adar
                          // of a common year
     bool gedcomCode;     // one of the codes GEDCOM writes (JAN, TSH, VEND ...)
+    bool leapMonth;      // a Chinese leap month, after the month whose number it shares
 };
 
 // Words of a date other than months: what a word, or the words from a token on, stand for.
@@ -81,7 +85,9 @@ struct Match {
     int16_t value;
 };
 
-// The longest month name at tokens[at], and how many tokens it takes.
+// The longest month name at tokens[at], and how many tokens it takes: a month of the tables,
+// or a Chinese month by its number ("Month 6", "Leap month 6", "6e mois intercalaire", and
+// after a French day "jour du 6e mois").
 std::optional<std::pair<MonthName, std::size_t>> monthAt(const Tokens& tokens, std::size_t at);
 // The longest word of that meaning at tokens[at].
 std::optional<Match> wordAt(const Tokens& tokens, std::size_t at, WordMeaning meaning);

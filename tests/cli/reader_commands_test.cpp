@@ -80,6 +80,90 @@ TEST_F(ReaderCommands, ReadJsonCarriesTheDayNumbersOfEachReading) {
     EXPECT_FALSE(range.contains("dayNumber"));
 }
 
+// A Chinese date as dayglass-cli prints it reads back to its day, and to no other reading:
+// the days column, convert's line and the month's name in words, in both languages.
+TEST_F(ReaderCommands, AChineseDatePrintedReadsBackToItsDay) {
+    // 2020 to 2026, with the leap months 4L, 2L and 6L; the first Chinese days written; the
+    // last days handled.
+    const std::pair<int, int> spans[] = {{737425, 740040}, {60, 460}, {1825800, 1826214}};
+    std::vector<std::pair<std::string, long>> texts; // each with its day number
+    for (const auto& [first, last] : spans) {
+        const Args range{std::to_string(first), std::to_string(last)};
+        const auto days = [&](Args args) {
+            args.insert(args.begin(), "days");
+            args.insert(args.end(), {"--calendars", "chinese", range[0], range[1]});
+            const CliRun run = runCli(args);
+            EXPECT_EQ(run.exitStatus, 0) << run.err;
+            return linesOf(run.out);
+        };
+        const auto columns = days({});
+        const auto english = days({"--json"});
+        const auto french = days({"--json", "--french"});
+        ASSERT_EQ(columns.size(), english.size());
+        ASSERT_EQ(french.size(), english.size());
+        std::vector<std::string> isoDates;
+        for (std::size_t k = 0; k < english.size(); ++k) {
+            const auto en = nlohmann::json::parse(english[k]);
+            const auto fr = nlohmann::json::parse(french[k])["chinese"];
+            const long n = en["dayNumber"];
+            const auto& c = en["chinese"];
+            ASSERT_TRUE(c.is_object()) << n;
+            const std::string column = fieldsOf(columns[k]).back();
+            const std::string year = std::to_string(c["year"].get<int>());
+            const int d = c["day"];
+            texts.emplace_back(column.find('L') == std::string::npos ? "chinese " + column : column,
+                               n);
+            texts.emplace_back(
+                std::to_string(d) + " " + c["monthName"].get<std::string>() + " " + year, n);
+            texts.emplace_back(std::to_string(d) + (d == 1 ? "er" : "e") + " jour du " +
+                                   fr["monthName"].get<std::string>() + " " + year,
+                               n);
+            isoDates.push_back(fieldsOf(columns[k])[2]);
+        }
+        // convert's line of the Chinese calendar, as it prints one date, for some of them.
+        constexpr std::size_t convertEvery = 17;
+        for (std::size_t k = 0; k < english.size(); k += convertEvery) {
+            const auto en = nlohmann::json::parse(english[k]);
+            for (const char* language : {"--english", "--french"}) {
+                const CliRun run = runCli(
+                    {"convert", language, "--calendars", "chinese", "standard", isoDates[k]});
+                ASSERT_EQ(run.exitStatus, 0) << run.err;
+                const auto lines = linesOf(run.out);
+                const auto line = std::find_if(lines.begin(), lines.end(), [](const auto& l) {
+                    return l.rfind("chinese\t", 0) == 0;
+                });
+                ASSERT_NE(line, lines.end()) << run.out;
+                texts.emplace_back(*line, en["dayNumber"]);
+            }
+        }
+    }
+    CliStart start;
+    for (const auto& [text, n] : texts) {
+        start.input += text + "\n";
+    }
+    const CliRun run = runCli({"read", "--json", "-"}, start);
+    EXPECT_EQ(run.exitStatus, 0) << run.err.substr(0, 2000);
+    std::size_t at = 0; // the text whose readings come
+    std::size_t wrong = 0;
+    for (const std::string& line : linesOf(run.out)) {
+        const auto reading = nlohmann::json::parse(line);
+        ASSERT_TRUE(reading.contains("reading")) << line;
+        if (reading["reading"] == 1) {
+            ++at;
+        }
+        ASSERT_GE(at, 1U);
+        const auto& [text, n] = texts.at(at - 1);
+        ASSERT_EQ(reading["text"], text);
+        if (reading["calendar"] != "chinese" || reading["dayNumber"] != n) {
+            ADD_FAILURE() << text << " (day " << n << ") read as " << line.substr(0, 160);
+            if (++wrong == 10) {
+                return;
+            }
+        }
+    }
+    EXPECT_EQ(at, texts.size());
+}
+
 TEST_F(ReaderCommands, ARegionReadsCivilDatesInItsCalendarAndLegalYear) {
     const struct {
         const char* region;

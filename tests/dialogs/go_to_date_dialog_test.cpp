@@ -104,6 +104,8 @@ TEST_F(GoToDateDialogTest, EnterGoesToTheMarkedReadingInTheKindOfItsPage) {
         {"1 Ramadan 1446", 0, ISLAMIC, {1446, 9, 1}},
         {"3 brumaire an II", 0, REPUBLICAN, {2, 2, 3}},
         {"1995-03-15", 0, GREGORIAN_STANDARD, {1995, 3, 15}},
+        {"11 Leap month 2 2023", 0, GREGORIAN_STANDARD, {2023, 4, 1}}, // no Chinese page
+        {"2025-06L-01", 0, GREGORIAN_STANDARD, {2025, 7, 25}},
     };
     for (const auto& c : cases) {
         const intptr_t result = runGoToDate([&c](WindowHandle dialog) {
@@ -163,6 +165,9 @@ TEST_F(GoToDateDialogTest, FrenchWordsAndReadings) {
                   "e anglaise du 25 mars : vendredi 22 f\xE9vrier 1732 (gr\xE9gorien), autre "
                   "jour de la semaine");
         EXPECT_EQ(getDlgItemText(dialog, GO_TO_DATE_OK_BUTTON, 20), "Aller");
+        pt::typeText(dialog, GO_TO_DATE_FIELD, "samedi 11e jour du 2e mois intercalaire 2023");
+        EXPECT_EQ(readingLines(dialog),
+                  std::vector<std::string>{"\xBB Chinois : samedi 1 avril 2023 (gr\xE9gorien)"});
         endDialog(dialog, 0);
     });
 }

@@ -229,6 +229,54 @@ TEST_F(DateReaderTest, TheLaterCalendarsMonthsInEitherLanguage) {
     expectReadings("30 Esfand 1404", freeText, {}, {DateProblem::noSuchDay}); // a common year
 }
 
+// A Chinese date in the forms dayglass-cli writes it. Days from the Hong Kong Observatory's
+// Gregorian-Lunar calendar: New Year on 10 February 2024; the leap second month of 2023
+// from 22 March, the leap sixth month of 2025 from 25 July.
+TEST_F(DateReaderTest, ChineseDatesAsTheProgramWritesThem) {
+    const struct {
+        const char* text;
+        const char* first; // ISO dates
+        const char* last;
+    } cases[] = {
+        {"2023-02L-11", "2023-04-01", "2023-04-01"},
+        {"chinese 2024-01-01", "2024-02-10", "2024-02-10"},
+        {"chinese\t2023\t2L\t11\tLeap month 2", "2023-04-01", "2023-04-01"},
+        {"chinese 2023 2 11 2e mois", "2023-03-02", "2023-03-02"},
+        {"2025 6L 1", "2025-07-25", "2025-07-25"},
+        {"1 Leap month 6 2025", "2025-07-25", "2025-07-25"},
+        {"Monday 10 Month 1 2024", "2024-02-19", "2024-02-19"},
+        {"1er jour du 1er mois 2024", "2024-02-10", "2024-02-10"},
+        {"samedi 11e jour du 2e mois intercalaire 2023", "2023-04-01", "2023-04-01"},
+        {"Leap month 2 2023", "2023-03-22", "2023-04-19"},
+        {"2e mois intercalaire 2023", "2023-03-22", "2023-04-19"},
+        {"chinois 2024", "2024-02-10", "2025-01-28"},
+    };
+    const auto isoOf = [](int32_t n) {
+        const CivilDate iso = isoDateOf(n);
+        char written[32];
+        std::snprintf(written, sizeof written, "%04d-%02d-%02d", iso.year, iso.month, iso.day);
+        return std::string(written);
+    };
+    for (const auto& c : cases) {
+        const DateReadings got = readDate(c.text, freeText);
+        ASSERT_EQ(got.count, 1U) << c.text << ": " << describe(got);
+        EXPECT_EQ(got.readings[0].calendar, ReadingCalendar::chinese) << c.text;
+        EXPECT_EQ(isoOf(got.readings[0].first), c.first) << c.text;
+        EXPECT_EQ(isoOf(got.readings[0].last), c.last) << c.text;
+        EXPECT_NE(got.readings[0].weekday, WeekdayAgreement::disagrees) << c.text;
+    }
+    // 2023 has no leap fifth month, no year a thirteenth month; a leap month's mark is read
+    // in a Chinese month alone.
+    expectReadings("1 Leap month 5 2023", freeText, {}, {DateProblem::noSuchDay});
+    expectReadings("1 Month 13 2023", freeText, {}, {DateProblem::noSuchDay});
+    for (const char* text : {"2L February 1731", "11 February 2L 1731", "julian 2023-02L-11"}) {
+        const DateReadings got = readDate(text, freeText);
+        EXPECT_EQ(got.count, 0U) << text << ": " << describe(got);
+        EXPECT_TRUE(got.has(DateProblem::badDate)) << text;
+    }
+    EXPECT_EQ(readDate("11 February 2L 1731", freeText).unread, "2");
+}
+
 TEST_F(DateReaderTest, GedcomFormsAndTheirDays) {
     const int32_t jan1700 = day(GREGORIAN_STANDARD, 1700, 1, 1);
     const int32_t dec1700 = day(GREGORIAN_STANDARD, 1700, 12, 31);
