@@ -34,8 +34,9 @@ int easterCommand(Arguments args, Output& out) {
         throw UsageError("--json and --ics cannot be given together");
     }
     const std::vector<std::string_view>& rest = line.operands;
-    if (rest.size() != 2) {
-        expectArgumentCount(rest, 1, "easter");
+    if (rest.empty() || rest.size() > 2) {
+        throw UsageError("easter takes YEAR or YEAR LAST, not " + std::to_string(rest.size()) +
+                         " arguments");
     }
     const bool range = rest.size() == 2;
     const int32_t first =
