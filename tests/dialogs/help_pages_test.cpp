@@ -41,6 +41,16 @@ std::string shownText(const char* text) {
     return shown.substr(0, shown.find_last_not_of(' ') + 1);
 }
 
+// Small letters for every capital, accented ones too: a calendar starts a sentence or not.
+std::string folded(std::string text) {
+    for (char& c : text) {
+        c = cp1252::lowerCase(c);
+    }
+    return text;
+}
+
+constexpr std::size_t typeMenuPosition = 2; // File, Option, Type
+
 void collectItemTexts(const MenuItem* items, std::size_t count, std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < count; ++i) {
         if (items[i].kind == MenuItemKind::SEPARATOR) {
@@ -75,6 +85,29 @@ TEST_F(HelpPagesTest, EachPageExplainsEveryItemOfTheMenuOfItsLanguage) {
         ASSERT_FALSE(texts.empty());
         for (const std::string& text : texts) {
             EXPECT_NE(page->body.find(text), std::string::npos) << "not explained: " << text;
+        }
+    }
+}
+
+// A reader who stops after the first paragraph knows every calendar, those of the Type menu's
+// Other calendars among them.
+TEST_F(HelpPagesTest, TheFirstParagraphNamesTheOtherCalendarsOfTheTypeMenu) {
+    const struct {
+        const char* menu;
+        int context;
+    } languages[] = {{"MENU_1", ENGLISH_HELP_CONTEXT}, {"MENU_2", FRENCH_HELP_CONTEXT}};
+    for (const auto& [menuName, context] : languages) {
+        SCOPED_TRACE(menuName);
+        const auto page = helppages::find(context);
+        ASSERT_TRUE(page.has_value());
+        const std::string firstParagraph = folded(page->body.substr(0, page->body.find("\n\n")));
+        const MenuItem& type = findMenuTemplate(menuName)->items[typeMenuPosition];
+        const MenuItem& others = type.items[type.itemCount - 1];
+        ASSERT_EQ(others.kind, MenuItemKind::POPUP);
+        ASSERT_GT(others.itemCount, 0U);
+        for (std::size_t i = 0; i < others.itemCount; ++i) {
+            const std::string calendar = folded(shownText(others.items[i].text));
+            EXPECT_NE(firstParagraph.find(calendar), std::string::npos) << calendar;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <set>
 
+#include "platform/helppages.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -100,6 +101,37 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{"type=65541\n", 0, 1, GREGORIAN_STANDARD},
                       OptionsCase{"style=yes\nday=Monday\ntype=HEBREW\n", 0, 1,
                                   GREGORIAN_STANDARD}));
+
+// A user who opens the file finds each of its keys explained in the help, in both languages.
+TEST_F(MainWindowTest, EveryKeyThatExitWritesIsExplainedOnBothHelpPages) {
+    writeSettings("[dayglass]\nLANGUAGE=ENGLISH\nregion=\nplace=\n"); // the keys kept once there
+    start();
+    choose(COMMAND_SAVE_OPTIONS_ON_EXIT);
+    choose(COMMAND_EXIT);
+    EXPECT_EQ(testing_::runPostedMessages(), 0);
+
+    std::vector<std::string> keys;
+    std::istringstream lines(settingsText());
+    for (std::string line; std::getline(lines, line);) {
+        if (const std::size_t equals = line.find('='); equals != std::string::npos) {
+            keys.push_back(line.substr(0, equals));
+        }
+    }
+    for (const std::string_view kept : {"region", "place"}) {
+        ASSERT_NE(std::find(keys.begin(), keys.end(), kept), keys.end()) << settingsText();
+    }
+    for (const int context : {ENGLISH_HELP_CONTEXT, FRENCH_HELP_CONTEXT}) {
+        const auto page = platform::helppages::find(context);
+        ASSERT_TRUE(page.has_value());
+        // Each key stands in brackets before its values: "(day: 1 Sunday", "(day : 1 dimanche".
+        for (const std::string& key : keys) {
+            const bool explained = page->body.find("(" + key + ":") != std::string::npos ||
+                                   page->body.find("(" + key + " :") != std::string::npos ||
+                                   page->body.find("(" + key + ")") != std::string::npos;
+            EXPECT_TRUE(explained) << context << ": " << key;
+        }
+    }
+}
 
 TEST_F(MainWindowTest, AStoredHebrewCalendarOpensOnTheHebrewYearOfToday) {
     writeSettings("[dayglass]\ntype=5\n");
