@@ -194,6 +194,8 @@ bool dateExists(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyleOn);
 // them, and the day number is dayNumberOf's with oldStyle set so. The short road of a batch
 // of dates, which a plain number leaves quicker than an optional one.
 int32_t civilDayNumberOf(int16_t kind, int32_t y, int32_t m, int32_t d, bool oldStyleOn);
+// The same for a Hebrew date, its month a slot as convert() reads it.
+int32_t hebrewDayNumberOf(int32_t y, int32_t m, int32_t d);
 
 // The date registers and the Hebrew registers as a caller found them, put back when it is
 // done: for code that converts on the way without being asked for a conversion.

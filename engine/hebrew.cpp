@@ -324,6 +324,37 @@ void hebrewDateOf(int32_t n) {
     dstDay = date.day;
 }
 
+int32_t hebrewDayNumberOf(int32_t y, int32_t m, int32_t d) {
+    constexpr int32_t noDay = 0;
+    constexpr int32_t lastSlot = 13; // Elul
+    constexpr int32_t adarOne = 6;   // or a common year's one Adar
+    constexpr int32_t adarTwo = 7;
+    const YearRange range = yearRangeOf(HEBREW);
+    if (y < range.first || y > range.last || m < 1 || m > lastSlot || d < 1) {
+        return noDay;
+    }
+    const bool leap = isLeapYear(y);
+    if (!leap && m == adarTwo) {
+        return noDay;
+    }
+    const int16_t kind = tableNewYear(y).kind;
+    // A common year's one Adar has the 29 days of Adar II, and its slot of Adar I no days.
+    const auto lengthOf = [&](int32_t slot) -> int32_t {
+        if (!leap && slot == adarOne) {
+            return m == adarOne ? hebrewMonthLengths[adarTwo - 1] : 0;
+        }
+        return hebrewMonthLength(static_cast<int16_t>(slot), kind);
+    };
+    if (d > lengthOf(m)) {
+        return noDay;
+    }
+    int32_t n = newYearDays[static_cast<std::size_t>(y - epochYear)] - 1 + d;
+    for (int32_t slot = 1; slot < m; ++slot) {
+        n += lengthOf(slot);
+    }
+    return n <= lastDayHandled ? n : noDay;
+}
+
 int16_t hebrewMonthAsRead(int16_t resultSlot, int16_t y) {
     constexpr int16_t commonAdarSlot = 6; // a common year's one Adar, in the slot of Adar II
     const bool commonAdar = resultSlot == commonAdarSlot && hebrewIsLeap(y) == 0;

@@ -177,11 +177,12 @@ TEST_F(DateExistsTest, AcceptedDatesAreEveryDayOnce) {
     }
 }
 
-// The short road of the Julian and Gregorian kinds gives a day number exactly where the date
-// exists and lies within the days handled, and the same one as the conversion; 0 elsewhere.
-TEST_F(DateExistsTest, CivilDayNumberAgreesWithTheConversion) {
+// The short roads of the Julian, Gregorian and Hebrew kinds give a day number exactly where the
+// date exists and lies within the days handled, and the same one as the conversion; 0
+// elsewhere.
+TEST_F(DateExistsTest, ShortRoadDayNumberAgreesWithTheConversion) {
     for (const YearRun& run : yearRuns) {
-        if (run.kind > JULIAN) {
+        if (run.kind > HEBREW) {
             continue;
         }
         oldStyle = run.oldStyle ? 1 : 0;
@@ -197,8 +198,10 @@ TEST_F(DateExistsTest, CivilDayNumberAgreesWithTheConversion) {
                             expected = n;
                         }
                     }
-                    ASSERT_EQ(civilDayNumberOf(run.kind, y, m, d, run.oldStyle), expected)
-                        << DateCase{run.kind, y, m, d, run.oldStyle};
+                    const int32_t shortRoad =
+                        run.kind == HEBREW ? hebrewDayNumberOf(y, m, d)
+                                           : civilDayNumberOf(run.kind, y, m, d, run.oldStyle);
+                    ASSERT_EQ(shortRoad, expected) << DateCase{run.kind, y, m, d, run.oldStyle};
                 }
             }
         }
