@@ -236,17 +236,20 @@ bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, 
     return true;
 }
 
-// The commonest line, YYYY-MM-DD of a Julian or Gregorian kind, takes a short road: its day
-// number straight from its date. 0 for any other line, and for a date that does not exist or
-// lies past the last day handled, which the long road reads again to say so.
+// The commonest line, YYYY-MM-DD of a Julian, Gregorian or Hebrew kind, takes a short road:
+// its day number straight from its date. 0 for any other line, and for a date that does not
+// exist or lies past the last day handled, which the long road reads again to say so.
 int32_t dayNumberOfPlainLine(const DateReading& reading, std::string_view text) {
     constexpr int32_t noDay = 0;
-    if (reading.region != nullptr || reading.kind > JULIAN) {
+    if (reading.region != nullptr || reading.kind > HEBREW) {
         return noDay;
     }
     const std::optional<WrittenDate> date = fourTwoTwoDigitDate(text);
     if (!date) {
         return noDay;
+    }
+    if (reading.kind == HEBREW) {
+        return hebrewDayNumberOf(date->year, date->month, date->day);
     }
     return civilDayNumberOf(reading.kind, date->year, date->month, date->day, oldStyle == 1);
 }
