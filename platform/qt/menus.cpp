@@ -5,6 +5,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/menutree.h"
@@ -31,6 +33,21 @@ QMenu* withoutStaleFocusLinks(QMenu* menu) {
         if (QWindow* popup = menu->windowHandle()) {
             QObject::disconnect(popup, &QWindow::focusObjectChanged, qApp, nullptr);
         }
+    });
+    return menu;
+}
+
+// Escape closes a pull-down and leaves the bar holding the keys with no title drawn as chosen:
+// the page would seem deaf to its keys until a second Escape. The keys go back to the page at
+// once; going on to the next title (Left, Right) opens its pull-down, which keeps them.
+QMenu* givingTheKeysBackWhenLeft(QMenu* menu, QMenuBar* bar, QWidget* page) {
+    QObject::connect(menu, &QMenu::aboutToHide, bar, [bar, page = QPointer<QWidget>(page)] {
+        QTimer::singleShot(0, bar, [bar, page] {
+            if (page != nullptr && bar->hasFocus() &&
+                QApplication::activePopupWidget() == nullptr) {
+                page->setFocus(Qt::OtherFocusReason);
+            }
+        });
     });
     return menu;
 }
@@ -94,8 +111,10 @@ void buildMenuBar(WindowHandle window) {
     auto* bar = new QMenuBar(record.frame);
     for (const menutree::Node& pullDown : root->items) {
         if (pullDown.kind == MenuItemKind::POPUP) {
-            addItems(*withoutStaleFocusLinks(bar->addMenu(toQString(pullDown.text))), pullDown,
-                     window, record);
+            QMenu* menu = withoutStaleFocusLinks(bar->addMenu(toQString(pullDown.text)));
+            addItems(*givingTheKeysBackWhenLeft(
+                         menu, bar, record.client != nullptr ? record.client : record.frame),
+                     pullDown, window, record);
         }
     }
     record.frame->layout()->setMenuBar(bar);

@@ -546,6 +546,34 @@ TEST_F(QtMainWindow, ANewMenuGivesTheFocusBackToTheWindow) {
     EXPECT_EQ(getFocus(), window);
 }
 
+// A pull-down opened with Alt and its letter and left with Escape gives the keys back to the
+// window, whose title the bar does not draw as chosen; going on to the next title keeps them in
+// the menus.
+TEST_F(QtMainWindow, EscapeFromAPullDownGivesTheKeysBackToTheWindow) {
+    qt::widgetOf(window)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt::widgetOf(window)));
+    setFocus(window);
+    auto* bar = qt::widgetOf(window)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QMenu* file = bar->actions().at(0)->menu();
+    QMenu* option = bar->actions().at(1)->menu();
+    const auto shownAlone = [](QMenu* menu) {
+        return QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; });
+    };
+
+    QTest::keyClick(qt::widgetOf(window), Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(shownAlone(file));
+    QTest::keyClick(file, Qt::Key_Right);
+    ASSERT_TRUE(shownAlone(option));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(option->isVisible()) << "Right went on to the next title";
+
+    QTest::keyClick(option, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return getFocus() == window; }))
+        << "the bar kept the keys";
+    EXPECT_FALSE(bar->hasFocus());
+}
+
 TEST_F(QtMainWindow, Cp1252TextIsDrawnAndMeasuredAsUnicode) {
     const QImage drawn = qt::clientPixels(window);
     const QString unicode = QString::fromUtf8("F\u00C9VRIER");
