@@ -4,14 +4,6 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace {
-
-std::string_view withoutCarriageReturn(std::string_view line) {
-    return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
-}
-
-} // namespace
-
 bool InputLines::fill() {
     if (start_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
@@ -31,7 +23,7 @@ bool InputLines::fill() {
     }
 }
 
-std::optional<InputLine> InputLines::next() {
+std::optional<InputLine> InputLines::nextAfterHeld() {
     for (;;) {
         const std::string_view held(buffer_.data() + start_, end_ - start_);
         const std::size_t lineEnd = held.find('\n');

@@ -24,10 +24,26 @@ class InputLines {
     InputLines(const InputLines&) = delete;
     InputLines& operator=(const InputLines&) = delete;
 
-    // The next line, or nothing at the end of the input; throws IoFailure.
-    std::optional<InputLine> next();
+    // The next line, or nothing at the end of the input; throws IoFailure. A line already
+    // held is found inline: an optional handed back from another source goes through memory
+    // and would stall each line of a batch.
+    std::optional<InputLine> next() {
+        const std::string_view held(buffer_.data() + start_, end_ - start_);
+        const std::size_t lineEnd = held.find('\n');
+        if (lineEnd == std::string_view::npos || skippingLongLine_) {
+            return nextAfterHeld();
+        }
+        start_ += lineEnd + 1;
+        return InputLine{withoutCarriageReturn(held.substr(0, lineEnd)), false};
+    }
 
   private:
+    static std::string_view withoutCarriageReturn(std::string_view line) {
+        return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+    }
+
+    // next() when the held bytes hold no whole line, or the end of a long one.
+    std::optional<InputLine> nextAfterHeld();
     // Reads more after the held bytes; false at the end of the input.
     bool fill();
 
