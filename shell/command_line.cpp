@@ -47,7 +47,7 @@ std::optional<int> answerCommandLine(std::span<const std::string_view> args, std
                                      std::ostream& err) {
     if (args.size() == 1 && args.front() == "--help") {
         out << "usage: dayglass [--help | --version | Qt options]\n"
-               "Shows a whole year on a page, in seven calendars, in a window of its own.\n"
+               "Shows a whole year on a page, in thirteen calendars, in a window of its own.\n"
                "  --help     print this help and exit\n"
                "  --version  print the version and exit\n"
                "Qt's standard options (-style, -platform, -display, -reverse, ...) go to Qt.\n";

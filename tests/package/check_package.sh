@@ -84,6 +84,13 @@ program=$(sed -n 's/^Exec=//p' "$desktop")
 # Qt names the window's class after the program: docks match the window to the entry by it.
 grep -qx "StartupWMClass=$program" "$desktop" || fail "the desktop entry's StartupWMClass is not $program"
 grep -q '^Keywords\[fr\]=calendrier;' "$desktop" || fail "the desktop entry has no French keywords"
+# The entry, the metadata and the program's help count the calendars alike.
+calendars=$("$root/usr/bin/$program" --help | sed -n 's/.* in \([a-z]*\) calendars.*/\1/p')
+[ -n "$calendars" ] || fail "$program --help names no number of calendars"
+grep -qx "Comment=One whole year on a page, in $calendars calendars" "$desktop" ||
+    fail "the desktop entry does not say $calendars calendars as $program --help does"
+grep -qF "<summary>One whole year on a page, in $calendars calendars</summary>" "$metainfo" ||
+    fail "the metadata does not say $calendars calendars as $program --help does"
 
 # Only the program's own icon goes into the theme, as bitmaps and once scalable.
 others=$(find "$share/icons" -type f ! -name "$app_id.png" ! -path "*/scalable/apps/$app_id.svg")

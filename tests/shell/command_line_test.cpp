@@ -39,6 +39,8 @@ TEST(CommandLine, VersionAndHelpAreWrittenAndEndTheProgram) {
     EXPECT_TRUE(help.out.starts_with("usage: dayglass [--help | --version | Qt options]\n"))
         << help.out;
     EXPECT_NE(help.out.find("  --version  "), std::string::npos) << help.out;
+    // Those of the Type menu, the six under Other calendars among them.
+    EXPECT_NE(help.out.find(" in thirteen calendars"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
 }
 
