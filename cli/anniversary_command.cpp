@@ -13,7 +13,9 @@
 
 namespace {
 
-// Without --years, the ten years after the date's.
+// Without --years, the ten years after the date's; for a Hebrew anniversary the first ten,
+// the first of which can fall in the date's own year (a death on 2 January 2020, 5 Tevet
+// 5780, is first kept on 20 December 2020).
 constexpr int16_t yearsShown = 10;
 
 struct AnniversaryRequest {
@@ -26,6 +28,7 @@ struct AnniversaryRequest {
     SourceDate date{};
     int16_t firstYear = 0;
     int16_t lastYear = 0;
+    int firstAnniversaries = 0; // when more than 0, only these first ones of the years
 };
 
 AnniversaryRequest parseRequest(Arguments args) {
@@ -69,7 +72,14 @@ AnniversaryRequest parseRequest(Arguments args) {
     if (request.date.pastLastDay) {
         return request;
     }
-    if (years.empty()) {
+    if (years.empty() && request.rule != AnniversaryRule::sameDate) {
+        // Ten Hebrew years can reach into an eleventh year of a shorter calendar (Islamic).
+        const YearRange range = yearRangeOf(request.kind);
+        request.firstYear = request.date.year;
+        request.lastYear =
+            static_cast<int16_t>(std::min<int>(request.date.year + yearsShown + 1, range.last));
+        request.firstAnniversaries = yearsShown;
+    } else if (years.empty()) {
         const YearRange range = yearRangeOf(request.kind);
         request.firstYear = static_cast<int16_t>(std::min<int>(request.date.year + 1, range.last));
         request.lastYear =
@@ -118,7 +128,11 @@ std::vector<Found> anniversaries(const AnniversaryRequest& request, int32_t date
         firstCounted = hebrewDateOfDay(std::max(firstDay, firstShownHebrewDay)).year;
         lastCounted = hebrewDateOfDay(std::min(lastDay, lastDayHandled)).year;
     }
-    for (int16_t y = firstCounted; y <= lastCounted && y > from.year - 1; ++y) {
+    // Years asked from before the date's own start at the date's.
+    for (auto y = std::max(firstCounted, from.year); y <= lastCounted; ++y) {
+        if (request.firstAnniversaries > 0 && y - from.year > request.firstAnniversaries) {
+            break;
+        }
         const auto day = anniversaryDay(request.rule, countedKind, from, y);
         if (!day || *day <= dateDay || *day > lastDayHandled) {
             continue;

@@ -600,7 +600,8 @@ constexpr std::string_view anniversaryText =
 Prints the day that DATE, of calendar KIND, comes back in each year after it: the date in
 KIND as YYYY-MM-DD with the months that convert reads, the weekday and how many years it
 is, one TAB between them. The years are those of KIND's calendar (standard counts civil
-years, hebrew Hebrew ones): without --years, the ten after DATE's.
+years, hebrew Hebrew ones): without --years, the ten after DATE's; with --yahrzeit or
+--birthday the first ten anniversaries, the first perhaps in DATE's own year.
 
 Without --yahrzeit or --birthday the anniversary keeps DATE's day and month; a day that
 a year lacks becomes the last day of the month (29 February: 28 February; 30 Dhu'l-Hijja:

@@ -28,6 +28,26 @@ TEST(AnniversaryCommand, ListsTheYearsOfTheKindAfterTheDate) {
     ASSERT_EQ(days.size(), 10u);
     EXPECT_EQ(days[0], "2021-02-28\tDimanche\t1");
     EXPECT_EQ(days[3], "2024-02-29\tJeudi\t4");
+    // Without --years a Hebrew anniversary lists the first ten, the first one in the year of
+    // the death when the Hebrew year ends before it: 2 January 2020 is 5 Tevet 5780.
+    for (const std::string kind : {"standard", "julian"}) {
+        const CliRun firstTen = runCli(
+            {"anniversary", "--yahrzeit", kind, kind == "julian" ? "2019-12-20" : "2020-01-02"});
+        const std::vector<std::string> kept = linesOf(firstTen.out);
+        ASSERT_EQ(kept.size(), 11u) << kind << ":\n" << firstTen.out; // and the note
+        EXPECT_TRUE(kept[0].ends_with("\t5781-04-05\t1")) << kind << ": " << kept[0];
+        EXPECT_TRUE(kept[9].ends_with("\t5790-04-05\t10")) << kind << ": " << kept[9];
+    }
+    // Years asked from before the date's give those after the date.
+    for (const Args& args :
+         {Args{"anniversary", "--years", "2019:2021", "standard", "2020-01-02"},
+          Args{"anniversary", "--yahrzeit", "--years", "2019:2020", "standard", "2020-01-02"}}) {
+        const CliRun early = runCli(args);
+        ASSERT_FALSE(linesOf(early.out).empty()) << args[args.size() - 3];
+        EXPECT_TRUE(linesOf(early.out)[0].starts_with(args[1] == "--yahrzeit" ? "2020-12-20"
+                                                                              : "2021-01-02"))
+            << early.out;
+    }
     // Hebrew years counted in Hebrew: one yahrzeit a year.
     const CliRun hebrew =
         runCli({"anniversary", "--yahrzeit", "--years", "5786:5788", "hebrew", "5785-06-15"});
