@@ -22,15 +22,21 @@ struct Choice {
 };
 Choice choice;
 
+// A row whose whole code is typed comes first, so that Enter after "se" takes Sweden (SE),
+// not the first name holding the letters; the others keep the list's order.
 void findMatches() {
     choice.shown.clear();
+    std::size_t wholeCodes = 0;
     for (std::size_t i = 0; i < choice.list.rows.size(); ++i) {
         const FilteredListRow& row = choice.list.rows[i];
         // A code is typed without its hyphen: "nlgr" for NL-GR.
         std::string code = foldedForFilter(row.code);
         std::erase(code, '-');
-        if (foldedForFilter(row.name).find(choice.typed) != std::string::npos ||
-            (!code.empty() && code.starts_with(choice.typed))) {
+        if (!code.empty() && code == choice.typed) {
+            choice.shown.insert(choice.shown.begin() + static_cast<std::ptrdiff_t>(wholeCodes++),
+                                i);
+        } else if (foldedForFilter(row.name).find(choice.typed) != std::string::npos ||
+                   (!code.empty() && code.starts_with(choice.typed))) {
             choice.shown.push_back(i);
         }
     }

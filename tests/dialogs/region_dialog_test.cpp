@@ -116,6 +116,32 @@ TEST_F(RegionDialogTest, TypingFiltersByNameWithoutAccentsOrByCodeAndEnterChoose
     }
 }
 
+// A code typed whole is the place meant, even where names that hold its letters come first
+// in the list ("Basse-Autriche" holds "se"); those names stay below it.
+TEST_F(RegionDialogTest, AWholeCodeTypedPutsItsPlaceFirst) {
+    const struct {
+        int16_t language;
+        const char* typed;
+        const char* first;
+        const char* chosen;
+    } cases[] = {
+        {FRENCH, "SE", "» Suède (SE)"_cp1252, "SE"},
+        {ENGLISH, "GB", "» United Kingdom (GB)"_cp1252, "GB"},
+    };
+    for (const auto& c : cases) {
+        language = c.language;
+        const intptr_t result = runRegionDialog([&](WindowHandle dialog) {
+            type(dialog, c.typed);
+            const std::vector<std::string> shown = linesShown(dialog);
+            ASSERT_FALSE(shown.empty()) << c.typed;
+            EXPECT_EQ(shown[0], c.first) << c.typed;
+            EXPECT_GT(shown.size(), 1U) << c.typed << ": the other places went";
+            pt::pressKey(dialog, KEY_RETURN);
+        });
+        EXPECT_EQ(result, rowOf(c.chosen)) << c.typed;
+    }
+}
+
 TEST_F(RegionDialogTest, TheKeysMoveTheChoiceWithinTheList) {
     language = ENGLISH;
     EXPECT_EQ(runRegionDialog([](WindowHandle dialog) {
