@@ -1,10 +1,13 @@
 // DayGlass's own help pages, as the help viewer finds them.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cp1252/cp1252.h"
+#include "engine/calendar.h"
+#include "engine/observances.h"
 #include "platform/helppages.h"
 #include "platform/platform.h"
 #include "platform/testing/testing.h"
@@ -109,6 +112,41 @@ TEST_F(HelpPagesTest, TheFirstParagraphNamesTheOtherCalendarsOfTheTypeMenu) {
             const std::string calendar = folded(shownText(others.items[i].text));
             EXPECT_NE(firstParagraph.find(calendar), std::string::npos) << calendar;
         }
+    }
+}
+
+// Whatever name a tooltip gives a day, the help page of its language tells of it; Rosh Chodesh
+// once for every month. The Republican day names and the weekly readings are too many to list.
+TEST_F(HelpPagesTest, EachPageNamesEveryObservanceOfTheTooltip) {
+    constexpr int32_t firstDay = 739252; // 1 January 2025
+    constexpr int32_t days = 3 * 366;
+    const struct {
+        int context;
+        int16_t language;
+        std::string newMonth;
+    } pages[] = {{ENGLISH_HELP_CONTEXT, ENGLISH, "rosh chodesh"},
+                 {FRENCH_HELP_CONTEXT, FRENCH, "roch hodech"}};
+    for (const auto& [context, lang, newMonth] : pages) {
+        const auto page = helppages::find(context);
+        ASSERT_TRUE(page.has_value());
+        const std::string body = folded(page->body);
+        std::set<std::string> missing;
+        for (int32_t n = firstDay; n < firstDay + days; ++n) {
+            for (const Observance& observance : everyObservanceOn(n)) {
+                if (observance.tradition == Tradition::republican ||
+                    observance.tradition == Tradition::torah) {
+                    continue;
+                }
+                std::string name = folded(lang == FRENCH ? observance.french : observance.english);
+                if (name.starts_with(newMonth)) {
+                    name = newMonth;
+                }
+                if (body.find(name) == std::string::npos) {
+                    missing.insert(name);
+                }
+            }
+        }
+        EXPECT_TRUE(missing.empty()) << context << ": " << *missing.begin();
     }
 }
 
