@@ -56,6 +56,7 @@ struct TextMetrics {
     int height = 0;           // cell height: ascent plus descent
     int externalLeading = 0;  // space the font advises between lines
     int averageCharWidth = 0; // rounded; measure texts with getTextExtent
+    int ascent = 0;           // from the top of the cell to the baseline
 };
 // Metrics of the font selected in the context.
 TextMetrics getTextMetrics(DeviceContext context);

@@ -63,6 +63,9 @@ struct FontRecord {
     QFont font;
     QFontMetrics metrics; // on screens
     int cellWidth = 0;    // 0: the characters differ in width, texts are shaped
+    // From the top of a cell to its baseline: the font's ascent, or no more than its
+    // glyphs reach, so that a font with a tall ascent keeps its descenders in the cell.
+    int cellAscent = 0;
     QRawFont raw;
     std::array<quint32, 256> glyphs{}; // of each byte; 0 where it has no cell of the font's own
 };
@@ -117,6 +120,7 @@ FontRecord fontRecordOf(const QFont& font) {
     }
     const QRawFont raw = QRawFont::fromFont(font);
     std::array<quint32, 256> glyphs{};
+    int inkAscent = 0;
     for (int byte = 0; byte <= UINT8_MAX; ++byte) {
         const char32_t codePoint = cp1252::codePointOf(static_cast<unsigned char>(byte));
         const QString character = QString::fromUcs4(&codePoint, 1);
@@ -128,8 +132,10 @@ FontRecord fontRecordOf(const QFont& font) {
             return record; // not one pitch after all
         }
         glyphs[byte] = found[0];
+        inkAscent = std::max(inkAscent, -record.metrics.tightBoundingRect(character).top());
     }
     record.cellWidth = static_cast<int>(cell);
+    record.cellAscent = std::min(record.metrics.ascent(), inkAscent);
     record.raw = raw;
     record.glyphs = glyphs;
     return record;
@@ -233,10 +239,10 @@ void fillTextBackground(QPainter& painter, const ContextRecord& context, const Q
 void drawTextAt(QPainter& painter, const ContextRecord& context, int x, int y,
                 std::string_view text) {
     const QFontMetrics metrics = metricsOf(context);
-    const QPoint baseline(x, y + metrics.ascent());
+    const FontRecord* cells = cellFontOf(context);
+    const QPoint baseline(x, y + (cells != nullptr ? cells->cellAscent : metrics.ascent()));
     painter.setPen(qColor(context.look.textColor));
-    if (const FontRecord* cells = cellFontOf(context);
-        cells != nullptr && fitsCells(*cells, text)) {
+    if (cells != nullptr && fitsCells(*cells, text)) {
         fillTextBackground(painter, context,
                            QRect(x, y, cellsWidth(*cells, text), metrics.height()));
         painter.drawGlyphRun(baseline, cellRunOf(*cells, text));
@@ -317,8 +323,11 @@ void deleteFont(FontHandle font) {
 }
 
 TextMetrics getTextMetrics(DeviceContext context) {
-    const QFontMetrics metrics = metricsOf(contextOf(context));
-    return {metrics.height(), std::max(0, metrics.leading()), metrics.averageCharWidth()};
+    const ContextRecord& record = contextOf(context);
+    const QFontMetrics metrics = metricsOf(record);
+    const FontRecord* cells = cellFontOf(record);
+    return {metrics.height(), std::max(0, metrics.leading()), metrics.averageCharWidth(),
+            cells != nullptr ? cells->cellAscent : metrics.ascent()};
 }
 
 ContextLook& contextLook(DeviceContext context) {

@@ -52,15 +52,18 @@ struct Context {
 };
 
 // The system font of windows, in pixels.
-constexpr TextMetrics systemFontMetrics{16, 0, 8};
-// A created font's characters are 3/5 of its height wide, as in common fixed-pitch faces.
+constexpr TextMetrics systemFontMetrics{16, 0, 8, 13};
+// A created font's characters are 3/5 of its height wide, as in common fixed-pitch faces,
+// and its baseline 4/5 of its height down.
 constexpr int fontWidthNumerator = 3;
 constexpr int fontWidthDenominator = 5;
+constexpr int fontAscentNumerator = 4;
+constexpr int fontAscentDenominator = 5;
 
 constexpr LocalDate startDate{2000, 1, 1};
-constexpr Size startLargestClient{640, 480};          // what a 640 x 480 screen leaves a window
-constexpr Size startPrinterPage{2400, 3300};          // a letter sheet at 300 dots per inch
-constexpr TextMetrics startPrinterMetrics{50, 0, 30}; // 12-point fixed pitch at 300 dpi
+constexpr Size startLargestClient{640, 480};              // what a 640 x 480 screen leaves a window
+constexpr Size startPrinterPage{2400, 3300};              // a letter sheet at 300 dots per inch
+constexpr TextMetrics startPrinterMetrics{50, 0, 30, 40}; // 12-point fixed pitch at 300 dpi
 
 struct State {
     uint32_t lastHandle = 0; // of contexts, fonts and saved pixels
@@ -152,7 +155,8 @@ TextMetrics metricsOf(const Context& context) {
         return context.printer ? state().printerMetrics : systemFontMetrics;
     }
     const int height = state().fonts.at(context.look.font).height;
-    return {height, 0, height * fontWidthNumerator / fontWidthDenominator};
+    return {height, 0, height * fontWidthNumerator / fontWidthDenominator,
+            height * fontAscentNumerator / fontAscentDenominator};
 }
 
 bool isButton(const MemoryWindow& window) {

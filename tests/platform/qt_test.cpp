@@ -637,11 +637,48 @@ TEST_F(QtMainWindow, FixedPitchTextIsDrawnAndMeasuredAsShaped) {
                          QColor(255, 255, 0));
         painter.setFont(qtFont);
         painter.setPen(Qt::black);
-        painter.drawText(QPoint(2, y + metrics.ascent()), unicode);
+        painter.drawText(QPoint(2, y + getTextMetrics(dc).ascent), unicode);
     }
     releaseDC(window, dc);
     deleteFont(font);
     EXPECT_EQ(qt::clientPixels(window), expected);
+}
+
+// The page font's ascent is taller than its glyphs: text drawn from its metrics' baseline hung
+// its descenders below the window font's line, where the next line's background covered them.
+// The letters and figures of the pages, accents and descenders, stay within a line of the
+// window font.
+TEST_F(QtMainWindow, PageFontGlyphsStayWithinAWindowFontLine) {
+    const FontHandle font = createFont({.height = 14, .weight = 780, .face = "Nimbus Mono PS"});
+    const DeviceContext dc = getDC(window);
+    const int line = getTextMetrics(dc).height;
+    selectFont(dc, font);
+    std::string every;
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        if (byte < 0x7F || byte >= 0xC0) { // ASCII and the accented letters
+            every.push_back(static_cast<char>(byte));
+        }
+    }
+    const QImage blank = qt::clientPixels(window);
+    for (std::size_t first = 0; first < every.size(); first += 32) {
+        const std::string row = every.substr(first, 32);
+        fillRect(dc, {0, 0, 600, 4 * line}, rgb(255, 255, 255));
+        textOut(dc, 2, line, row);
+        const QImage drawn = qt::clientPixels(window);
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < 4 * line; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                const bool ink = drawn.pixel(x, y) != blank.pixel(x, y) &&
+                                 drawn.pixelColor(x, y) != QColor(Qt::white);
+                (y >= line && y < 2 * line ? inside : outside) += ink ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inside, 0) << row;
+        EXPECT_EQ(outside, 0) << row;
+    }
+    releaseDC(window, dc);
+    deleteFont(font);
 }
 
 TEST_F(QtMainWindow, RestoredPixelsAreExactlyThoseSaved) {

@@ -33,7 +33,7 @@ const QColor YELLOW(255, 255, 0);
 // The pieces of one line, drawn one after the other on their own painters.
 class PlainLine {
   public:
-    PlainLine(QImage& picture, int row) : image(picture), y(row) {}
+    PlainLine(QImage& picture, int row, int baseline) : image(picture), y(row), ascent(baseline) {}
 
     // Draws the piece at x and gives back where the next one starts.
     int draw(int x, std::string_view piece, const QColor& background) {
@@ -45,24 +45,34 @@ class PlainLine {
         painter.fillRect(QRect(x, y, width, metrics.height()), background);
         painter.setFont(font);
         painter.setPen(PAGE_TEXT);
-        painter.drawText(QPoint(x, y + metrics.ascent()), text);
+        painter.drawText(QPoint(x, y + ascent), text);
         return x + width;
     }
 
   private:
     QImage& image;
     int y;
+    int ascent;
 };
+
+// Where the window draws the page font's baseline below the top of a line.
+int pageFontAscent(WindowHandle window) {
+    const platform::DeviceContext dc = platform::getDC(window);
+    platform::selectFont(dc, calendarFont);
+    const int ascent = platform::getTextMetrics(dc).ascent;
+    platform::releaseDC(window, dc);
+    return ascent;
+}
 
 // The lines that the last paint showed, drawn the plain way on a white surface like the
 // window's.
-QImage plainPage(const QImage& window, bool highlight) {
+QImage plainPage(const QImage& window, bool highlight, int ascent) {
     QImage image(window.size(), window.format());
     image.setDevicePixelRatio(window.devicePixelRatio());
     image.fill(Qt::white);
     constexpr int leftEdge = 2;
     for (int line = scrollTop; line < scrollTop + visibleLines; ++line) {
-        PlainLine plain(image, (line - scrollTop + 1) * linePitch);
+        PlainLine plain(image, (line - scrollTop + 1) * linePitch, ascent);
         const std::string_view text = shownText(line);
         if (highlight && line == markerLine) {
             const std::size_t before = static_cast<std::size_t>(markerColumn - firstShownColumn);
@@ -162,7 +172,7 @@ TEST_P(PagePixels, PaintedPageIsTheLinesDrawnPieceByPiece) {
     EXPECT_EQ(highlight, page.markedMonth != 0) << "the marked day is on the page";
 
     const QImage painted = platform::qt::clientPixels(window);
-    EXPECT_EQ(differingPixels(painted, plainPage(painted, highlight)), 0);
+    EXPECT_EQ(differingPixels(painted, plainPage(painted, highlight, pageFontAscent(window))), 0);
 }
 
 // A tooltip draws on the page outside painting and puts back what it covered.
