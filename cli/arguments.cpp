@@ -86,9 +86,6 @@ SourceDate todayIn(int16_t kind) {
     return {kind, date->year, date->month, date->day};
 }
 
-// A Chinese leap month's number is written with this after it: 2025-06L-15, 2025 6L 15.
-constexpr char leapMonthMark = 'L';
-
 // The month's number without the leap month's mark, and whether it had one.
 std::string_view withoutLeapMark(std::string_view month, bool& leap) {
     leap = month.size() > 1 && (month.back() == leapMonthMark || month.back() == 'l');

@@ -117,6 +117,8 @@ struct WrittenDate {
     int32_t day;
 };
 WrittenDate parseWrittenDate(Arguments words);
+// A Chinese leap month's number is written with this after it: 2025-06L-15, 2025 6L 15.
+inline constexpr char leapMonthMark = 'L';
 // YYYY-MM-DD with four, two and two digits, the commonest form, read without cutting it into
 // parts; empty for any other form. Inline, so that a batch of lines keeps the numbers in
 // registers instead of handing them back through memory.

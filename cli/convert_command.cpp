@@ -1,5 +1,7 @@
 // convert: a date into every calendar, or each date of standard input.
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -13,9 +15,11 @@
 #include "cli/results.h"
 #include "cp1252/cp1252.h"
 #include "engine/calendar.h"
+#include "engine/chinese.h"
 #include "engine/day_sweep.h"
 #include "engine/observances.h"
 #include "engine/sky.h"
+#include "engine/umm_al_qura.h"
 
 namespace {
 
@@ -236,17 +240,44 @@ bool writeDayOf(const SourceDate& date, const DayForm& form, DatesOfDays& days, 
     return true;
 }
 
-// The commonest line, YYYY-MM-DD of a Julian, Gregorian or Hebrew kind, takes a short road:
-// its day number straight from its date. 0 for any other line, and for a date that does not
-// exist or lies past the last day handled, which the long road reads again to say so.
+// A Chinese line YYYY-MM-DD, or YYYY-MML-DD for a leap month, straight to its day number; 0
+// as for dayNumberOfPlainLine.
+int32_t dayNumberOfChineseLine(std::string_view text) {
+    constexpr int32_t noDay = 0;
+    constexpr std::size_t markedSize = 11;
+    constexpr std::size_t markAt = 7;
+    const bool leapMonth = text.size() == markedSize && text[markAt] == leapMonthMark;
+    std::array<char, markedSize - 1> unmarked{};
+    if (leapMonth) {
+        std::copy_n(text.begin(), markAt, unmarked.begin());
+        std::copy_n(text.begin() + markAt + 1, markedSize - markAt - 1, unmarked.begin() + markAt);
+        text = {unmarked.data(), unmarked.size()};
+    }
+    const std::optional<WrittenDate> date = fourTwoTwoDigitDate(text);
+    return date ? chineseDayNumberOf(date->year, date->month, leapMonth, date->day) : noDay;
+}
+
+// The commonest line, YYYY-MM-DD of a Julian, Gregorian, Hebrew, Chinese or Umm al-Qura kind,
+// takes a short road: its day number straight from its date. 0 for any other line, and for a
+// date that does not exist or lies past the last day handled, which the long road reads again
+// to say so.
 int32_t dayNumberOfPlainLine(const DateReading& reading, std::string_view text) {
     constexpr int32_t noDay = 0;
-    if (reading.region != nullptr || reading.kind > HEBREW) {
+    if (reading.region != nullptr) {
+        return noDay;
+    }
+    if (reading.kind == CHINESE) {
+        return dayNumberOfChineseLine(text);
+    }
+    if (reading.kind != UMM_AL_QURA && reading.kind > HEBREW) {
         return noDay;
     }
     const std::optional<WrittenDate> date = fourTwoTwoDigitDate(text);
     if (!date) {
         return noDay;
+    }
+    if (reading.kind == UMM_AL_QURA) {
+        return ummAlQuraDayNumberOf(date->year, date->month, date->day);
     }
     if (reading.kind == HEBREW) {
         return hebrewDayNumberOf(date->year, date->month, date->day);

@@ -121,8 +121,6 @@ constexpr std::size_t laterIndex(int16_t kind) {
     return static_cast<std::size_t>(kind - firstDayNumberKind);
 }
 
-constexpr char leapMonthMark = 'L';
-
 // YYYY-MM-DD of a date of the kind: a Chinese month by its number, a leap month's with the
 // leap mark after it (YYYY-MML-DD).
 char* putKindIsoDate(char* at, int16_t kind, const KindDate& date) {

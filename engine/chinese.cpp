@@ -136,6 +136,21 @@ std::optional<int32_t> dayNumberOfChinese(const ChineseDate& date) {
     return row->firstDay + daysBeforeMonthIndex(*row, index) + date.day - 1;
 }
 
+int32_t chineseDayNumberOf(int32_t y, int32_t month, bool leapMonth, int32_t d) {
+    constexpr int32_t noDay = 0;
+    constexpr int32_t firstYearRead = 1; // year 0 began before day 1
+    if (y < firstYearRead || y > lastChineseYear || d < 1) {
+        return noDay;
+    }
+    const ChineseYearRow& row = chineseYears[y - firstChineseYear];
+    const int index = monthIndexOf(row, static_cast<int16_t>(month), leapMonth);
+    if (index < 0 || d > monthLengthAt(row, index)) {
+        return noDay;
+    }
+    const int32_t n = row.firstDay + daysBeforeMonthIndex(row, index) + d - 1;
+    return n <= lastDayHandled ? n : noDay;
+}
+
 int16_t chineseLeapMonthOf(int16_t year) {
     const ChineseYearRow* row = rowOf(year);
     return row == nullptr ? int16_t{0} : row->leapMonth;

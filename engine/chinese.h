@@ -23,6 +23,9 @@ inline constexpr int16_t lastChineseYear = 5000;
 std::optional<ChineseDate> chineseDateOf(int32_t n);
 // nullopt for a date that the calendar does not have.
 std::optional<int32_t> dayNumberOfChinese(const ChineseDate& date);
+// The same as a plain number for the hot path of a batch of dates: 0 also for a year outside
+// those read (1 to lastChineseYear) and for a day past the last day handled.
+int32_t chineseDayNumberOf(int32_t y, int32_t month, bool leapMonth, int32_t d);
 // The month a leap month follows in the year, 0 when the year has none.
 int16_t chineseLeapMonthOf(int16_t year);
 // 29 or 30, or 0 when the year has no such month.

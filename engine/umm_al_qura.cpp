@@ -119,3 +119,21 @@ std::optional<int32_t> dayNumberOfUmmAlQura(const KindDate& date) {
     }
     return islamicDayNumber(date.year, date.month, date.day);
 }
+
+int32_t ummAlQuraDayNumberOf(int32_t y, int32_t m, int32_t d) {
+    constexpr int32_t noDay = 0;
+    constexpr int32_t twelveMonths = 12;
+    const YearRange range = yearRangeOf(UMM_AL_QURA);
+    if (y < range.first || y > range.last || m < 1 || m > twelveMonths || d < 1) {
+        return noDay;
+    }
+    const auto year = static_cast<int16_t>(y);
+    const auto month = static_cast<int16_t>(m);
+    if (d > ummAlQuraMonthLength(year, month)) {
+        return noDay;
+    }
+    const int32_t n = ummAlQuraAnnounced(year)
+                          ? rowOf(year).firstDay + daysBeforeMonth(rowOf(year), month) + d - 1
+                          : islamicDayNumber(year, month, static_cast<int16_t>(d));
+    return n <= lastDayHandled ? n : noDay;
+}

@@ -18,6 +18,9 @@ std::optional<KindDate> ummAlQuraDateOf(int32_t n);
 // nullopt for a date that the calendar does not have (a year before 1, a month outside 1 to 12,
 // a day past its month's end).
 std::optional<int32_t> dayNumberOfUmmAlQura(const KindDate& date);
+// The same as a plain number for the hot path of a batch of dates: 0 also for a year past
+// those read and for a day past the last day handled.
+int32_t ummAlQuraDayNumberOf(int32_t y, int32_t m, int32_t d);
 // 29 or 30, or 0 when there is no such month.
 int16_t ummAlQuraMonthLength(int16_t year, int16_t month);
 // 354 or 355, or 0 for a year before 1.

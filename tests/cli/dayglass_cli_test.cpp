@@ -424,6 +424,61 @@ TEST(DayglassCli, LaterCalendarDatesReadBackThroughConvert) {
     EXPECT_NE(days.out.find("\t2025-06L-01\t"), std::string::npos);
 }
 
+// A Chinese or Umm al-Qura line of standard input is answered as the same day of the
+// Gregorian calendar is, or refused or past the limit as the one date given alone would be:
+// leap months, the last day of short and long months, the years before and in the announced
+// table. Sources of the days: the Hong Kong Observatory's calendar for 2025 (leap month 6 from
+// 25 July, after a month 6 of 30 days), the Umm al-Qura calendar's Ramadan 1445 (30 days, to 9
+// April 2024).
+TEST(DayglassCli, ChineseAndUmmAlQuraLinesOfStandardInput) {
+    const struct {
+        std::string kind;
+        std::string line;
+        std::string gregorian; // the same day, or empty when the line is refused or past the limit
+        std::string answer;    // the refusal or limit otherwise
+        int exitStatus;
+    } cases[] = {
+        {"chinese", "2025-06L-01", "2025-07-25", "", 0},
+        {"chinese", "2025-06-30", "2025-07-24", "", 0},
+        {"chinese", "2025-06l-01", "2025-07-25", "", 0},
+        {"chinese", "2025-05L-15", "",
+         "refused\tno such day in chinese: 2025-05L-15 (2025 has months 1 to 12 and leap month "
+         "6)\n",
+         2},
+        {"chinese", "2025-06L-30", "",
+         "refused\tno such day in chinese: 2025-06L-30 (Leap month 6 2025 has 29 days)\n", 2},
+        {"chinese", "2025-13-01", "",
+         "refused\tno such day in chinese: 2025-13-01 (2025 has months 1 to 12 and leap month "
+         "6)\n",
+         2},
+        {"chinese", "0000-12-01", "", "refused\tyear 0 is outside 1 to 5000 for chinese\n", 2},
+        {"chinese", "5000-12-29", "", "beyond-limit\t5000\t12\t1\n", 3},
+        {"umalqura", "1445-09-30", "2024-04-09", "", 0},
+        {"umalqura", "1445-10-01", "2024-04-10", "", 0},
+        {"umalqura", "1445-01-30", "",
+         "refused\tno such day in umalqura: 1445-01-30 (MUHARRAM 1445 has 29 days)\n", 2},
+        {"umalqura", "1445-00-01", "",
+         "refused\tno such day in umalqura: 1445-00-01 (year 1445 has months 1 to 12)\n", 2},
+        {"umalqura", "0000-01-01", "", "refused\tyear 0 is outside 1 to 4513 for umalqura\n", 2},
+        {"umalqura", "4513-12-01", "", "beyond-limit\t4513\t11\t1\n", 3},
+        {"umalqura", "4514-01-01", "", "beyond-limit\t4513\t11\t1\n", 3},
+    };
+    for (const auto& c : cases) {
+        CliStart start;
+        start.input = c.line + "\n";
+        const CliRun run = runCli({"convert", c.kind, "-"}, start);
+        EXPECT_EQ(run.exitStatus, c.exitStatus) << c.kind << " " << c.line;
+        if (c.gregorian.empty()) {
+            EXPECT_EQ(run.out, c.answer) << c.kind << " " << c.line;
+            continue;
+        }
+        start.input = c.gregorian + "\n";
+        const CliRun same = runCli({"convert", "standard", "-"}, start);
+        ASSERT_EQ(same.exitStatus, 0) << c.gregorian;
+        EXPECT_EQ(run.out, same.out) << c.kind << " " << c.line;
+    }
+}
+
 TEST(DayglassCli, DaysListsEveryKindPerDayNumber) {
     const OutputCase cases[] = {
         {{"days", "1", "2"},
