@@ -257,10 +257,9 @@ int32_t dayNumberOfChineseLine(std::string_view text) {
     return date ? chineseDayNumberOf(date->year, date->month, leapMonth, date->day) : noDay;
 }
 
-// The commonest line, YYYY-MM-DD of a Julian, Gregorian, Hebrew, Chinese or Umm al-Qura kind,
-// takes a short road: its day number straight from its date. 0 for any other line, and for a
-// date that does not exist or lies past the last day handled, which the long road reads again
-// to say so.
+// The commonest line, YYYY-MM-DD, takes a short road: its day number straight from its date.
+// 0 for any other line, and for a date that does not exist or lies past the last day handled,
+// which the long road reads again to say so.
 int32_t dayNumberOfPlainLine(const DateReading& reading, std::string_view text) {
     constexpr int32_t noDay = 0;
     if (reading.region != nullptr) {
@@ -269,15 +268,18 @@ int32_t dayNumberOfPlainLine(const DateReading& reading, std::string_view text) 
     if (reading.kind == CHINESE) {
         return dayNumberOfChineseLine(text);
     }
-    if (reading.kind != UMM_AL_QURA && reading.kind > HEBREW) {
-        return noDay;
-    }
     const std::optional<WrittenDate> date = fourTwoTwoDigitDate(text);
     if (!date) {
         return noDay;
     }
     if (reading.kind == UMM_AL_QURA) {
         return ummAlQuraDayNumberOf(date->year, date->month, date->day);
+    }
+    if (convertsByDayNumber(reading.kind)) {
+        return checkedDayNumberIn(reading.kind, date->year, date->month, date->day);
+    }
+    if (reading.kind > HEBREW) {
+        return noDay;
     }
     if (reading.kind == HEBREW) {
         return hebrewDayNumberOf(date->year, date->month, date->day);

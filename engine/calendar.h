@@ -255,6 +255,10 @@ std::optional<KindDate> dateOfDayIn(int16_t kind, int32_t n);
 // The day number of a date of the kind, counted on from its year and month as convert()
 // counts the dates of its kinds; 0 for a kind that has no such count.
 int32_t dayNumberIn(int16_t kind, KindDate date);
+// The same for a date not yet checked, as a plain number for the hot path of a batch of dates:
+// 0 for a date that the kind does not have, in a year outside its range or past the last day
+// handled.
+int32_t checkedDayNumberIn(int16_t kind, int32_t y, int32_t m, int32_t d);
 // The months of year y of the kind, and the days of its month m (0 for no such month).
 int16_t monthsInYearOf(int16_t kind, int16_t y);
 int16_t monthLengthIn(int16_t kind, int16_t y, int16_t m);

@@ -101,6 +101,20 @@ int32_t dayNumberIn(int16_t kind, KindDate date) {
     }
 }
 
+int32_t checkedDayNumberIn(int16_t kind, int32_t y, int32_t m, int32_t d) {
+    constexpr int32_t noDay = 0;
+    const YearRange range = yearRangeOf(kind);
+    if (y < range.first || y > range.last || m < 1 || m > thirteenMonths || d < 1) {
+        return noDay;
+    }
+    const KindDate date{static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d)};
+    if (d > monthLengthIn(kind, date.year, date.month)) {
+        return noDay;
+    }
+    const int32_t n = dayNumberIn(kind, date);
+    return n <= lastDayHandled ? n : noDay;
+}
+
 int16_t monthsInYearOf(int16_t kind, int16_t y) {
     if (kind == CHINESE) {
         return chineseLeapMonthOf(y) != 0 ? thirteenMonths : twelveMonths;

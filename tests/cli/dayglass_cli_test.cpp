@@ -424,13 +424,14 @@ TEST(DayglassCli, LaterCalendarDatesReadBackThroughConvert) {
     EXPECT_NE(days.out.find("\t2025-06L-01\t"), std::string::npos);
 }
 
-// A Chinese or Umm al-Qura line of standard input is answered as the same day of the
-// Gregorian calendar is, or refused or past the limit as the one date given alone would be:
-// leap months, the last day of short and long months, the years before and in the announced
+// A later calendar's line of standard input is answered as the same day of the Gregorian
+// calendar is, or refused or past the limit as the one date given alone would be: leap months,
+// the last day of short and long months, the years before and in the announced Umm al-Qura
 // table. Sources of the days: the Hong Kong Observatory's calendar for 2025 (leap month 6 from
-// 25 July, after a month 6 of 30 days), the Umm al-Qura calendar's Ramadan 1445 (30 days, to 9
-// April 2024).
-TEST(DayglassCli, ChineseAndUmmAlQuraLinesOfStandardInput) {
+// 25 July, after a month 6 of 30 days), the Umm al-Qura calendar's Ramadan 1445 (30 days, to
+// 9 April 2024), Nowruz 1404 (21 March 2025, after 30 Esfand 1403), the Coptic new year 1742
+// (11 September 2025), the Indian national calendar's Chaitra 1946 (31 days from 21 March 2024).
+TEST(DayglassCli, LaterCalendarLinesOfStandardInput) {
     const struct {
         std::string kind;
         std::string line;
@@ -462,6 +463,14 @@ TEST(DayglassCli, ChineseAndUmmAlQuraLinesOfStandardInput) {
         {"umalqura", "0000-01-01", "", "refused\tyear 0 is outside 1 to 4513 for umalqura\n", 2},
         {"umalqura", "4513-12-01", "", "beyond-limit\t4513\t11\t1\n", 3},
         {"umalqura", "4514-01-01", "", "beyond-limit\t4513\t11\t1\n", 3},
+        {"persian", "1404-01-01", "2025-03-21", "", 0},
+        {"persian", "1403-12-30", "2025-03-20", "", 0},
+        {"persian", "1403-12-31", "",
+         "refused\tno such day in persian: 1403-12-31 (ESFAND 1403 has 30 days)\n", 2},
+        {"coptic", "1742-01-01", "2025-09-11", "", 0},
+        {"coptic", "1741-13-06", "",
+         "refused\tno such day in coptic: 1741-13-06 (PI KOGI ENAVOT 1741 has 5 days)\n", 2},
+        {"indian", "1946-01-31", "2024-04-20", "", 0},
     };
     for (const auto& c : cases) {
         CliStart start;
