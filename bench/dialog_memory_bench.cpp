@@ -10,15 +10,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <malloc.h>
-#include <string>
 
+#include "bench/offscreen_bench.h"
 #include "dialogs/dialogs.h"
 #include "platform/dialog.h"
-#include "platform/qt/run.h"
 #include "platform/window.h"
 #include "resources/dialog_templates.h"
 #include "resources/help_pages.h"
@@ -130,26 +126,6 @@ BENCHMARK_CAPTURE(showDialog, easter, resource::easterDialog, EASTER)->Iteration
 BENCHMARK_CAPTURE(showDialog, conversion, resource::conversionDialog, CHANGE)->Iterations(showings);
 BENCHMARK(showSaveDialog)->Iterations(showings);
 
-// A configuration and runtime folder of the benchmark's own, with English chosen already.
-class OwnConfiguration {
-  public:
-    OwnConfiguration() {
-        std::string folder = (std::filesystem::temp_directory_path() / "dayglass-bench.XXXXXX");
-        root = mkdtemp(folder.data());
-        std::filesystem::create_directory(root / "dayglass");
-        std::ofstream(root / "dayglass" / "dayglass.ini") << "[dayglass]\nLANGUAGE=ENGLISH\n";
-        setenv("XDG_CONFIG_HOME", root.c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
-        setenv("HOME", root.c_str(), 1);
-    }
-    ~OwnConfiguration() { std::filesystem::remove_all(root); }
-    OwnConfiguration(const OwnConfiguration&) = delete;
-    OwnConfiguration& operator=(const OwnConfiguration&) = delete;
-
-  private:
-    std::filesystem::path root;
-};
-
 int openWindowAndMeasure() {
     mainWindow = openMainWindow();
     closeModalWidgetsOnceShown();
@@ -160,17 +136,10 @@ int openWindowAndMeasure() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
     const OwnConfiguration configuration;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     registerMenus();
     registerDialogTemplates();
     registerHelpPages();
     registerPictures();
-    const int status = platform::qt::runProgram(argc, argv, openWindowAndMeasure);
-    benchmark::Shutdown();
-    return status;
+    return runOffscreenBenchmarks(argc, argv, openWindowAndMeasure);
 }

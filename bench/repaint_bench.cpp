@@ -6,14 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "bench/offscreen_bench.h"
 #include "engine/calendar.h"
 #include "layout/yearpage.h"
-#include "platform/qt/run.h"
 #include "platform/window.h"
 #include "resources/dialog_templates.h"
 #include "resources/help_pages.h"
@@ -74,25 +71,6 @@ BENCHMARK_CAPTURE(repaintAfterCommand, islamic_1415, ISLAMIC, 1415, false);
 BENCHMARK_CAPTURE(repaintAfterCommand, republican_7, REPUBLICAN, 7, false);
 BENCHMARK_CAPTURE(repaintAfterCommand, old_style_1700, GREGORIAN_UK, 1700, true);
 
-// A configuration and runtime folder of the benchmark's own, with English chosen already.
-class OwnConfiguration {
-  public:
-    OwnConfiguration() {
-        std::string folder = (std::filesystem::temp_directory_path() / "dayglass-bench.XXXXXX");
-        root = mkdtemp(folder.data());
-        std::filesystem::create_directory(root / "dayglass");
-        std::ofstream(root / "dayglass" / "dayglass.ini") << "[dayglass]\nLANGUAGE=ENGLISH\n";
-        setenv("XDG_CONFIG_HOME", root.c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
-    }
-    ~OwnConfiguration() { std::filesystem::remove_all(root); }
-    OwnConfiguration(const OwnConfiguration&) = delete;
-    OwnConfiguration& operator=(const OwnConfiguration&) = delete;
-
-  private:
-    std::filesystem::path root;
-};
-
 // The first paints of a run fill the glyph caches: they are not what a command costs.
 void warmUp() {
     constexpr int commands = 200;
@@ -114,17 +92,10 @@ int openWindowAndMeasure() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
     const OwnConfiguration configuration;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     registerMenus();
     registerDialogTemplates();
     registerHelpPages();
     registerPictures();
-    const int status = platform::qt::runProgram(argc, argv, openWindowAndMeasure);
-    benchmark::Shutdown();
-    return status;
+    return runOffscreenBenchmarks(argc, argv, openWindowAndMeasure);
 }

@@ -7,9 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 
-#include "platform/qt/run.h"
+#include "bench/offscreen_bench.h"
 #include "platform/window.h"
 
 namespace {
@@ -69,12 +68,5 @@ int openWindowAndMeasure() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const int status = platform::qt::runProgram(argc, argv, openWindowAndMeasure);
-    benchmark::Shutdown();
-    return status;
+    return runOffscreenBenchmarks(argc, argv, openWindowAndMeasure);
 }
